@@ -1,0 +1,36 @@
+#pragma once
+// Check and mate detection.
+//
+// Every attack comes from one of the eight neighbours of a square or along one of its four
+// orthogonal lines (only Rooks and Dragons slide, and only orthogonally), so these tests look
+// nowhere else. A seat is mated when InCheck is true and CanEscape is false.
+//
+// Scratch levels: InCheck and AttacksSquare on level L rebuild OwnerMap[L] and use Board,
+// OwnerMap and MoveTargets of L + 1 (levels 1..9); BuildKingZone writes KingZone[L] only;
+// CanEscape uses levels L + 1..L + 3 (levels 1..7).
+
+#include "game/game.h"
+
+namespace korvani {
+
+// True when the seat's upright King on Board[level] is attacked by a piece of another owner;
+// false when it is not, or when the seat has no upright King there.
+bool InCheck(Game& game, int level, int seat);
+
+// True when square (x, y) of Board[level] is attacked by a piece of an owner other than seat.
+bool AttacksSquare(Game& game, int level, int seat, int x, int y);
+
+// Fills KingZone[level] with the 3 x 3 block round the seat's King and its whole row and column,
+// and reports the King's square. Without a King: king_x = 0, king_y unwritten, the zone empty.
+void BuildKingZone(Game& game, int level, int seat, int& king_x, int& king_y);
+
+// True when some move or drop of the seat leaves its King unattacked. Meaningful for a seat in
+// check; false for a seat without a King on the level.
+bool CanEscape(Game& game, int level, int seat);
+
+// The mate test every caller makes: in check, and no escape.
+inline bool IsMated(Game& game, int level, int seat) {
+  return InCheck(game, level, seat) && !CanEscape(game, level, seat);
+}
+
+}  // namespace korvani

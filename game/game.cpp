@@ -1,0 +1,24 @@
+#include "game/game.h"
+
+#include <cstring>
+
+namespace korvani {
+
+namespace {
+
+void ZeroTables(Game& game) {
+  std::memset(game.Board, 0, sizeof game.Board);
+  std::memset(game.OwnerMap, 0, sizeof game.OwnerMap);
+  std::memset(game.MoveTargets, 0, sizeof game.MoveTargets);
+  std::memset(game.KingZone, 0, sizeof game.KingZone);
+  std::memset(game.OwnAttackCount, 0, sizeof game.OwnAttackCount);
+  std::memset(game.EnemyAttackCount, 0, sizeof game.EnemyAttackCount);
+}
+
+}  // namespace
+
+Game::Game() { ZeroTables(*this); }
+
+Game::Game(uint64_t seed) : random(seed) { ZeroTables(*this); }
+
+}  // namespace korvani

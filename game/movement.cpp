@@ -1,0 +1,150 @@
+#include "game/movement.h"
+
+#include "game/piece.h"
+#include "game/seat.h"
+
+namespace korvani {
+
+namespace {
+
+void GenerateBoardTargets(Game& game, int level, int from_x, int from_y) {
+  const Position& owners = game.OwnerMap[level];
+  SquareMap& targets = game.MoveTargets[level];
+  const int code = game.Board[level].at(from_x, from_y);
+  KORVANI_EXPECTS(code != 0 && IsBoardCode(code));
+  const int own = owners.at(from_x, from_y);
+  for (int dx = -1; dx <= 1; ++dx) {
+    for (int dy = -1; dy <= 1; ++dy) {
+      const int p = MovePattern(code, dx, dy);
+      if (p == 0 || !OnBoard(from_x + dx, from_y + dy)) continue;
+      if (p == 1) {
+        const int o = owners.at(from_x + dx, from_y + dy);
+        if (o != own && o != kNoOwner) targets.at(from_x + dx, from_y + dy) = 1;
+        continue;
+      }
+      for (int k = 1; k <= 8; ++k) {
+        const int x = from_x + k * dx;
+        const int y = from_y + k * dy;
+        if (!OnBoard(x, y)) break;
+        const int o = owners.at(x, y);
+        if (o == own || o == kNoOwner) break;
+        targets.at(x, y) = 1;
+        if (o != 0) break;  // a capture ends the slide
+      }
+    }
+  }
+}
+
+// The last line a dropped Pawn may not stand on, and the lines the two-pawn rule examines, for
+// each seat: lines run parallel to the seat's forward direction.
+struct PawnDropRule {
+  bool lines_are_columns;  // seats 1 and 3 examine columns, seats 2 and 4 rows
+  int last_line;           // the row (columns case) or column (rows case) left unmarked
+};
+
+constexpr PawnDropRule kPawnDropRule[5] = {
+    {true, 0}, {true, 1}, {false, 9}, {true, 9}, {false, 1},
+};
+
+void GenerateDropTargets(Game& game, int level, int kind, int hand_row) {
+  const Position& board = game.Board[level];
+  SquareMap& targets = game.MoveTargets[level];
+  KORVANI_EXPECTS(kind >= 1 && kind <= 5 && board.at(kind, hand_row) > 0);
+  // 1. Every empty square.
+  for (int x = 1; x <= 9; ++x) {
+    for (int y = 1; y <= 9; ++y) {
+      if (board.at(x, y) == 0) targets.at(x, y) = 1;
+    }
+  }
+  if (kind != Pawn) return;
+  // 3. A Pawn: not on the last line, and never a second unpromoted Pawn of the same Facing
+  // in one line.
+  const int seat = hand_row - 9;
+  const PawnDropRule rule = kPawnDropRule[seat];
+  const int own_pawn = PieceCode(Facing(seat), Pawn);
+  for (int line = 1; line <= 9; ++line) {
+    // (line, along) is (x, y) for columns, (y, x) for rows.
+    auto square = [&](int along) -> int8_t& {
+      return rule.lines_are_columns ? targets.at(line, along) : targets.at(along, line);
+    };
+    auto code_at = [&](int along) {
+      return rule.lines_are_columns ? board.at(line, along) : board.at(along, line);
+    };
+    square(rule.last_line) = 0;
+    bool has_pawn = false;
+    for (int along = 1; along <= 9; ++along) {
+      if (along != rule.last_line && code_at(along) == own_pawn) has_pawn = true;
+    }
+    if (!has_pawn) continue;
+    for (int along = 1; along <= 9; ++along) {
+      if (along != rule.last_line) square(along) = 0;
+    }
+  }
+}
+
+}  // namespace
+
+void GenerateTargets(Game& game, int level, int from_x, int from_y) {
+  KORVANI_EXPECTS(level >= 1 && level < kLevels);
+  KORVANI_EXPECTS(from_x >= 1 && from_x <= 9 && from_y >= 1 && from_y <= 13);
+  game.MoveTargets[level].CopyFrom(game.MoveTargets[0]);
+  if (from_y >= 10) {
+    GenerateDropTargets(game, level, from_x, from_y);
+  } else {
+    GenerateBoardTargets(game, level, from_x, from_y);
+  }
+}
+
+int PromotionOption(const Game& game, int level, int from_x, int from_y, int to_x, int to_y) {
+  KORVANI_EXPECTS(level >= 0 && level < kLevels && OnBoard(from_x, from_y) && OnBoard(to_x, to_y));
+  const int v = game.Board[level].at(from_x, from_y);
+  const int kind = KindOf(v);
+  if (kind != Pawn && kind != Silver && kind != Rook) return kCannotPromote;
+  bool in_zone = false;
+  bool last_line = false;
+  switch (FacingOf(v)) {
+    case 0:
+      in_zone = from_y <= 3 || to_y <= 3;
+      last_line = to_y == 1;
+      break;
+    case 1:
+      in_zone = from_x >= 7 || to_x >= 7;
+      last_line = to_x == 9;
+      break;
+    case 2:
+      in_zone = from_y >= 7 || to_y >= 7;
+      last_line = to_y == 9;
+      break;
+    default:
+      in_zone = from_x <= 3 || to_x <= 3;
+      last_line = to_x == 1;
+      break;
+  }
+  if (kind == Pawn && last_line) return kMustPromote;
+  return in_zone ? kMayPromote : kCannotPromote;
+}
+
+void ApplyMove(Game& game, int level, int seat, int from_x, int from_y, int to_x, int to_y,
+               int promote) {
+  KORVANI_EXPECTS(level >= 1 && level < kLevels && IsSeat(seat) && OnBoard(to_x, to_y));
+  Position& board = game.Board[level];
+  // 1. The captured piece enters the mover's hand unpromoted.
+  const int taken = board.at(to_x, to_y);
+  if (taken > 0) {
+    KORVANI_EXPECTS(KindOf(taken) != FallenKing);
+    board.at(HandKindOf(KindOf(taken)), HandRow(seat)) += 1;
+  }
+  if (from_y <= 9) {
+    // 2. A board move, promoted on request.
+    KORVANI_EXPECTS(board.at(from_x, from_y) != 0);
+    board.at(to_x, to_y) = static_cast<int8_t>(board.at(from_x, from_y) + (promote == 1 ? kPromotionStep : 0));
+    board.at(from_x, from_y) = 0;
+  } else {
+    // 3. A drop takes the dropping seat's Facing, whoever's piece it once was.
+    KORVANI_EXPECTS(from_x >= 1 && from_x <= 5 && board.at(from_x, from_y) > 0);
+    board.at(from_x, from_y) -= 1;
+    board.at(to_x, to_y) = static_cast<int8_t>(PieceCode(Facing(seat), from_x));
+  }
+}
+
+}  // namespace korvani

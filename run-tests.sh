@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Builds Korvani and runs every test suite: once plainly, once under AddressSanitizer and
+# UndefinedBehaviorSanitizer. Installs the Debian packages it needs when they are missing.
+set -euo pipefail
+cd "$(dirname "$0")"
+source tools/debian-packages.sh
+ensure_packages "${KORVANI_TEST_PACKAGES[@]}"
+
+jobs=$(nproc)
+configure_and_test() {
+  local dir=$1
+  shift
+  cmake -S . -B "$dir" -DKORVANI_WERROR=ON -DKORVANI_CHECKS=ON "$@"
+  cmake --build "$dir" -j "$jobs"
+  (cd "$dir" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs")
+}
+
+echo "== plain build =="
+configure_and_test build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo
+echo "== sanitized build =="
+configure_and_test build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVANI_SANITIZE=ON -DKORVANI_BENCH=OFF

@@ -1,0 +1,39 @@
+// The rules run without touching the heap: a batch of move generation, check and escape tests
+// makes no call of operator new.
+
+#include <gtest/gtest.h>
+
+#include "game/check.h"
+#include "game/movement.h"
+#include "game/owner_map.h"
+#include "tests/support/allocation_counter.h"
+#include "tests/support/fixture.h"
+
+namespace korvani {
+namespace {
+
+TEST(Allocation, RulesAllocateNothing) {
+  testing::Fixture f;
+  f.Initial();
+  Game& g = f.game();
+  const std::size_t before = testing::AllocationCount();
+  for (int round = 0; round < 50; ++round) {
+    BuildOwnerMap(g, 1);
+    for (int x = 1; x <= 9; ++x) {
+      for (int y = 1; y <= 9; ++y) {
+        if (g.Board[1].at(x, y) != 0) GenerateTargets(g, 1, x, y);
+      }
+    }
+    for (int seat = 1; seat <= 4; ++seat) {
+      InCheck(g, 1, seat);
+      CanEscape(g, 1, seat);
+      AttacksSquare(g, 1, seat, 5, 5);
+    }
+    g.Board[2].CopyFrom(g.Board[1]);
+    ApplyMove(g, 2, 1, 5, 7, 5, 6, 0);
+  }
+  EXPECT_EQ(testing::AllocationCount(), before);
+}
+
+}  // namespace
+}  // namespace korvani

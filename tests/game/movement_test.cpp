@@ -1,0 +1,187 @@
+// Movement table, targets, promotion and move application.
+
+#include <gtest/gtest.h>
+
+#include "game/movement.h"
+#include "game/owner_map.h"
+#include "game/piece.h"
+#include "tests/support/fixture.h"
+
+namespace korvani {
+namespace {
+
+using testing::Fixture;
+using testing::Marked;
+using testing::Square;
+using Squares = std::vector<Square>;
+
+Squares Targets(Fixture& f, int level, int x, int y) {
+  BuildOwnerMap(f.game(), level);
+  GenerateTargets(f.game(), level, x, y);
+  return Marked(f.game().MoveTargets[level]);
+}
+
+TEST(MovePattern, TurnsEachTableAQuarterTurnPerFacing) {
+  struct Case {
+    int code;
+    Squares steps;  // single steps as (dx, dy), in dx-then-dy order
+  };
+  const Case cases[] = {
+      {1, {{0, -1}}},
+      {11, {{1, 0}}},
+      {21, {{0, 1}}},
+      {31, {{-1, 0}}},
+      {12, {{-1, -1}, {-1, 1}, {1, -1}, {1, 0}, {1, 1}}},
+      {22, {{-1, -1}, {-1, 1}, {0, 1}, {1, -1}, {1, 1}}},
+      {32, {{-1, -1}, {-1, 0}, {-1, 1}, {1, -1}, {1, 1}}},
+      {15, {{-1, 0}, {0, -1}, {0, 1}, {1, -1}, {1, 0}, {1, 1}}},
+      {26, {{-1, 0}, {-1, 1}, {0, -1}, {0, 1}, {1, 0}, {1, 1}}},
+      {37, {{-1, -1}, {-1, 0}, {-1, 1}, {0, -1}, {0, 1}, {1, 0}}},
+  };
+  for (const Case& c : cases) {
+    Squares steps;
+    for (int dx = -1; dx <= 1; ++dx) {
+      for (int dy = -1; dy <= 1; ++dy) {
+        if (MovePattern(c.code, dx, dy) == 1) steps.emplace_back(dx, dy);
+      }
+    }
+    EXPECT_EQ(steps, c.steps) << "code " << c.code;
+  }
+  for (int facing = 0; facing < 4; ++facing) {
+    for (int dx = -1; dx <= 1; ++dx) {
+      for (int dy = -1; dy <= 1; ++dy) {
+        const bool orthogonal = (dx == 0) != (dy == 0);
+        EXPECT_EQ(MovePattern(facing * 10 + Rook, dx, dy), orthogonal ? 2 : 0);
+        EXPECT_EQ(MovePattern(facing * 10 + Dragon, dx, dy), orthogonal ? 2 : (dx != 0 ? 1 : 0));
+        EXPECT_EQ(MovePattern(facing * 10 + FallenKing, dx, dy), 0);
+        EXPECT_EQ(MovePattern(facing * 10 + King, dx, dy), dx != 0 || dy != 0 ? 1 : 0);
+      }
+    }
+  }
+}
+
+TEST(GenerateTargets, ReachOnTheInitialPosition) {
+  struct Case {
+    int x, y;
+    Squares targets;
+  };
+  const Case cases[] = {
+      {5, 8, {}},                  // seat 1's Rook, boxed in
+      {5, 7, {{5, 6}}},            // seat 1's Pawn
+      {3, 9, {{2, 8}, {3, 8}}},    // seat 1's Silver
+      {3, 5, {{4, 5}}},            // seat 2's Pawn
+      {7, 5, {{6, 5}}},            // seat 4's Pawn
+      {5, 3, {{5, 4}}},            // seat 3's Pawn
+  };
+  Fixture f;
+  f.Initial();
+  for (const Case& c : cases) EXPECT_EQ(Targets(f, 1, c.x, c.y), c.targets) << c.x << "," << c.y;
+}
+
+TEST(GenerateTargets, RookSlidesStopAtOwnPiecesAndFallenKingsAndEndOnACapture) {
+  Fixture f;
+  f.Put(5, 5, 3)       // seat 1's Rook
+      .Put(5, 2, 1)    // own Pawn above: stops short
+      .Put(8, 5, 21)   // seat 3's Pawn to the right: captured, slide ends
+      .Put(9, 5, 31)   // beyond the capture: never reached
+      .Put(5, 7, 19)   // a FallenKing below: stops short
+      .Put(2, 5, 0);
+  EXPECT_EQ(Targets(f, 1, 5, 5), (Squares{{1, 5}, {2, 5}, {3, 5}, {4, 5}, {5, 3}, {5, 4}, {5, 6},
+                                          {6, 5}, {7, 5}, {8, 5}}));
+}
+
+TEST(GenerateTargets, ControlDecidesCapturesNotFacing) {
+  // Seat 1 mated by seat 2: seat 2 moves seat 1's Pawns, still upwards, and cannot take them;
+  // seat 3 can.
+  Fixture f;
+  f.Put(5, 5, 1).Put(5, 4, 1).Put(6, 5, 11).Put(4, 4, 25).Mated(1, 2).Mode(kDoubles);
+  EXPECT_EQ(Targets(f, 1, 5, 5), Squares{});   // own piece ahead
+  EXPECT_EQ(Targets(f, 1, 5, 4), (Squares{{5, 3}}));
+  EXPECT_EQ(Targets(f, 1, 6, 5), (Squares{{7, 5}}));
+  EXPECT_EQ(Targets(f, 1, 4, 4), (Squares{{3, 4}, {3, 5}, {4, 3}, {4, 5}, {5, 4}, {5, 5}}));
+  // In doubles a partner's piece is a capture like any other: seat 1's Gold next to seat 3's.
+  Fixture d;
+  d.Mode(kDoubles).Put(5, 5, 5).Put(5, 4, 24);
+  Targets(d, 1, 5, 5);
+  EXPECT_EQ(d.game().MoveTargets[1].at(5, 4), 1);
+}
+
+TEST(GenerateTargets, PawnDropsKeepTheLastLineAndTwoPawnRulesPerSeat) {
+  struct Case {
+    int seat;
+    int pawn_code;    // an own unpromoted Pawn placed on blocked_line
+    bool columns;     // lines parallel to the seat's forward direction are columns
+    int last_line;
+  };
+  const Case cases[] = {{1, 1, true, 1}, {2, 11, false, 9}, {3, 21, true, 9}, {4, 31, false, 1}};
+  for (const Case& c : cases) {
+    Fixture f;
+    auto put = [&](int line, int along, int code) {
+      if (c.columns) f.Put(line, along, code); else f.Put(along, line, code);
+    };
+    const int mid = 5;
+    put(2, mid, c.pawn_code);                      // line 2 is barred
+    put(3, mid, c.pawn_code + kPromotionStep);     // a PromotedPawn does not count
+    put(4, mid, (c.pawn_code + 20) % 40);          // nor does another Facing's Pawn
+    put(6, c.last_line, c.pawn_code);              // nor an own Pawn on the last line
+    f.Hand(c.seat, Pawn, 1);
+    const Squares targets = Targets(f, 1, Pawn, 9 + c.seat);
+    for (int line = 1; line <= 9; ++line) {
+      for (int along = 1; along <= 9; ++along) {
+        const int x = c.columns ? line : along;
+        const int y = c.columns ? along : line;
+        const bool empty = f.game().Board[1].at(x, y) == 0;
+        const bool expected = empty && along != c.last_line && line != 2;
+        const bool marked = f.game().MoveTargets[1].at(x, y) == 1;
+        EXPECT_EQ(marked, expected) << "seat " << c.seat << " at " << x << "," << y;
+      }
+    }
+    // Other kinds drop on every empty square, the last line included.
+    f.Hand(c.seat, Gold, 1);
+    EXPECT_EQ(Targets(f, 1, Gold, 9 + c.seat).size(), 81u - 4u);
+  }
+}
+
+TEST(PromotionOption, ByFacingZoneAndLastLine) {
+  struct Case {
+    int code, from_x, from_y, to_x, to_y, expected;
+  };
+  const Case cases[] = {
+      {1, 5, 4, 5, 3, kMayPromote},    {1, 5, 2, 5, 1, kMustPromote},
+      {2, 4, 3, 5, 4, kMayPromote},    {5, 5, 2, 5, 1, kCannotPromote},
+      {13, 6, 5, 9, 5, kMayPromote},   {31, 2, 5, 1, 5, kMustPromote},
+      {1, 5, 5, 5, 4, kCannotPromote}, {11, 8, 5, 9, 5, kMustPromote},
+      {21, 5, 8, 5, 9, kMustPromote},  {22, 5, 6, 5, 7, kMayPromote},
+      {6, 5, 3, 5, 2, kCannotPromote}, {3, 5, 1, 5, 9, kMayPromote},
+  };
+  for (const Case& c : cases) {
+    Fixture f;
+    f.Put(c.from_x, c.from_y, c.code);
+    EXPECT_EQ(PromotionOption(f.game(), 1, c.from_x, c.from_y, c.to_x, c.to_y), c.expected)
+        << "code " << c.code << " to " << c.to_x << "," << c.to_y;
+  }
+}
+
+TEST(ApplyMove, CapturesGoUnpromotedToTheMoversHandAndDropsTakeItsFacing) {
+  Fixture f;
+  Game& g = f.game();
+  f.Put(5, 5, 3).Put(5, 3, 28).Put(6, 6, 24).Put(6, 7, 5).Hand(3, Pawn, 2);
+  ApplyMove(g, 1, 1, 5, 5, 5, 3, 0);  // Rook takes a Dragon
+  EXPECT_EQ(g.Board[1].at(5, 3), 3);
+  EXPECT_EQ(g.Board[1].at(5, 5), 0);
+  EXPECT_EQ(g.Board[1].at(Rook, 10), 1);
+  ApplyMove(g, 1, 2, 6, 7, 6, 6, 0);  // seat 2, as seat 1's mater, takes seat 3's King
+  EXPECT_EQ(g.Board[1].at(King, 11), 1);
+  EXPECT_EQ(g.Board[1].at(6, 6), 5);  // the Gold keeps its Facing
+  ApplyMove(g, 1, 3, Pawn, 12, 2, 2, 1);  // a drop ignores promote
+  EXPECT_EQ(g.Board[1].at(2, 2), 21);
+  EXPECT_EQ(g.Board[1].at(Pawn, 12), 1);
+  f.Put(1, 9, 1);
+  ApplyMove(g, 1, 1, 1, 9, 1, 8, 2);  // only promote = 1 promotes
+  EXPECT_EQ(g.Board[1].at(1, 8), 1);
+  ApplyMove(g, 1, 1, 1, 8, 1, 7, 1);
+  EXPECT_EQ(g.Board[1].at(1, 7), 6);
+}
+
+}  // namespace
+}  // namespace korvani

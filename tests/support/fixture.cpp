@@ -1,0 +1,61 @@
+#include "tests/support/fixture.h"
+
+#include <cstring>
+
+#include "game/setup.h"
+
+namespace korvani::testing {
+
+Fixture::Fixture(uint64_t seed) : game_(std::make_unique<Game>(seed)) { InitTables(*game_); }
+
+Fixture& Fixture::Level(int level) {
+  level_ = level;
+  return *this;
+}
+
+Fixture& Fixture::Clear() {
+  std::memset(game_->Board[level_].cell, 0, Position::kCells);
+  return *this;
+}
+
+Fixture& Fixture::Initial() {
+  ResetGame(*game_);
+  return *this;
+}
+
+Fixture& Fixture::Put(int x, int y, int code) {
+  game_->Board[level_].at(x, y) = static_cast<int8_t>(code);
+  return *this;
+}
+
+Fixture& Fixture::Hand(int seat, int kind, int count) {
+  game_->Board[level_].at(kind, 9 + seat) = static_cast<int8_t>(count);
+  return *this;
+}
+
+Fixture& Fixture::Mated(int seat, int by) {
+  game_->MatedBy[seat] = static_cast<int8_t>(by);
+  return *this;
+}
+
+Fixture& Fixture::Mode(int mode) {
+  game_->GameMode = static_cast<int8_t>(mode);
+  return *this;
+}
+
+Fixture& Fixture::Turn(int seat) {
+  game_->GameState = static_cast<int8_t>(kStatePlaying + seat);
+  return *this;
+}
+
+std::vector<Square> Marked(const SquareMap& map) {
+  std::vector<Square> squares;
+  for (int x = 1; x <= 9; ++x) {
+    for (int y = 1; y <= 9; ++y) {
+      if (map.at(x, y) == 1) squares.emplace_back(x, y);
+    }
+  }
+  return squares;
+}
+
+}  // namespace korvani::testing
