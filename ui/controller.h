@@ -1,0 +1,33 @@
+#pragma once
+// What a mouse press or a timer tick does in each game state. Qt-free: the window forwards its
+// events here, and the arena and the tests drive the same controller without a window.
+
+#include "flow/host.h"
+#include "game/game.h"
+
+namespace korvani {
+
+class Controller {
+ public:
+  Controller(Game& game, Host& host) : game_(game), host_(host) {}
+
+  // The main window's creation: start-up tables, the initial position, the first repaint.
+  void FormCreate();
+  // A press of any mouse button on the surface, in surface pixels.
+  void Image2MouseDown(int px, int py);
+  // The one-second timer: plays one move of a computer seat when one is due.
+  void Timer1Timer();
+
+  const Game& game() const { return game_; }
+
+ private:
+  void ClickInSetup(int px, int py);
+  void ClickIcons(int px, int py);
+  void ClickInPlay(int px, int py);
+  void ClickWhenFinished(int px, int py);
+
+  Game& game_;
+  Host& host_;
+};
+
+}  // namespace korvani
