@@ -7,6 +7,9 @@
 
 namespace korvani {
 
+// What one timer tick did: nothing was due, a computer seat moved, or it found no move and passed.
+enum class Tick { Idle, Moved, Passed };
+
 class Controller {
  public:
   Controller(Game& game, Host& host) : game_(game), host_(host) {}
@@ -16,7 +19,7 @@ class Controller {
   // A press of any mouse button on the surface, in surface pixels.
   void Image2MouseDown(int px, int py);
   // The one-second timer: plays one move of a computer seat when one is due.
-  void Timer1Timer();
+  Tick Timer1Timer();
 
   const Game& game() const { return game_; }
 

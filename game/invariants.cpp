@@ -1,0 +1,76 @@
+#include "game/invariants.h"
+
+#include "game/piece.h"
+
+namespace korvani {
+
+namespace {
+
+constexpr int kPiecesInPlay = 4 * 9;
+
+bool AllZero(const int8_t* cells, int count) {
+  for (int i = 0; i < count; ++i) {
+    if (cells[i] != 0) return false;
+  }
+  return true;
+}
+
+std::string At(const char* what, int x, int y) {
+  return std::string(what) + " at (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+}
+
+}  // namespace
+
+std::string CheckInvariants(const Game& game) {
+  const Position& live = game.Board[1];
+  int pieces = 0;
+  for (int x = 1; x <= 9; ++x) {
+    for (int y = 1; y <= 9; ++y) {
+      const int code = live.at(x, y);
+      if (!IsBoardCode(code)) return At(("invalid piece code " + std::to_string(code)).c_str(), x, y);
+      pieces += code != 0;
+    }
+    for (int y = 10; y <= 13; ++y) {
+      const int count = live.at(x, y);
+      if (count < 0) return At("negative hand count", x, y);
+      if (x >= 6 && count != 0) return At("hand column 6..9 not empty", x, y);
+      pieces += count;
+    }
+  }
+  if (pieces != kPiecesInPlay) {
+    return std::to_string(pieces) + " pieces on board and in hands, not 36";
+  }
+  if (!AllZero(game.OwnerMap[0].cell, Position::kCells) ||
+      !AllZero(game.MoveTargets[0].cell, SquareMap::kCells) ||
+      !AllZero(game.KingZone[0].cell, SquareMap::kCells) ||
+      !AllZero(game.OwnAttackCount[0].cell, SquareMap::kCells) ||
+      !AllZero(game.EnemyAttackCount[0].cell, SquareMap::kCells)) {
+    return "level 0 of a map is not all zero";
+  }
+  if (game.GameState == kStateOver && game.Standing[3] != 0) {
+    // A finished game ranks every seat once.
+    int seen = 0;
+    for (int place = 1; place <= 4; ++place) {
+      const int seat = game.Standing[place];
+      if (seat < 1 || seat > 4 || (seen & (1 << seat))) return "the final standing is not every seat once";
+      seen |= 1 << seat;
+    }
+  }
+  if (!game.InPlay()) return "";
+  const int to_move = game.SeatToMove();
+  if (game.MatedBy[to_move] != 0) return "the seat to move is mated";
+  int mated = 0;
+  int first_mated_missing = 0;
+  for (int seat = 1; seat <= 4; ++seat) {
+    if (game.MatedBy[seat] == 0) continue;
+    ++mated;
+    if (game.Standing[4] != seat) first_mated_missing = seat;
+  }
+  if (game.GameMode == kDoubles && mated > 0) return "a seat is mated during doubles play";
+  if (mated > 1) return "two seats are mated during singles play";
+  if (mated == 1 && first_mated_missing != 0) return "Standing[4] is not the mated seat";
+  if (mated == 0 && game.Standing[4] != 0) return "Standing[4] is set with no seat mated";
+  return "";
+}
+
+}  // namespace korvani

@@ -1,0 +1,53 @@
+# Runs korvani-arena (-DARENA=path) the way a person would and checks what it answers.
+
+function(run out_var status_var err_var)
+  execute_process(COMMAND ${ARENA} ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out
+                  ERROR_VARIABLE err)
+  set(${out_var} "${out}" PARENT_SCOPE)
+  set(${status_var} "${status}" PARENT_SCOPE)
+  set(${err_var} "${err}" PARENT_SCOPE)
+endfunction()
+
+# Bad arguments: one line naming the argument, status 2.
+foreach(bad "--games;0" "--games;-3" "--types;2,3,4,6" "--types;2,3,4" "--mode;triples"
+            "--frobnicate" "--max-plies;x" "--jobs")
+  run(out status err ${bad})
+  list(GET bad 0 name)
+  if(NOT status EQUAL 2)
+    message(FATAL_ERROR "'${bad}' gave status ${status}, not 2")
+  endif()
+  string(REGEX MATCHALL "\n" newlines "${err}")
+  list(LENGTH newlines lines)
+  string(FIND "${err}" "${name}" named)
+  if(NOT lines EQUAL 1 OR named EQUAL -1)
+    message(FATAL_ERROR "'${bad}' did not give one line naming ${name}: ${err}")
+  endif()
+endforeach()
+
+run(out status err --help)
+if(NOT status EQUAL 0 OR NOT out MATCHES "usage: korvani-arena")
+  message(FATAL_ERROR "--help: status ${status}: ${out}")
+endif()
+
+# The same seed gives the same records whatever the number of jobs.
+function(records out_var)
+  run(out status err --seed 7 --games 12 --rotate --record ${ARGN})
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "records ${ARGN}: status ${status}: ${err}")
+  endif()
+  string(REGEX MATCHALL "(game|first|move|mated|pass|end)[^\n]*\n" lines "${out}")
+  set(${out_var} "${lines}" PARENT_SCOPE)
+endfunction()
+records(one --jobs 1)
+records(eight --jobs 8)
+if(NOT one STREQUAL eight)
+  message(FATAL_ERROR "records differ between --jobs 1 and --jobs 8")
+endif()
+if(NOT one MATCHES "^game 7 1 2 3 4 5;first [1-4]\n;move 1 ")
+  message(FATAL_ERROR "unexpected record start: ${one}")
+endif()
+string(REGEX MATCHALL "end [^\n]*" ends "${one}")
+list(LENGTH ends games)
+if(NOT games EQUAL 12)
+  message(FATAL_ERROR "expected 12 records, got ${games}")
+endif()

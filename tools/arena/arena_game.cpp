@@ -1,0 +1,112 @@
+#include "tools/arena/arena_game.h"
+
+#include <chrono>
+#include <memory>
+
+#include "game/game.h"
+#include "game/invariants.h"
+#include "game/seat.h"
+#include "tools/arena/silent_host.h"
+#include "ui/controller.h"
+#include "ui/layout.h"
+
+namespace korvani {
+
+namespace {
+
+void AppendLine(std::string& record, const std::string& line) {
+  record += line;
+  record += '\n';
+}
+
+std::string Fields(std::initializer_list<int> values) {
+  std::string text;
+  for (int v : values) {
+    text += ' ';
+    text += std::to_string(v);
+  }
+  return text;
+}
+
+// The seats that the last move mated, in the order the turn rule marks them: clockwise from
+// the mover.
+std::vector<int> NewlyMated(const Game& game, const std::array<int8_t, 5>& mated_before, int mover) {
+  std::vector<int> victims;
+  for (int step = 1; step <= 3; ++step) {
+    const int seat = (mover + step - 1) % 4 + 1;
+    if (mated_before[seat] == 0 && game.MatedBy[seat] != 0) victims.push_back(seat);
+  }
+  return victims;
+}
+
+}  // namespace
+
+ArenaGameResult PlayArenaGame(const ArenaGameSetup& setup) {
+  ArenaGameResult result;
+  auto game = std::make_unique<Game>(setup.seed);
+  SilentHost host;
+  Controller controller(*game, host);
+  controller.FormCreate();
+  game->GameMode = static_cast<int8_t>(setup.mode);
+  for (int seat = 1; seat <= 4; ++seat) game->PlayerType[seat] = static_cast<int8_t>(setup.types[seat]);
+
+  // The start button, as a player presses it.
+  controller.Image2MouseDown(kLayout.ButtonX[1] + 1, kLayout.ButtonY[1] + 1);
+  result.first = game->SeatToMove();
+  if (setup.record) {
+    AppendLine(result.record, "game " + std::to_string(setup.seed) +
+                                  Fields({setup.mode, setup.types[1], setup.types[2],
+                                          setup.types[3], setup.types[4]}));
+    AppendLine(result.record, "first" + Fields({result.first}));
+  }
+
+  while (game->InPlay() && result.plies < setup.max_plies) {
+    const int seat = game->SeatToMove();
+    const int strength = game->PlayerType[game->MatedBy[seat] == 0 ? seat : game->MatedBy[seat]];
+    std::array<int8_t, 5> mated_before{};
+    for (int s = 1; s <= 4; ++s) mated_before[s] = game->MatedBy[s];
+
+    const auto start = std::chrono::steady_clock::now();
+    const Tick tick = controller.Timer1Timer();
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    if (tick == Tick::Idle) break;  // cannot happen with computer seats only
+    ++result.plies;
+    result.think_times.push_back({strength, took.count()});
+
+    if (setup.record) {
+      if (tick == Tick::Passed) {
+        AppendLine(result.record, "pass" + Fields({result.plies, seat}));
+      } else {
+        AppendLine(result.record, "move" + Fields({result.plies, seat, game->MoveFromX,
+                                                   game->MoveFromY, game->MoveToX, game->MoveToY,
+                                                   game->MovePromote}));
+        for (int victim : NewlyMated(*game, mated_before, seat)) {
+          AppendLine(result.record, "mated" + Fields({victim, game->MatedBy[victim]}));
+        }
+      }
+    }
+    if (setup.check) {
+      result.violation = CheckInvariants(*game);
+      if (!result.violation.empty()) {
+        result.violation = "ply " + std::to_string(result.plies) + ": " + result.violation;
+        return result;
+      }
+    }
+  }
+
+  if (game->InPlay()) {
+    // The ply cap ends the game as the stop button does.
+    controller.Image2MouseDown(kLayout.ButtonX[1] + 1, kLayout.ButtonY[1] + 1);
+    if (setup.record) AppendLine(result.record, "end stopped");
+    return result;
+  }
+  result.finished = true;
+  for (int place = 1; place <= 4; ++place) result.standing[place] = game->Standing[place];
+  if (setup.record) {
+    AppendLine(result.record, "end" + Fields({result.standing[1], result.standing[2],
+                                              result.standing[3], result.standing[4]}));
+  }
+  return result;
+}
+
+}  // namespace korvani
