@@ -2,7 +2,8 @@
 # (apt-get, non-interactive, with sudo when not root). Sourced by the scripts at the root.
 
 KORVANI_BUILD_PACKAGES=(cmake g++ qt6-base-dev fonts-ipafont-gothic qt6-translations-l10n)
-KORVANI_TEST_PACKAGES=("${KORVANI_BUILD_PACKAGES[@]}" libgtest-dev libbenchmark-dev)
+KORVANI_TEST_PACKAGES=("${KORVANI_BUILD_PACKAGES[@]}" libgtest-dev libbenchmark-dev
+  desktop-file-utils appstream dpkg-dev)
 
 ensure_packages() {
   local missing=()

@@ -1,0 +1,34 @@
+// The artwork of the play surface: one painter per sheet, plus the glyph helpers they share.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QRect>
+#include <QString>
+
+namespace sprites {
+
+// The surface background, which also shows in the cut corners of faces and buttons.
+inline constexpr QRgb kBackground = 0xFFBB7000;
+
+// The game's face, "ＭＳ Ｐゴシック" where installed, else another Japanese Gothic;
+// empty when the system has no Japanese face at all.
+QString JapaneseFamily();
+QFont GameFont(const QString& family, int pixelSize);
+
+// Writes `text` in `colour` centred on the ink of its glyphs inside `slot` of an RGB32 image.
+// Coverage is cut to `levels` steps so that a sheet keeps to a small palette.
+void DrawCentredText(QImage& target, const QRect& slot, const QString& text, const QFont& font,
+                     QColor colour, int levels = 256);
+
+// The same picture with an exact colour table, transparency included; empty if it holds
+// more than 256 colours.
+QImage ExactPalette(const QImage& image);
+
+QImage PieceSheet(const QFont& font);   // 320 x 128, kind by column, Facing by row
+QImage FaceSheet();                     // 100 x 80, PlayerType by column, seat by row
+QImage ButtonSheet(const QFont& font);  // 200 x 24, buttons 1..5
+QImage WindowIcon(int size);            // size x size, transparent margin
+
+}  // namespace sprites
