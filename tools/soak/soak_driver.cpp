@@ -1,0 +1,158 @@
+#include "tools/soak/soak_driver.h"
+
+#include "flow/turns.h"
+#include "game/check.h"
+#include "game/invariants.h"
+#include "game/movement.h"
+#include "game/owner_map.h"
+#include "game/piece.h"
+#include "game/seat.h"
+#include "ui/layout.h"
+
+namespace korvani {
+
+namespace {
+
+std::string Describe(const char* fault, const Game& g) {
+  return std::string(fault) + " (state " + std::to_string(g.GameState) + ", move " +
+         std::to_string(g.MoveFromX) + "," + std::to_string(g.MoveFromY) + " to " +
+         std::to_string(g.MoveToX) + "," + std::to_string(g.MoveToY) + ")";
+}
+
+}  // namespace
+
+Answer SoakDriver::SoakHost::Confirm(const std::string&) {
+  constexpr Answer kAnswers[3] = {Answer::Yes, Answer::No, Answer::Cancel};
+  return kAnswers[events->Pick(3)];
+}
+
+SoakDriver::SoakDriver(uint64_t game_seed)
+    : game_(std::make_unique<Game>(game_seed)),
+      before_(std::make_unique<Game>()),
+      scratch_(std::make_unique<Game>()),
+      controller_(*game_, host_) {
+  controller_.FormCreate();
+}
+
+SoakDriver::~SoakDriver() = default;
+
+// A press somewhere: mostly where something can happen (cells, icons, buttons, and during a
+// human turn the mover's own pieces and the squares they reach), sometimes anywhere at all,
+// off the surface included.
+void SoakDriver::Press(EventSource& events) {
+  const Game& g = *game_;
+  int px = 0;
+  int py = 0;
+  const int where = events.Pick(20);
+  if (where < 7) {
+    const int x = 1 + events.Pick(9);
+    const int y = 1 + events.Pick(13);
+    px = kLayout.CellX[x][y] + events.Pick(kCellSize + 1);
+    py = kLayout.CellY[x][y] + events.Pick(kCellSize + 1);
+  } else if (where < 10) {
+    const int seat = 1 + events.Pick(4);
+    px = kLayout.IconX[seat] + events.Pick(kIconSize + 1);
+    py = kLayout.IconY[seat] + events.Pick(kIconSize + 1);
+  } else if (where < 14) {
+    const int slot = 1 + events.Pick(3);
+    px = kLayout.ButtonX[slot] + events.Pick(kButtonWidth + 1);
+    py = kLayout.ButtonY[slot] + events.Pick(kButtonHeight + 1);
+  } else if (where < 18 && g.InPlay()) {
+    // Aim: a reachable square when a piece is chosen, else a cell the mover controls.
+    const SquareMap& targets = g.MoveTargets[1];
+    const int mover = g.SeatToMove();
+    int cells[9 * 13][2];
+    int count = 0;
+    for (int x = 1; x <= 9; ++x) {
+      for (int y = 1; y <= 13; ++y) {
+        const bool aim = g.ClickPhase == 1 && events.Pick(4) != 0
+                             ? y <= 9 && targets.at(x, y) == 1
+                             : g.OwnerMap[1].at(x, y) == mover;
+        if (aim) {
+          cells[count][0] = x;
+          cells[count][1] = y;
+          ++count;
+        }
+      }
+    }
+    if (count == 0) return;
+    const int* cell = cells[events.Pick(count)];
+    px = kLayout.CellX[cell[0]][cell[1]] + 1 + events.Pick(kCellSize - 1);
+    py = kLayout.CellY[cell[0]][cell[1]] + 1 + events.Pick(kCellSize - 1);
+  } else {
+    px = events.Pick(kSurfaceSize + 41) - 20;
+    py = events.Pick(kSurfaceSize + 41) - 20;
+  }
+  controller_.Image2MouseDown(px, py);
+}
+
+std::string SoakDriver::Step(EventSource& events) {
+  *before_ = *game_;
+  host_.events = &events;
+  const bool press = events.Pick(4) != 0;
+  Tick tick = Tick::Idle;
+  if (press) {
+    Press(events);
+  } else {
+    tick = controller_.Timer1Timer();
+  }
+  if (before_->GameState == kStateSetup && game_->InPlay()) ++games_started_;
+  std::string fault = CheckInvariants(*game_);
+  if (!fault.empty()) return Describe(fault.c_str(), *game_);
+  return CheckLiveLevelChange(*before_, tick, press);
+}
+
+// The live level changes only by a reset, an accepted human move or a computer move, each
+// followed by the hand-over of the seats it mated; the move must be one the rules allow.
+std::string SoakDriver::CheckLiveLevelChange(const Game& before, Tick tick, bool pressed) {
+  const Game& after = *game_;
+  if (after.Board[1] == before.Board[1]) {
+    if (tick == Tick::Moved) return Describe("a computer move left the live level as it was", after);
+    return "";
+  }
+  if (after.GameState == kStateSetup) {
+    if (!(after.Board[1] == after.Board[0])) return Describe("a reset left no initial position", after);
+    return "";
+  }
+  const bool human_move = pressed && before.InPlay() &&
+                          before.PlayerType[before.SeatToMove()] == kHuman;
+  if (!human_move && tick != Tick::Moved) return Describe("the live level changed without a move", after);
+  ++moves_;
+
+  // Replay the recorded move from the position before it, checking that it was legal.
+  Game& g = *scratch_;
+  g = before;
+  const int mover = before.SeatToMove();
+  const int fx = after.MoveFromX, fy = after.MoveFromY, tx = after.MoveToX, ty = after.MoveToY;
+  if (fx < 1 || fx > 9 || fy < 1 || fy > 13 || !OnBoard(tx, ty)) {
+    return Describe("the recorded move is off the grid", after);
+  }
+  BuildOwnerMap(g, 1);
+  if (g.OwnerMap[1].at(fx, fy) != mover) return Describe("the mover moved a piece not its own", after);
+  GenerateTargets(g, 1, fx, fy);
+  if (g.MoveTargets[1].at(tx, ty) != 1) return Describe("the move went to an unreachable square", after);
+  for (int promote = 0; promote <= 1; ++promote) {
+    if (promote == 1 && (fy > 9 || PromotionOption(g, 1, fx, fy, tx, ty) == kCannotPromote)) break;
+    if (promote == 0 && fy <= 9 && PromotionOption(g, 1, fx, fy, tx, ty) == kMustPromote) continue;
+    g.Board[2].CopyFrom(before.Board[1]);
+    ApplyMove(g, 2, mover, fx, fy, tx, ty, promote);
+    if (InCheck(g, 2, mover)) return Describe("a move left the mover in check", after);
+    if (before.GameMode == kDoubles && InCheck(g, 2, Partner(mover))) {
+      return Describe("a move left the partner in check", after);
+    }
+    int newly_mated = 0;
+    for (int step = 1; step <= 3; ++step) {
+      const int seat = (mover + step - 1) % 4 + 1;
+      if (before.MatedBy[seat] != 0 || after.MatedBy[seat] == 0) continue;
+      ++newly_mated;
+      MarkMated(g, 2, seat);
+      TransferHand(g, 2, seat, after.MatedBy[seat]);
+    }
+    if (!(g.Board[2] == after.Board[1])) continue;
+    if (fy >= 10 && fx == Pawn && newly_mated > 0) return Describe("a Pawn drop mated", after);
+    return "";
+  }
+  return Describe("the live level differs from the recorded move and its mates", after);
+}
+
+}  // namespace korvani

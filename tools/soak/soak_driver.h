@@ -1,0 +1,52 @@
+#pragma once
+// Plays a match the way a restless player would: presses anywhere at any time, in every state,
+// with timer ticks between them, and checks after every event that the match is still sound.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "flow/host.h"
+#include "game/game.h"
+#include "tools/soak/event_source.h"
+#include "ui/controller.h"
+
+namespace korvani {
+
+class SoakDriver {
+ public:
+  explicit SoakDriver(uint64_t game_seed);
+  ~SoakDriver();
+
+  // Feeds one press or tick drawn from `events` to the controller; returns an empty string, or
+  // a sentence naming the first fault found after it.
+  std::string Step(EventSource& events);
+
+  const Game& game() const { return *game_; }
+  long moves() const { return moves_; }
+  long games_started() const { return games_started_; }
+
+ private:
+  // Answers the promotion question from the event source and notes what the flow asked for.
+  class SoakHost : public Host {
+   public:
+    void RedrawAll() override {}
+    void HighlightCell(int, int) override {}
+    void ShowMessage(const std::string&) override {}
+    Answer Confirm(const std::string&) override;
+    EventSource* events = nullptr;
+  };
+
+  void Press(EventSource& events);
+  std::string CheckLiveLevelChange(const Game& before, Tick tick, bool pressed);
+
+  std::unique_ptr<Game> game_;
+  std::unique_ptr<Game> before_;   // the match as it was before the event
+  std::unique_ptr<Game> scratch_;  // replays the move that explains a change of the live level
+  SoakHost host_;
+  Controller controller_;
+  long moves_ = 0;
+  long games_started_ = 0;
+};
+
+}  // namespace korvani
