@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   };
   // A fresh match every so often, each with its own seed, so that no single game runs forever.
-  long done = 0, moves = 0, games = 0;
+  long done = 0, moves = 0, games = 0, finished = 0;
   for (uint64_t round = 0; seconds > 0 ? elapsed() < seconds : done < events; ++round) {
     SoakDriver driver(seed * 1000003 + round);
     RandomEvents source(seed ^ (round * 0x9E3779B97F4A7C15ULL));
@@ -52,8 +52,9 @@ int main(int argc, char** argv) {
     }
     moves += driver.moves();
     games += driver.games_started();
+    finished += driver.games_finished();
   }
-  std::printf("%ld events, %ld games started, %ld moves, %.1f s: no faults\n", done, games, moves,
-              elapsed());
+  std::printf("%ld events, %ld games started, %ld finished with a standing, %ld moves, %.1f s: no faults\n",
+              done, games, finished, moves, elapsed());
   return 0;
 }

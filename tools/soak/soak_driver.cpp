@@ -43,7 +43,9 @@ void SoakDriver::Press(EventSource& events) {
   const Game& g = *game_;
   int px = 0;
   int py = 0;
-  const int where = events.Pick(20);
+  int where = events.Pick(20);
+  // During play the only button is the stop button: pressed rarely, so that games reach mates.
+  if (where >= 10 && where < 14 && g.InPlay() && events.Pick(40) != 0) where = 14;
   if (where < 7) {
     const int x = 1 + events.Pick(9);
     const int y = 1 + events.Pick(13);
@@ -97,6 +99,9 @@ std::string SoakDriver::Step(EventSource& events) {
     tick = controller_.Timer1Timer();
   }
   if (before_->GameState == kStateSetup && game_->InPlay()) ++games_started_;
+  if (before_->InPlay() && game_->GameState == kStateOver && game_->Standing[3] != 0) {
+    ++games_finished_;
+  }
   std::string fault = CheckInvariants(*game_);
   if (!fault.empty()) return Describe(fault.c_str(), *game_);
   return CheckLiveLevelChange(*before_, tick, press);

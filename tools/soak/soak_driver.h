@@ -25,6 +25,7 @@ class SoakDriver {
   const Game& game() const { return *game_; }
   long moves() const { return moves_; }
   long games_started() const { return games_started_; }
+  long games_finished() const { return games_finished_; }
 
  private:
   // Answers the promotion question from the event source and notes what the flow asked for.
@@ -47,6 +48,7 @@ class SoakDriver {
   Controller controller_;
   long moves_ = 0;
   long games_started_ = 0;
+  long games_finished_ = 0;
 };
 
 }  // namespace korvani

@@ -1,0 +1,114 @@
+#include "flow/move_entry.h"
+
+#include "flow/turns.h"
+#include "game/check.h"
+#include "game/movement.h"
+#include "game/owner_map.h"
+#include "game/piece.h"
+#include "game/seat.h"
+#include "ui/layout.h"
+
+namespace korvani {
+
+namespace {
+
+// Asks whether to promote where promotion is optional: Yes promotes, No does not, and Cancel (or
+// closing the box) leaves the answer open, which does not promote either.
+int AskPromotion(Host& host) {
+  switch (host.Confirm("成りますか？")) {
+    case Answer::Yes:
+      return 1;
+    case Answer::No:
+      return 0;
+    case Answer::Cancel:
+      break;
+  }
+  return kMayPromote;
+}
+
+// The refusal of the move now on level 2, or nullptr when it stands: the mover's King attacked;
+// in doubles the partner's King attacked, by anyone; a Pawn drop that leaves some seat mated.
+const char* Refusal(Game& game, int mover) {
+  if (InCheck(game, 2, mover)) return "王手がかかっています";
+  if (game.GameMode == kDoubles && InCheck(game, 2, Partner(mover))) {
+    return "味方に王手がかかっています";
+  }
+  if (game.MoveFromX == Pawn && game.MoveFromY >= 10) {
+    for (int seat = 1; seat <= kSeats; ++seat) {
+      if (InCheck(game, 2, seat) && !CanEscape(game, 2, seat)) return "打ち歩詰めです";
+    }
+  }
+  return nullptr;
+}
+
+// Tries the chosen piece or hand kind on (x, y) on level 2 and, when no refusal holds, makes it
+// the live position and steps the turn on. A refused move leaves the live level and the choice
+// as they were.
+void TryMove(Game& game, Host& host, int mover, int x, int y) {
+  // 1.
+  game.Board[2].CopyFrom(game.Board[1]);
+  // 2.-3. The question comes before the legality tests, so a move that is then refused asks it
+  // too.
+  int promote = 0;
+  if (game.MoveFromY <= 9) {
+    promote = PromotionOption(game, 1, game.MoveFromX, game.MoveFromY, x, y);
+  }
+  if (promote == kMayPromote) promote = AskPromotion(host);
+  // 4.
+  ApplyMove(game, 2, mover, game.MoveFromX, game.MoveFromY, x, y, promote);
+  // 5.
+  if (const char* refusal = Refusal(game, mover)) {
+    host.ShowMessage(refusal);
+    return;
+  }
+  // 6.
+  game.Board[1].CopyFrom(game.Board[2]);
+  game.MoveToX = static_cast<int8_t>(x);
+  game.MoveToY = static_cast<int8_t>(y);
+  AdvanceTurn(game, host);
+}
+
+}  // namespace
+
+void HitCell(int px, int py, int& x, int& y) {
+  for (int cx = 1; cx <= 9; ++cx) {
+    for (int cy = 1; cy <= 13; ++cy) {
+      const int left = kLayout.CellX[cx][cy];
+      const int top = kLayout.CellY[cx][cy];
+      if (left <= 0) continue;
+      if (px >= left && px <= left + kCellSize && py >= top && py <= top + kCellSize) {
+        x = cx;
+        y = cy;
+        return;
+      }
+    }
+  }
+  x = 0;
+}
+
+void HumanClick(Game& game, Host& host, int px, int py) {
+  // 1.
+  const int mover = game.SeatToMove();
+  int x = 0;
+  int y = 0;
+  HitCell(px, py, x, y);
+  if (x == 0) return;
+  // 2.
+  BuildOwnerMap(game, 1);
+  // 3. With a choice made, a square it reaches is a move.
+  if (game.ClickPhase == 1 && y <= 9 && game.MoveTargets[1].at(x, y) == 1) {
+    TryMove(game, host, mover, x, y);
+    return;
+  }
+  // 4. A cell the mover controls becomes the choice, replacing any earlier one: a piece on the
+  // board (a mated seat's included) or a kind in its own hand. Anything else changes nothing.
+  if (game.OwnerMap[1].at(x, y) != mover) return;
+  game.MoveFromX = static_cast<int8_t>(x);
+  game.MoveFromY = static_cast<int8_t>(y);
+  GenerateTargets(game, 1, x, y);
+  game.ClickPhase = 1;
+  host.RedrawAll();
+  host.HighlightCell(x, y);
+}
+
+}  // namespace korvani

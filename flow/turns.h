@@ -1,0 +1,27 @@
+#pragma once
+// Starting a match and the turn rule: clockwise, with the jump to a seat in check; the mate of a
+// seat, its King turned face down and its hand handed over to the mater.
+
+#include "flow/host.h"
+#include "game/game.h"
+
+namespace korvani {
+
+// Draws the first seat at random, announces it, and only after the box is closed hands it the
+// turn; the board stays as the reset left it.
+void StartGame(Game& game, Host& host);
+
+// Steps the turn on after a move has reached the live level (MoveToX/MoveToY its destination):
+// the first of the other seats clockwise that is in check and can escape moves next, a seat in
+// check that cannot is mated on the spot; the match ends at the second mate in singles, at the
+// first in doubles.
+void AdvanceTurn(Game& game, Host& host);
+
+// Turns the seat's King face down on the level and gives the seat the lowest place still free:
+// 4th, then 3rd, then 2nd.
+void MarkMated(Game& game, int level, int seat);
+
+// Moves every piece of the victim's hand into the captor's hand.
+void TransferHand(Game& game, int level, int victim, int captor);
+
+}  // namespace korvani

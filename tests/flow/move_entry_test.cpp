@@ -1,0 +1,297 @@
+// The human's move entry: the cell under a click, choosing, the promotion question, refusals.
+
+#include "flow/move_entry.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "game/piece.h"
+#include "tests/support/fixture.h"
+#include "tests/support/scripted_host.h"
+#include "ui/layout.h"
+
+namespace korvani {
+namespace {
+
+using testing::Fixture;
+using testing::Marked;
+using testing::ScriptedHost;
+using testing::Square;
+using Calls = std::vector<std::string>;
+
+// A click in the middle of grid cell (x, y); x = 0 clicks beside every cell.
+void Click(Game& g, ScriptedHost& host, int x, int y) {
+  if (x == 0) {
+    HumanClick(g, host, 2, 2);
+    return;
+  }
+  HumanClick(g, host, kLayout.CellX[x][y] + 16, kLayout.CellY[x][y] + 16);
+}
+
+TEST(HitCell, BothEdgesCountAndTheFirstCellInScanOrderWins) {
+  struct Case {
+    int px, py;
+    int x, y;  // x = 0: no cell
+  };
+  const Case cases[] = {
+      {64, 64, 1, 1},
+      {96, 64, 1, 1},
+      {97, 64, 2, 1},
+      {64, 96, 1, 1},
+      {64, 97, 1, 2},
+      {352, 352, 9, 9},
+      {63, 64, 0, 0},
+      {0, 0, 0, 0},
+      {224, 368, 3, 10},  // seat 1's Rook in
+                          // hand
+      {48, 352, 1, 11},   // seat 2's Pawn in hand, its bottom-right corner
+      {170, 352, 4, 9},   // the board's bottom line, shared with seat 1's King column below
+      {170, 360, 4, 10},  // seat 1's King column, at its grid place under the face icon
+  };
+  for (const Case& c : cases) {
+    int x = -1;
+    int y = -1;
+    HitCell(c.px, c.py, x, y);
+    EXPECT_EQ(x, c.x) << c.px << "," << c.py;
+    if (c.x != 0) {
+      EXPECT_EQ(y, c.y) << c.px << "," << c.py;
+    }
+  }
+}
+
+TEST(HumanClick, ChoosingAPieceOrHandKind) {
+  struct Case {
+    const char* name;
+    std::vector<Square> clicks;
+    int phase;
+    Square from;
+    Calls calls;
+  };
+  const Case cases[] = {
+      {"an own piece is chosen and framed",
+       {{5, 7}},
+       1,
+       {5, 7},
+       {"RedrawAll", "HighlightCell 5 7"}},
+      {"an empty square with nothing chosen", {{5, 5}}, 0, {0, 0}, {}},
+      {"a click beside every cell", {{0, 0}}, 0, {0, 0}, {}},
+      {"another seat's piece", {{5, 3}}, 0, {0, 0}, {}},
+      {"a square out of reach keeps the choice",
+       {{5, 7}, {5, 5}},
+       1,
+       {5, 7},
+       {"RedrawAll", "HighlightCell 5 7"}},
+      {"another seat's piece keeps the choice",
+       {{5, 7}, {3, 5}},
+       1,
+       {5, 7},
+       {"RedrawAll", "HighlightCell 5 7"}},
+      {"another own piece is chosen instead",
+       {{5, 7}, {4, 8}},
+       1,
+       {4, 8},
+       {"RedrawAll", "HighlightCell 5 7", "RedrawAll", "HighlightCell 4 8"}},
+      {"a kind in the own hand", {{2, 10}}, 1, {2, 10}, {"RedrawAll", "HighlightCell 2 10"}},
+      {"an empty cell of the own hand", {{1, 10}}, 0, {0, 0}, {}},
+      {"a kind in another seat's hand", {{1, 11}}, 0, {0, 0}, {}},
+  };
+  for (const Case& c : cases) {
+    Fixture f;
+    f.Initial().Hand(1, Silver, 1).Hand(2, Pawn, 1).Turn(1);
+    Game& g = f.game();
+    const Position before = g.Board[1];
+    ScriptedHost host;
+    for (const Square& click : c.clicks) Click(g, host, click.first, click.second);
+    EXPECT_EQ(g.Board[1], before) << c.name;
+    EXPECT_EQ(g.ClickPhase, c.phase) << c.name;
+    if (c.phase == 1) {
+      EXPECT_EQ(Square(g.MoveFromX, g.MoveFromY), c.from) << c.name;
+    }
+    EXPECT_EQ(host.calls, c.calls) << c.name;
+    EXPECT_EQ(g.GameState, kStatePlaying + 1) << c.name;
+  }
+}
+
+TEST(HumanClick, TheChoiceHoldsItsReach) {
+  Fixture f;
+  f.Initial().Hand(1, Silver, 1).Turn(1);
+  Game& g = f.game();
+  ScriptedHost host;
+  Click(g, host, 5, 7);
+  EXPECT_EQ(Marked(g.MoveTargets[1]), (std::vector<Square>{{5, 6}}));
+  Click(g, host, 2, 10);
+  EXPECT_EQ(Marked(g.MoveTargets[1]).size(), 81u - 36u);  // every empty square
+}
+
+TEST(HumanClick, RefusedMovesShowWhyAndKeepTheChoice) {
+  struct Case {
+    const char* name;
+    int mode;
+    std::vector<std::array<int, 3>> pieces;  // x, y, code
+    std::vector<std::array<int, 3>> hands;   // seat, kind, count
+    Square from, to;
+    bool asks;  // the promotion question comes first
+    const char* message;
+  };
+  const Case cases[] = {
+      {"the King steps into a Rook's line",
+       kSingles,
+       {{5, 8, 4}, {4, 1, 23}},
+       {},
+       {5, 8},
+       {4, 8},
+       false,
+       "王手がかかっています"},
+      {"a pinned Silver leaves in the zone: asked, then refused",
+       kSingles,
+       {{5, 9, 4}, {5, 2, 2}, {5, 1, 23}},
+       {},
+       {5, 2},
+       {4, 1},
+       true,
+       "王手がかかっています"},
+      {"doubles: a move that checks the partner",
+       kDoubles,
+       {{9, 9, 4}, {3, 5, 3}, {1, 1, 24}},
+       {},
+       {3, 5},
+       {3, 1},
+       true,
+       "味方に王手がかかっています"},
+      {"doubles: a move that leaves the partner in check",
+       kDoubles,
+       {{9, 9, 4}, {9, 7, 1}, {1, 1, 24}, {1, 5, 13}},
+       {},
+       {9, 7},
+       {9, 6},
+       false,
+       "味方に王手がかかっています"},
+      {"a Pawn drop that mates",
+       kSingles,
+       {{9, 9, 4}, {2, 3, 5}, {1, 1, 24}, {2, 1, 21}, {2, 2, 21}},
+       {{1, Pawn, 1}},
+       {1, 10},
+       {1, 2},
+       false,
+       "打ち歩詰めです"},
+  };
+  for (const Case& c : cases) {
+    Fixture f;
+    f.Mode(c.mode).Turn(1);
+    for (const auto& p : c.pieces) f.Put(p[0], p[1], p[2]);
+    for (const auto& h : c.hands) f.Hand(h[0], h[1], h[2]);
+    Game& g = f.game();
+    ScriptedHost host;
+    Click(g, host, c.from.first, c.from.second);
+    const Position before = g.Board[1];
+    const SquareMap reach = g.MoveTargets[1];
+    ASSERT_EQ(reach.at(c.to.first, c.to.second), 1) << c.name;
+    host.calls.clear();
+    Click(g, host, c.to.first, c.to.second);
+    Calls expected;
+    if (c.asks) expected.push_back("Confirm 成りますか？");
+    expected.push_back(std::string("ShowMessage ") + c.message);
+    EXPECT_EQ(host.calls, expected) << c.name;
+    EXPECT_EQ(g.Board[1], before) << c.name;
+    EXPECT_EQ(g.ClickPhase, 1) << c.name;
+    EXPECT_EQ(Square(g.MoveFromX, g.MoveFromY), c.from) << c.name;
+    EXPECT_EQ(g.MoveTargets[1], reach) << c.name;
+    EXPECT_EQ(g.GameState, kStatePlaying + 1) << c.name;
+    EXPECT_EQ(g.MatedBy[3], 0) << c.name;
+  }
+}
+
+TEST(HumanClick, ThePromotionQuestion) {
+  struct Case {
+    const char* name;
+    Square from, to;
+    std::deque<Answer> answers;
+    bool asks;
+    int code;  // arriving on the destination
+  };
+  const Case cases[] = {
+      {"optional, Yes", {5, 4}, {5, 3}, {Answer::Yes}, true, PromotedSilver},
+      {"optional, No", {5, 4}, {5, 3}, {Answer::No}, true, Silver},
+      {"optional, Cancel", {5, 4}, {5, 3}, {Answer::Cancel}, true, Silver},
+      {"forced on the last line", {3, 2}, {3, 1}, {}, false, PromotedPawn},
+      {"outside the zone", {7, 6}, {7, 5}, {}, false, Pawn},
+      {"a drop into the zone", {2, 10}, {5, 2}, {}, false, Silver},
+  };
+  for (const Case& c : cases) {
+    Fixture f;
+    f.Put(9, 9, 4).Put(5, 4, Silver).Put(3, 2, Pawn).Put(7, 6, Pawn).Hand(1, Silver, 1).Turn(1);
+    Game& g = f.game();
+    ScriptedHost host;
+    host.answers = c.answers;
+    Click(g, host, c.from.first, c.from.second);
+    host.calls.clear();
+    Click(g, host, c.to.first, c.to.second);
+    Calls expected;
+    if (c.asks) expected.push_back("Confirm 成りますか？");
+    expected.push_back("RedrawAll");
+    expected.push_back("HighlightCell " + std::to_string(c.to.first) + " " +
+                       std::to_string(c.to.second));
+    EXPECT_EQ(host.calls, expected) << c.name;
+    EXPECT_EQ(g.Board[1].at(c.to.first, c.to.second), c.code) << c.name;
+    EXPECT_EQ(Square(g.MoveToX, g.MoveToY), c.to) << c.name;
+    EXPECT_EQ(g.ClickPhase, 0) << c.name;
+    EXPECT_EQ(g.GameState, kStatePlaying + 2) << c.name;
+  }
+}
+
+TEST(HumanClick, PawnMovesThatCheck) {
+  struct Case {
+    const char* name;
+    bool drop;     // from the hand, else the board Pawn on (1, 3)
+    bool boxed;    // seat 3's Pawn on (2, 1) shuts the King in
+    int next;      // seat to move afterwards
+    int mated_by;  // MatedBy[3]
+  };
+  const Case cases[] = {
+      {"a board Pawn gives the mate a drop may not", false, true, 4, 1},
+      {"a dropped Pawn's check that can be escaped", true, false, 3, 0},
+  };
+  for (const Case& c : cases) {
+    Fixture f;
+    f.Put(9, 9, 4).Put(2, 3, Gold).Put(1, 1, 24).Put(2, 2, 21).Turn(1);
+    if (c.boxed) f.Put(2, 1, 21);
+    if (c.drop) {
+      f.Hand(1, Pawn, 1);
+    } else {
+      f.Put(1, 3, Pawn);
+    }
+    Game& g = f.game();
+    ScriptedHost host;
+    host.answers = {Answer::No};
+    Click(g, host, 1, c.drop ? 10 : 3);
+    Click(g, host, 1, 2);
+    EXPECT_EQ(g.Board[1].at(1, 2), Pawn) << c.name;
+    EXPECT_EQ(g.GameState, kStatePlaying + c.next) << c.name;
+    EXPECT_EQ(g.MatedBy[3], c.mated_by) << c.name;
+  }
+}
+
+TEST(HumanClick, TheMaterMovesTheMatedSeatsPiecesButNotItsFallenKing) {
+  Fixture f;
+  f.Put(9, 9, 4).Put(5, 1, 29).Put(3, 3, 21).Mated(3, 1).Turn(1);
+  Game& g = f.game();
+  g.Standing[4] = 3;
+  ScriptedHost host;
+  Click(g, host, 5, 1);
+  EXPECT_EQ(g.ClickPhase, 0);
+  EXPECT_TRUE(host.calls.empty());
+  Click(g, host, 3, 3);
+  ASSERT_EQ(g.ClickPhase, 1);
+  EXPECT_EQ(Marked(g.MoveTargets[1]), (std::vector<Square>{{3, 4}}));  // still down the screen
+  Click(g, host, 3, 4);
+  EXPECT_EQ(g.Board[1].at(3, 4), 21);
+  EXPECT_EQ(g.Board[1].at(3, 3), 0);
+  EXPECT_EQ(g.GameState, kStatePlaying + 2);
+}
+
+}  // namespace
+}  // namespace korvani

@@ -1,0 +1,161 @@
+// The end of a match: which mates end it, and the standings of singles and doubles.
+
+#include "flow/standings.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "flow/turns.h"
+#include "game/piece.h"
+#include "tests/support/fixture.h"
+#include "tests/support/scripted_host.h"
+
+namespace korvani {
+namespace {
+
+using testing::Fixture;
+using testing::ScriptedHost;
+using Standings = std::array<int, 4>;
+
+Standings StandingOf(const Game& g) {
+  return {g.Standing[1], g.Standing[2], g.Standing[3], g.Standing[4]};
+}
+
+// Seat 1's three Dragons guard each other along row 2 and column 2; each mates a King in the
+// corner next to it.
+TEST(AdvanceTurn, MatesThatEndTheMatch) {
+  struct Case {
+    const char* name;
+    int mode;
+    std::vector<std::array<int, 2>> earlier;  // seat, mated by; its King face down at (5, 9)
+    std::vector<int> victims;                 // in the corners (1, 1), (9, 1), (1, 9)
+    Standings standing;
+  };
+  const Case cases[] = {
+      {"singles, two at once: the first victim clockwise is 4th",
+       kSingles,
+       {},
+       {2, 3},
+       {1, 4, 3, 2}},
+      {"singles, the second mate ends it", kSingles, {{3, 2}}, {2}, {1, 4, 2, 3}},
+      {"singles, two at once after an earlier mate", kSingles, {{4, 2}}, {2, 3}, {1, 3, 2, 4}},
+      {"singles, three at once", kSingles, {}, {2, 3, 4}, {1, 4, 3, 2}},
+      {"doubles, the first mate: seats 1 and 3 win", kDoubles, {}, {2}, {1, 3, 2, 4}},
+      {"doubles, both pairs hit at once: seats 2 and 4 win", kDoubles, {}, {2, 3}, {2, 4, 1, 3}},
+  };
+  const std::array<int, 2> kCorners[] = {{1, 1}, {9, 1}, {1, 9}};
+  const std::array<int, 2> kSpare[] = {{7, 5}, {7, 7}};
+  for (const Case& c : cases) {
+    Fixture f;
+    Game& g = f.game();
+    f.Mode(c.mode).Put(2, 2, 8).Put(8, 2, 8).Put(2, 8, 8).Put(5, 5, 4);
+    std::array<bool, 5> placed{};
+    placed[1] = true;
+    for (const auto& [seat, by] : c.earlier) {
+      f.Mated(seat, by).Put(5, 9, KingCode(seat) + kPromotionStep);
+      g.Standing[4] = static_cast<int8_t>(seat);
+      placed[seat] = true;
+    }
+    for (size_t i = 0; i < c.victims.size(); ++i) {
+      f.Put(kCorners[i][0], kCorners[i][1], KingCode(c.victims[i]));
+      placed[c.victims[i]] = true;
+    }
+    int spare = 0;
+    for (int seat = 2; seat <= 4; ++seat) {
+      if (placed[seat]) continue;
+      f.Put(kSpare[spare][0], kSpare[spare][1], KingCode(seat));
+      ++spare;
+    }
+    f.Turn(1);
+    ScriptedHost host;
+    AdvanceTurn(g, host);
+    EXPECT_EQ(g.GameState, kStateOver) << c.name;
+    EXPECT_EQ(StandingOf(g), c.standing) << c.name;
+    for (int victim : c.victims) EXPECT_EQ(g.MatedBy[victim], 1) << c.name;
+    EXPECT_EQ(host.calls, std::vector<std::string>{"RedrawAll"}) << c.name;
+  }
+}
+
+TEST(FinishGame, Standings) {
+  struct Case {
+    const char* name;
+    int mode;
+    std::vector<std::array<int, 2>> mated;   // seat, by; in the order of the mates
+    std::vector<std::array<int, 3>> pieces;  // x, y, code, over the base position
+    std::vector<std::array<int, 3>> hands;   // seat, kind, count
+    Standings standing;
+  };
+  // Base: the Kings of seats 1 and 3 upright, of seats 2 and 4 face down.
+  const Case cases[] = {
+      {"one seat made both mates", kSingles, {{2, 1}, {4, 1}}, {}, {}, {1, 3, 4, 2}},
+      {"the first mater was mated in turn", kSingles, {{2, 1}, {1, 3}}, {}, {}, {3, 4, 1, 2}},
+      {"equal pieces: the last mater's half point wins",
+       kSingles,
+       {{2, 1}, {4, 3}},
+       {},
+       {},
+       {3, 1, 4, 2}},
+      {"one piece more beats the half point",
+       kSingles,
+       {{2, 1}, {4, 3}},
+       {{5, 7, 1}},
+       {},
+       {1, 3, 4, 2}},
+      {"a piece in hand counts like one on the board",
+       kSingles,
+       {{2, 1}, {4, 3}},
+       {},
+       {{1, Rook, 1}},
+       {1, 3, 4, 2}},
+      {"a mated seat's pieces count for its mater",
+       kSingles,
+       {{2, 1}, {4, 3}},
+       {{3, 5, 11}},
+       {},
+       {1, 3, 4, 2}},
+      {"a survivor that owns nothing is still 2nd",
+       kSingles,
+       {{2, 1}, {4, 3}},
+       {{5, 9, 0}},
+       {},
+       {3, 1, 4, 2}},
+      {"doubles, seat 3 mated", kDoubles, {{3, 2}}, {}, {}, {2, 4, 1, 3}},
+      {"doubles, seat 4 mated", kDoubles, {{4, 1}}, {}, {}, {1, 3, 2, 4}},
+  };
+  for (const Case& c : cases) {
+    Fixture f;
+    Game& g = f.game();
+    f.Mode(c.mode).Put(5, 9, 4).Put(1, 5, 19).Put(5, 1, 24).Put(9, 5, 39);
+    for (const auto& p : c.pieces) f.Put(p[0], p[1], p[2]);
+    for (const auto& h : c.hands) f.Hand(h[0], h[1], h[2]);
+    for (const auto& [seat, by] : c.mated) {
+      f.Mated(seat, by);
+      MarkMated(g, 1, seat);
+    }
+    f.Turn(1);
+    ScriptedHost host;
+    FinishGame(g, host);
+    EXPECT_EQ(g.GameState, kStateOver) << c.name;
+    EXPECT_EQ(StandingOf(g), c.standing) << c.name;
+    EXPECT_EQ(host.calls, std::vector<std::string>{"RedrawAll"}) << c.name;
+  }
+}
+
+TEST(PieceScore, CountsHalfPoints) {
+  Fixture f;
+  Game& g = f.game();
+  // Seat 1 mated seat 2 (whose Pawn it now controls), seat 3 mated seat 4 last.
+  f.Put(5, 9, 4).Put(1, 5, 19).Put(5, 1, 24).Put(9, 5, 39).Put(3, 5, 11).Put(6, 6, 27);
+  f.Hand(1, Gold, 2).Mated(2, 1).Mated(4, 3);
+  g.Standing[4] = 2;
+  g.Standing[3] = 4;
+  EXPECT_EQ(PieceScore(g, 1), (std::array<int, 5>{0, 8, 0, 5, 0}));
+  EXPECT_EQ(MateCount(g, 1), 1);
+  EXPECT_EQ(MateCount(g, 2), 0);
+}
+
+}  // namespace
+}  // namespace korvani
