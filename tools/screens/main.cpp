@@ -1,0 +1,77 @@
+// korvani-screens: opens the game's window in a chosen state for the README's screenshots and
+// prints its X window id; it stays open, with its timer stopped, until it is ended.
+//
+//   korvani-screens setup   the setup screen, as the game opens
+//   korvani-screens game    a game of four computer seats, played until a seat has been mated
+//   korvani-screens end     the same game played to its end, with the places
+//
+// A number after the state seeds the game (1 unless given).
+
+#include <QApplication>
+#include <QString>
+#include <QTimer>
+#include <cstdio>
+#include <string>
+
+#include "flow/host.h"
+#include "game/game.h"
+#include "ui/layout.h"
+#include "ui/main_window.h"
+
+namespace {
+
+// Closes every box at once: the announcements need no reader here.
+class SilentBoxes : public korvani::Host {
+ public:
+  void RedrawAll() override {}
+  void HighlightCell(int, int) override {}
+  void ShowMessage(const std::string&) override {}
+  korvani::Answer Confirm(const std::string&) override { return korvani::Answer::Yes; }
+};
+
+// Presses the surface at the centre of button slot 1..3 or of a seat's face icon.
+void PressButton(korvani::TForm1& form, int slot) {
+  form.Image2MouseDown(korvani::kLayout.ButtonX[slot] + 20, korvani::kLayout.ButtonY[slot] + 12);
+}
+void PressFace(korvani::TForm1& form, int seat) {
+  form.Image2MouseDown(korvani::kLayout.IconX[seat] + 20, korvani::kLayout.IconY[seat] + 20);
+}
+
+// Plays the four computer seats until one is mated and the game still goes on, or with
+// `to_the_end` until the game is over; false when that never came.
+bool Play(korvani::TForm1& form, const korvani::Game& game, bool to_the_end) {
+  PressFace(form, 1);  // seat 1 becomes a computer too
+  PressButton(form, 1);
+  for (int tick = 0; tick < 5000 && game.InPlay(); ++tick) {
+    form.Timer1Timer();
+    for (int seat = 1; seat <= 4; ++seat) {
+      if (!to_the_end && game.MatedBy[seat] != 0 && game.InPlay()) return true;
+    }
+  }
+  return to_the_end && game.GameState == korvani::kStateOver;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Korvani"));
+  const QString state = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("setup");
+  const unsigned long long seed = argc > 2 ? std::stoull(argv[2]) : 1;
+
+  korvani::Game game(seed);
+  SilentBoxes boxes;
+  korvani::TForm1 form(game, &boxes);
+  form.Timer1().stop();
+  if (state != QStringLiteral("setup") && !Play(form, game, state == QStringLiteral("end"))) {
+    std::fprintf(stderr, "game %llu never got there\n", seed);
+    return 1;
+  }
+  form.show();
+  // The id once the window is on the screen and painted.
+  QTimer::singleShot(500, [&form] {
+    std::printf("0x%llx\n", static_cast<unsigned long long>(form.winId()));
+    std::fflush(stdout);
+  });
+  return QApplication::exec();
+}

@@ -1,0 +1,67 @@
+#include "ui/help_window.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QPalette>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "ui/game_font.h"
+#include "ui/sprite_sheets.h"
+
+namespace korvani {
+
+namespace {
+
+constexpr int kTextPixels = 15;
+// About 468 x 300 once the window frame is added.
+constexpr int kClientWidth = 460;
+constexpr int kClientHeight = 274;
+
+}  // namespace
+
+TForm2::TForm2() : rich_edit1_(new QPlainTextEdit(this)) {
+  // 1. The window: caption, icon, size, in the middle of the screen. Closing it leaves the
+  // game running; only the main window ends the program.
+  setObjectName(QStringLiteral("Form2"));
+  setWindowTitle(QStringLiteral("Korvani説明"));
+  setAccessibleName(QStringLiteral("Korvani説明"));
+  setWindowIcon(WindowIcon());
+  setAttribute(Qt::WA_QuitOnClose, false);
+  QFont font = GameFont(kTextPixels);
+  setFont(font);
+  resize(kClientWidth, kClientHeight);
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    move(screen->availableGeometry().center() - rect().center());
+  }
+
+  // 2. RichEdit1 fills the window: black plain text, wrapped at its width, both scroll bars,
+  // to read, select and copy but not to change.
+  rich_edit1_->setObjectName(QStringLiteral("RichEdit1"));
+  rich_edit1_->setAccessibleName(QStringLiteral("説明文"));
+  rich_edit1_->setFont(font);
+  QPalette palette = rich_edit1_->palette();
+  palette.setColor(QPalette::Text, Qt::black);
+  rich_edit1_->setPalette(palette);
+  rich_edit1_->setReadOnly(true);
+  rich_edit1_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  rich_edit1_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  rich_edit1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  rich_edit1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  rich_edit1_->setPlainText(HelpText());
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(rich_edit1_);
+  rich_edit1_->setFocus();
+}
+
+QString HelpText() {
+  QFile file(QStringLiteral(":/korvani/help_text.txt"));
+  file.open(QIODevice::ReadOnly);
+  QString text = QString::fromUtf8(file.readAll());
+  // The file ends its last line like every other; the text has no empty line after it.
+  if (text.endsWith(QLatin1Char('\n'))) text.chop(1);
+  return text;
+}
+
+}  // namespace korvani

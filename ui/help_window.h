@@ -1,0 +1,24 @@
+#pragma once
+// Form2, the help window: the rules, the match types and placings and how to use the screen,
+// as read-only text in RichEdit1. Closing it only hides it.
+
+#include <QPlainTextEdit>
+#include <QWidget>
+
+namespace korvani {
+
+class TForm2 : public QWidget {
+ public:
+  // Creates the window hidden, with the help text from the program's resources.
+  TForm2();
+
+  QPlainTextEdit& RichEdit1() { return *rich_edit1_; }
+
+ private:
+  QPlainTextEdit* rich_edit1_;
+};
+
+// The help text, one paragraph a line.
+QString HelpText();
+
+}  // namespace korvani

@@ -1,0 +1,59 @@
+#pragma once
+// Form1, the main window: the play surface Image2 with an 8-pixel margin, the sprite sheets
+// Image1, Image3 and Image4, and Timer1. Its events only go on to the controller.
+
+#include <QTimer>
+#include <QWidget>
+
+#include "flow/host.h"
+#include "game/game.h"
+#include "ui/controller.h"
+#include "ui/qt_host.h"
+#include "ui/sprite_sheets.h"
+#include "ui/surface_painter.h"
+#include "ui/surface_view.h"
+
+class QKeyEvent;
+
+namespace korvani {
+
+class TForm2;
+
+class TForm1 : public QWidget {
+ public:
+  // Creates the window over `game`, which must outlive it, and runs FormCreate: the window
+  // opens on the setup screen and Timer1 ticks from now on. With `boxes`, the messages and
+  // questions of the match go there instead of to Qt's message boxes.
+  explicit TForm1(Game& game, Host* boxes = nullptr);
+
+  // The help window F1 shows; it is not owned.
+  void SetHelpWindow(TForm2* help) { help_ = help; }
+
+  // Creation: the start-up tables, the initial position, the first repaint.
+  void FormCreate();
+  // A press of any mouse button on Image2, in surface pixels.
+  void Image2MouseDown(int px, int py);
+  // Timer1's tick: a computer seat that is due moves.
+  Tick Timer1Timer();
+  // A key press (a Qt::Key): F1 shows the help window, every other key is ignored.
+  void FormKeyDown(int key);
+
+  SurfaceView& Image2() { return *image2_; }
+  QTimer& Timer1() { return timer1_; }
+  const SurfacePainter& painter() const { return painter_; }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  Game& game_;
+  SpriteSheets sheets_;
+  SurfacePainter painter_;
+  SurfaceView* image2_;
+  QtHost host_;
+  Controller controller_;
+  QTimer timer1_;
+  TForm2* help_ = nullptr;
+};
+
+}  // namespace korvani

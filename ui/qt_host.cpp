@@ -1,0 +1,62 @@
+#include "ui/qt_host.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QWidget>
+
+namespace korvani {
+
+QtHost::QtHost(const Game& game, SurfacePainter& painter, QWidget& view, Host* boxes)
+    : game_(game), painter_(painter), view_(view), boxes_(boxes) {}
+
+void QtHost::RedrawAll() {
+  // Painted at the screen's own pixel ratio, so text stays sharp on a HiDPI screen.
+  painter_.RedrawAll(game_, view_.devicePixelRatioF());
+  view_.update();
+}
+
+void QtHost::HighlightCell(int x, int y) {
+  painter_.HighlightCell(x, y);
+  view_.update();
+}
+
+void QtHost::ShowMessage(const std::string& text) {
+  if (boxes_ != nullptr) {
+    boxes_->ShowMessage(text);
+    return;
+  }
+  ShowPlainBox(view_.window(), QString::fromStdString(text));
+}
+
+Answer QtHost::Confirm(const std::string& question) {
+  if (boxes_ != nullptr) return boxes_->Confirm(question);
+  return AskConfirmation(view_.window(), QString::fromStdString(question));
+}
+
+void ShowPlainBox(QWidget* parent, const QString& text) {
+  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Korvani"), text, QMessageBox::NoButton,
+                  parent);
+  box.setObjectName(QStringLiteral("MessageBox"));
+  box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+  box.exec();
+}
+
+Answer AskConfirmation(QWidget* parent, const QString& question) {
+  QMessageBox box(QMessageBox::Question, QStringLiteral("確認"), question, QMessageBox::NoButton,
+                  parent);
+  box.setObjectName(QStringLiteral("ConfirmBox"));
+  QPushButton* yes = box.addButton(QStringLiteral("はい(&Y)"), QMessageBox::YesRole);
+  QPushButton* no = box.addButton(QStringLiteral("いいえ(&N)"), QMessageBox::NoRole);
+  QPushButton* cancel = box.addButton(QStringLiteral("ｷｬﾝｾﾙ"), QMessageBox::RejectRole);
+  box.setDefaultButton(yes);
+  // The close box and Esc press ｷｬﾝｾﾙ.
+  box.setEscapeButton(cancel);
+  box.exec();
+  const QAbstractButton* pressed = box.clickedButton();
+  if (pressed == yes) return Answer::Yes;
+  if (pressed == no) return Answer::No;
+  return Answer::Cancel;
+}
+
+}  // namespace korvani
