@@ -29,17 +29,21 @@ bool FindKing(const Position& board, int seat, int& king_x, int& king_y) {
 
 bool IsOtherOwner(int owner, int seat) { return owner != 0 && owner != kNoOwner && owner != seat; }
 
-// Whether a piece of another owner than seat reaches (x0, y0): first the 3 x 3 block round it
-// (each piece's reach generated on a copy at level + 1), then the four lines, left, right, up,
-// down, where only a Rook or Dragon at the first occupied square attacks.
+// Whether a piece of another owner than seat reaches (x0, y0): first the 3 x 3 block round it,
+// then the four lines, left, right, up, down, where only a Rook or Dragon at the first occupied
+// square attacks. A neighbour reaches (x0, y0) exactly when its pattern has a step or a slide
+// towards it and the square is neither its owner's nor a FallenKing's, as its generated targets
+// would say; reading that off the table spares a copy of the level per neighbour.
 bool AttackedFrom(Game& game, int level, int seat, int x0, int y0) {
+  const Position& owners = game.OwnerMap[level];
+  const int target_owner = owners.at(x0, y0);
   for (int x = x0 - 1; x <= x0 + 1; ++x) {
     for (int y = y0 - 1; y <= y0 + 1; ++y) {
-      if (!OnBoard(x, y) || !IsOtherOwner(game.OwnerMap[level].at(x, y), seat)) continue;
-      game.Board[level + 1].CopyFrom(game.Board[level]);
-      BuildOwnerMap(game, level + 1);
-      GenerateTargets(game, level + 1, x, y);
-      if (game.MoveTargets[level + 1].at(x0, y0) == 1) return true;
+      if (!OnBoard(x, y)) continue;
+      const int owner = owners.at(x, y);
+      if (!IsOtherOwner(owner, seat)) continue;
+      if (target_owner == owner || target_owner == kNoOwner) continue;
+      if (MovePattern(game.Board[level].at(x, y), x0 - x, y0 - y) != 0) return true;
     }
   }
   constexpr int kLines[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
@@ -57,6 +61,36 @@ bool AttackedFrom(Game& game, int level, int seat, int x0, int y0) {
     }
   }
   return false;
+}
+
+// Plays the seat's plain move or drop from `level` on level + 1 and says whether its King is
+// attacked there, as InCheck on level + 1 would. The copy's OwnerMap is the level's, changed
+// only on the cells the move changes, which is exactly what BuildOwnerMap would make of it;
+// this spares rebuilding the map for every try of an escape search.
+bool InCheckAfter(Game& game, int level, int seat, int from_x, int from_y, int to_x, int to_y) {
+  const int next = level + 1;
+  game.Board[next].CopyFrom(game.Board[level]);
+  game.OwnerMap[next].CopyFrom(game.OwnerMap[level]);
+  const int taken = game.Board[level].at(to_x, to_y);
+  ApplyMove(game, next, seat, from_x, from_y, to_x, to_y, 0);
+  const Position& board = game.Board[next];
+  Position& owners = game.OwnerMap[next];
+  // The captured kind now has a count in the seat's hand row.
+  if (taken > 0) owners.at(HandKindOf(KindOf(taken)), HandRow(seat)) = static_cast<int8_t>(seat);
+  if (from_y <= 9) {
+    // The piece keeps its Facing, so it keeps its owner.
+    owners.at(to_x, to_y) = owners.at(from_x, from_y);
+    owners.at(from_x, from_y) = 0;
+  } else {
+    if (board.at(from_x, from_y) == 0) owners.at(from_x, from_y) = 0;
+    const int facing_seat = FacingOf(board.at(to_x, to_y)) + 1;
+    const int mater = game.MatedBy[facing_seat];
+    owners.at(to_x, to_y) = static_cast<int8_t>(mater == 0 ? facing_seat : mater);
+  }
+  int king_x = 0;
+  int king_y = 0;
+  if (!FindKing(board, seat, king_x, king_y)) return false;
+  return AttackedFrom(game, next, seat, king_x, king_y);
 }
 
 }  // namespace
@@ -106,20 +140,25 @@ bool CanEscape(Game& game, int level, int seat) {
   BuildOwnerMap(game, trial);
   // Every piece and hand kind of the seat, played out only onto the squares where an answer
   // to a check can land.
+  auto escapes_from = [&](int x, int y) {
+    if (game.OwnerMap[trial].at(x, y) != seat) return false;
+    GenerateTargets(game, trial, x, y);
+    for (int tx = 1; tx <= 9; ++tx) {
+      for (int ty = 1; ty <= 9; ++ty) {
+        if (game.MoveTargets[trial].at(tx, ty) != 1 || game.KingZone[trial].at(tx, ty) != 1) {
+          continue;
+        }
+        if (!InCheckAfter(game, trial, seat, x, y, tx, ty)) return true;
+      }
+    }
+    return false;
+  };
+  // Any escape will do, so the King, which most often has one, is tried first.
+  if (king_x != 0 && escapes_from(king_x, king_y)) return true;
   for (int x = 1; x <= 9; ++x) {
     for (int y = 1; y <= 13; ++y) {
-      if (game.OwnerMap[trial].at(x, y) != seat) continue;
-      GenerateTargets(game, trial, x, y);
-      for (int tx = 1; tx <= 9; ++tx) {
-        for (int ty = 1; ty <= 9; ++ty) {
-          if (game.MoveTargets[trial].at(tx, ty) != 1 || game.KingZone[trial].at(tx, ty) != 1) {
-            continue;
-          }
-          game.Board[trial + 1].CopyFrom(game.Board[trial]);
-          ApplyMove(game, trial + 1, seat, x, y, tx, ty, 0);
-          if (!InCheck(game, trial + 1, seat)) return true;
-        }
-      }
+      if (x == king_x && y == king_y) continue;
+      if (escapes_from(x, y)) return true;
     }
   }
   return false;

@@ -5,9 +5,10 @@
 // orthogonal lines (only Rooks and Dragons slide, and only orthogonally), so these tests look
 // nowhere else. A seat is mated when InCheck is true and CanEscape is false.
 //
-// Scratch levels: InCheck and AttacksSquare on level L rebuild OwnerMap[L] and use Board,
-// OwnerMap and MoveTargets of L + 1 (levels 1..9); BuildKingZone writes KingZone[L] only;
-// CanEscape uses levels L + 1..L + 3 (levels 1..7).
+// Scratch levels: InCheck and AttacksSquare on level L rebuild OwnerMap[L] and may use the
+// level above (they accept levels 1..9); BuildKingZone writes KingZone[L] only; CanEscape
+// works on levels L + 1 and L + 2 (it accepts levels 1..7, so callers can count on L + 3
+// being the deepest it would ever need).
 
 #include "game/game.h"
 

@@ -1,0 +1,40 @@
+#pragma once
+// Evaluation terms: material, material under attack, the attack-count maps and the largest
+// piece left hanging on either side.
+//
+// Ownership is read from OwnerMap: a seat owns the pieces of the seats it has mated, nobody
+// owns a FallenKing, and in doubles the Partner's pieces count as another owner's.
+
+#include "game/game.h"
+
+namespace korvani {
+
+// What the seat owns on Board[level]: board pieces at PieceValue, hand pieces at PieceValue
+// + 10. Rebuilds OwnerMap[level].
+int Material(Game& game, int level, int seat);
+
+// The value of the seat's board pieces that another owner attacks, each at full value however
+// well defended. Rebuilds OwnerMap[level]; uses level + 1 as scratch (levels 1..9).
+int ThreatenedMaterial(Game& game, int level, int seat);
+
+// Adds the reach of the board piece on (x, y) to OwnAttackCount[level] or EnemyAttackCount[level].
+// The reach includes squares held by the piece's own side: that is what makes a piece count as
+// defended. A hand cell adds nothing. OwnerMap[level] must be current.
+void AddOwnReach(Game& game, int level, int x, int y);
+void AddEnemyReach(Game& game, int level, int x, int y);
+
+// Rebuild OwnAttackCount[level] from the seat's board pieces, or EnemyAttackCount[level] from
+// every other owner's (1..4, not the seat). OwnerMap[level] must be current.
+void BuildOwnAttack(Game& game, int level, int seat);
+void BuildEnemyAttack(Game& game, int level, int seat);
+
+// The worst the seat risks on one piece: the full value of an attacked undefended piece or half
+// that of an attacked defended one, whichever is largest; 0 when nothing of it is attacked.
+// OwnerMap, OwnAttackCount and EnemyAttackCount of the level must be built for this seat.
+int HangingOwn(const Game& game, int level, int seat);
+
+// The mirror of HangingOwn: the best the seat can win on one piece of another owner. A piece
+// counts as defended when any owner but the seat reaches it. Same maps as HangingOwn.
+int HangingEnemy(const Game& game, int level, int seat);
+
+}  // namespace korvani

@@ -1,0 +1,121 @@
+// The mate-in-one probe passes over tries that cannot have given check; on positions from random
+// play, with seats dropping out now and then, it agrees with playing every try out in full.
+
+#include <gtest/gtest.h>
+
+#include "ai/probes.h"
+#include "game/check.h"
+#include "game/movement.h"
+#include "game/owner_map.h"
+#include "game/piece.h"
+#include "game/seat.h"
+#include "tests/support/fixture.h"
+
+namespace korvani {
+namespace {
+
+using testing::Fixture;
+
+// Every try of the attacker's pieces that pass CouldGiveCheck, landing in the victim's king
+// zone, played out on level + 1.
+bool FullMateInOne(Game& g, int level, int attacker, int victim) {
+  int kx = 0, ky = 0;
+  BuildKingZone(g, level, victim, kx, ky);
+  BuildOwnerMap(g, level);
+  for (int x = 1; x <= 9; ++x) {
+    for (int y = 1; y <= 13; ++y) {
+      if (g.OwnerMap[level].at(x, y) != attacker || !CouldGiveCheck(g, level, x, y, kx, ky)) {
+        continue;
+      }
+      GenerateTargets(g, level, x, y);
+      for (int tx = 1; tx <= 9; ++tx) {
+        for (int ty = 1; ty <= 9; ++ty) {
+          if (g.MoveTargets[level].at(tx, ty) != 1 || g.KingZone[level].at(tx, ty) != 1) continue;
+          const int option = y <= 9 ? PromotionOption(g, level, x, y, tx, ty) : kCannotPromote;
+          for (int promote = 0; promote <= 1; ++promote) {
+            if ((promote == 0 && option == kMustPromote) ||
+                (promote == 1 && option == kCannotPromote)) {
+              continue;
+            }
+            g.Board[level + 1].CopyFrom(g.Board[level]);
+            ApplyMove(g, level + 1, attacker, x, y, tx, ty, promote);
+            if (!InCheck(g, level + 1, attacker) && InCheck(g, level + 1, victim) &&
+                !CanEscape(g, level + 1, victim)) {
+              return true;
+            }
+          }
+        }
+      }
+    }
+  }
+  return false;
+}
+
+// One random pseudo-legal move or drop of the seat on level 1; false when it has none.
+bool RandomMove(Game& g, Random& r, int seat) {
+  BuildOwnerMap(g, 1);
+  int sources[9 * 13][2];
+  int count = 0;
+  for (int x = 1; x <= 9; ++x) {
+    for (int y = 1; y <= 13; ++y) {
+      if (g.OwnerMap[1].at(x, y) == seat) {
+        sources[count][0] = x;
+        sources[count][1] = y;
+        ++count;
+      }
+    }
+  }
+  for (int attempt = 0; attempt < 20 && count > 0; ++attempt) {
+    const int* s = sources[r(count)];
+    GenerateTargets(g, 1, s[0], s[1]);
+    const auto targets = testing::Marked(g.MoveTargets[1]);
+    if (targets.empty()) continue;
+    const auto [tx, ty] = targets[r(static_cast<int>(targets.size()))];
+    const int option = s[1] <= 9 ? PromotionOption(g, 1, s[0], s[1], tx, ty) : kCannotPromote;
+    const int promote = option == kMustPromote ? 1 : option == kMayPromote ? r(2) : 0;
+    ApplyMove(g, 1, seat, s[0], s[1], tx, ty, promote);
+    return true;
+  }
+  return false;
+}
+
+TEST(MateProbeCrossCheck, AgreesWithPlayingEveryTryOut) {
+  Random r(77);
+  int mates = 0;
+  for (int game_index = 0; game_index < 40; ++game_index) {
+    Fixture f;
+    f.Initial();
+    Game& g = f.game();
+    int seat = 1 + r(4);
+    for (int ply = 0; ply < 60; ++ply) {
+      // Now and then a seat drops out, so that pieces change hands.
+      if (r(40) == 0) {
+        const int victim = 1 + r(4);
+        int kx = 0, ky = 0;
+        BuildKingZone(g, 1, victim, kx, ky);
+        if (g.MatedBy[victim] == 0 && victim != seat && kx != 0) {
+          g.Board[1].at(kx, ky) += kPromotionStep;
+          g.MatedBy[victim] = static_cast<int8_t>(seat);
+        }
+      }
+      if (g.MatedBy[seat] == 0 && !RandomMove(g, r, seat)) break;
+      seat = NextSeat(seat);
+      if (ply % 3 != 0) continue;
+      for (int attacker = 1; attacker <= 4; ++attacker) {
+        for (int victim = 1; victim <= 4; ++victim) {
+          if (attacker == victim) continue;
+          g.Board[2].CopyFrom(g.Board[1]);
+          const bool full = FullMateInOne(g, 2, attacker, victim);
+          g.Board[2].CopyFrom(g.Board[1]);
+          ASSERT_EQ(CanMateInOne(g, 2, attacker, victim), full)
+              << "game " << game_index << " ply " << ply << " " << attacker << " on " << victim;
+          mates += full;
+        }
+      }
+    }
+  }
+  EXPECT_GT(mates, 50);  // enough mates found for the comparison to mean something
+}
+
+}  // namespace
+}  // namespace korvani

@@ -1,0 +1,114 @@
+// The lookahead probes: the check filter, mate in one, forced mate, the previous seat's mate.
+
+#include "ai/probes.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <vector>
+
+#include "game/check.h"
+#include "game/movement.h"
+#include "game/piece.h"
+#include "tests/support/fixture.h"
+
+namespace korvani {
+namespace {
+
+using testing::Fixture;
+
+TEST(CouldGiveCheck, KingOnTheCentre) {
+  struct Case {
+    int x, y, code;
+    bool passes;
+  };
+  const Case cases[] = {
+      {7, 7, 2, true},                                      // the corner of the 5 x 5 block
+      {8, 7, 2, false},                                     // just outside it
+      {3, 3, 2, true},  {2, 2, 7, false}, {5, 1, 5, true},  // the King's column
+      {1, 5, 5, true},                                      // the King's row
+      {1, 1, 3, true},                                      // a Rook anywhere
+      {9, 8, 38, true},                                     // a Dragon anywhere
+      {2, 10, 1, true},                                     // a hand kind: drops are always tried
+  };
+  for (const Case& c : cases) {
+    Fixture f;
+    f.Put(5, 5, 24);
+    if (c.y <= 9) f.Put(c.x, c.y, c.code);
+    EXPECT_EQ(CouldGiveCheck(f.game(), 1, c.x, c.y, 5, 5), c.passes) << c.x << "," << c.y;
+  }
+}
+
+// Seat 3's King in the corner beside seat 1's Gold; a Gold dropped on (9, 8) mates it.
+void CornerDropMate(Fixture& f) { f.Put(8, 8, 5).Put(9, 9, 24).Hand(1, Gold, 1); }
+
+TEST(CanMateInOne, FindsADropMateButNeverAFaceDownKing) {
+  Fixture f;
+  CornerDropMate(f);
+  EXPECT_TRUE(CanMateInOne(f.game(), 1, 1, 3));
+  EXPECT_FALSE(CanMateInOne(f.game(), 1, 3, 1));
+  f.Put(9, 9, 29).Mated(3, 2);
+  EXPECT_FALSE(CanMateInOne(f.game(), 1, 1, 3));
+}
+
+TEST(CanMateInOne, MissesACheckUncoveredByAMoveOutsideTheKingZone) {
+  Fixture f;
+  // Seat 3's King boxed in at the top; seat 1's Gold on (5, 5) screens its Rook on (5, 9).
+  f.Put(5, 1, 24).Put(4, 1, 23).Put(6, 1, 23).Put(4, 2, 21).Put(6, 2, 21);
+  f.Put(5, 9, 3).Put(5, 5, 5);
+  Game& g = f.game();
+  EXPECT_FALSE(CanMateInOne(g, 1, 1, 3));
+  // Stepping the Gold aside to (4, 5), outside the zone, would mate.
+  g.Board[2].CopyFrom(g.Board[1]);
+  ApplyMove(g, 2, 1, 5, 5, 4, 5, 0);
+  EXPECT_TRUE(IsMated(g, 2, 3));
+}
+
+TEST(CanMateInOne, FindsACheckUncoveredByAMoveInsideTheKingZone) {
+  Fixture f;
+  // Seat 1 has mated seats 3 and 4, whose Kings lie face down beside seat 2's King on (5, 1).
+  // Seat 3's Silver, now seat 1's, screens seat 1's Rook on (5, 9); taking seat 2's Pawn on
+  // (6, 1) it steps aside without attacking the King itself, and the Rook mates. Seat 3's other
+  // Silver guards (6, 1), seat 1's Gold (6, 2); neither can give check itself.
+  f.Put(5, 1, 14).Put(4, 1, 29).Put(4, 2, 39).Mated(3, 1).Mated(4, 1);
+  f.Put(5, 2, 22).Put(6, 1, 11).Put(5, 9, 3).Put(6, 3, 5).Put(7, 2, 22);
+  Game& g = f.game();
+  ASSERT_FALSE(InCheck(g, 1, 2));
+  EXPECT_TRUE(CanMateInOne(g, 1, 1, 2));
+  g.Board[2].CopyFrom(g.Board[1]);
+  ApplyMove(g, 2, 1, 5, 2, 6, 1, 0);
+  EXPECT_TRUE(IsMated(g, 2, 2));
+}
+
+// Seat 1's Silver on (8, 2) checks seat 4's King on (7, 1). Its only escape is (7, 2): (6, 1)
+// and (6, 2) are covered by seat 3's King, (8, 1) by the Silver, and the Silver itself by seat
+// 3's Silver. After that escape a Gold dropped on (7, 3) mates.
+void ForcedMate(Fixture& f) {
+  f.Put(1, 9, 4).Put(5, 2, 24).Put(7, 1, 34).Put(8, 2, 2).Put(9, 1, 22).Hand(1, Gold, 1);
+}
+
+TEST(CheckForcesMate, EveryEscapeStillLosesOnlyWithTheGoldInHand) {
+  Fixture f;
+  ForcedMate(f);
+  Game& g = f.game();
+  ASSERT_TRUE(InCheck(g, 1, 4));
+  ASSERT_TRUE(CanEscape(g, 1, 4));
+  EXPECT_TRUE(CheckForcesMate(g, 1, 4, 1));
+  f.Hand(1, Gold, 0);
+  EXPECT_FALSE(CheckForcesMate(g, 1, 4, 1));
+}
+
+TEST(CanMatePreviousSeat, SkipsAMatedSeat) {
+  Fixture f;
+  CornerDropMate(f);
+  f.Put(5, 1, 34);
+  Game& g = f.game();
+  EXPECT_FALSE(CanMatePreviousSeat(g, 1, 1));  // seat 4 is the target and cannot be mated
+  f.Put(5, 1, 39).Mated(4, 2);
+  const Position before = g.Board[1];
+  EXPECT_TRUE(CanMatePreviousSeat(g, 1, 1));  // seat 4 is out: seat 3 is the target
+  EXPECT_EQ(g.Board[1], before);
+}
+
+}  // namespace
+}  // namespace korvani

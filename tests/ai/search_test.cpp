@@ -1,0 +1,191 @@
+// The one-move search: the order of tries, ties, refusals, the stop at a mate, and its report.
+
+#include "ai/search.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "ai/strengths.h"
+#include "game/check.h"
+#include "game/movement.h"
+#include "game/piece.h"
+#include "tests/ai/noise.h"
+#include "tests/support/fixture.h"
+
+namespace korvani {
+namespace {
+
+using testing::Fixture;
+using testing::HasDrawn;
+using testing::Noise;
+
+constexpr int kStrengths[] = {kPinkPlayer, kYellowPlayer, kYellowGreenPlayer, kBluePlayer};
+
+using Move = std::array<int, 5>;  // from x, from y, to x, to y, promote
+
+Move Recorded(const Game& g) {
+  return {g.MoveFromX, g.MoveFromY, g.MoveToX, g.MoveToY, g.MovePromote};
+}
+
+// Seat 1 of the given strength to move on level 1.
+Fixture& SeatOneToMove(Fixture& f, int strength, int mode = kSingles) {
+  f.Mode(mode).Turn(1);
+  f.game().PlayerType[1] = static_cast<int8_t>(strength);
+  return f;
+}
+
+TEST(ComputerMove, FromTheInitialPositionEveryStrengthRecordsAMoveAndLeavesLevelOneAlone) {
+  for (int strength : kStrengths) {
+    Fixture f(11);
+    f.Initial();
+    SeatOneToMove(f, strength);
+    Game& g = f.game();
+    const Position before = g.Board[1];
+    EXPECT_TRUE(ComputerMove(g)) << "strength " << strength;
+    EXPECT_EQ(g.Mover, 1);
+    EXPECT_EQ(g.Board[1], before);
+    EXPECT_EQ(FacingOf(g.Board[1].at(g.MoveFromX, g.MoveFromY)), 0);
+  }
+}
+
+TEST(ComputerMove, ScoresEachDropOnceAndEachBoardMoveAsPromotionAllows) {
+  struct Case {
+    const char* name;
+    std::array<int, 3> piece;  // x, y, code; y above 9 puts the kind in seat 1's hand
+    int tries;
+    int promote;  // of the recorded move
+  };
+  const Case cases[] = {
+      {"a Pawn onto the last row must promote", {5, 2, 1}, 1, 1},
+      {"a Pawn outside the zone cannot", {5, 5, 1}, 1, 0},
+      {"a Silver into the zone: three squares twice, two once", {5, 4, 2}, 8, 1},
+      {"a Gold in hand onto each of the 81 squares", {Gold, 10, 1}, 81, 0},
+      {"a Pawn in hand, never onto the last row", {Pawn, 10, 1}, 72, 0},
+  };
+  for (const Case& c : cases) {
+    Fixture f(12);
+    SeatOneToMove(f, kPinkPlayer);
+    if (c.piece[1] <= 9) {
+      f.Put(c.piece[0], c.piece[1], c.piece[2]);
+    } else {
+      f.Hand(1, c.piece[0], c.piece[2]);
+    }
+    Game& g = f.game();
+    ASSERT_TRUE(ComputerMove(g)) << c.name;
+    EXPECT_EQ(g.MoveFromX, c.piece[0]) << c.name;
+    EXPECT_EQ(g.MoveFromY, c.piece[1]) << c.name;
+    EXPECT_EQ(g.MovePromote, c.promote) << c.name;
+    EXPECT_TRUE(HasDrawn(g.random, 12, c.tries)) << c.name;
+  }
+}
+
+TEST(ComputerMove, OfEqualScoresTheFirstCandidateStays) {
+  // A lone Gold: six moves worth the same 60, so the noise alone decides, and a tie keeps the
+  // earliest move in the order x, y, to x, to y.
+  const std::array<int, 2> kTargets[] = {{4, 4}, {4, 5}, {5, 4}, {5, 6}, {6, 4}, {6, 5}};
+  int seeds_with_a_tie = 0;
+  for (uint64_t seed = 1; seed <= 20; ++seed) {
+    Fixture f(seed);
+    SeatOneToMove(f, kPinkPlayer).Put(5, 5, 5);
+    const std::vector<int> noise = Noise(seed, 6);
+    const auto first_best = std::max_element(noise.begin(), noise.end());
+    if (std::count(noise.begin(), noise.end(), *first_best) > 1) ++seeds_with_a_tie;
+    const auto& target = kTargets[first_best - noise.begin()];
+    ASSERT_TRUE(ComputerMove(f.game()));
+    EXPECT_EQ(Recorded(f.game()), (Move{5, 5, target[0], target[1], 0})) << "seed " << seed;
+  }
+  EXPECT_GT(seeds_with_a_tie, 0);
+}
+
+// Seat 1's King on (1, 2) is checked along row 2 by seat 2's Rook on (4, 2). Only two squares
+// block: (2, 2), where seat 1 may not drop a Pawn (its Pawn on (2, 9) holds the column), and
+// (3, 2), where a dropped Pawn mates seat 3's King on (3, 1). Every King move stays in check
+// while seat 2's second Rook guards row 3.
+void PawnDropMateIsTheOnlyAnswer(Fixture& f, bool guard_row_three) {
+  f.Put(1, 2, 4).Put(4, 2, 13).Put(3, 1, 24).Put(5, 2, 15).Put(2, 1, 31).Put(2, 9, 1);
+  f.Hand(1, Pawn, 1);
+  if (guard_row_three) f.Put(9, 3, 13);
+}
+
+TEST(ComputerMove, APawnDropThatMatesIsNeverPlayed) {
+  for (int strength : kStrengths) {
+    Fixture f(13);
+    SeatOneToMove(f, strength);
+    PawnDropMateIsTheOnlyAnswer(f, true);
+    Game& g = f.game();
+    g.Board[2].CopyFrom(g.Board[1]);
+    ApplyMove(g, 2, 1, Pawn, 10, 3, 2, 0);
+    ASSERT_FALSE(InCheck(g, 2, 1));
+    ASSERT_TRUE(IsMated(g, 2, 3));
+
+    // Nothing else answers the check: nothing is recorded, the old move stays.
+    RecordBestMove(g, 9, 9, 9, 8, 0);
+    EXPECT_FALSE(ComputerMove(g)) << "strength " << strength;
+    EXPECT_EQ(Recorded(g), (Move{9, 9, 9, 8, 0}));
+
+    // A King move found earlier stays recorded.
+    f.Put(9, 3, 0);
+    EXPECT_TRUE(ComputerMove(g)) << "strength " << strength;
+    EXPECT_EQ(g.MoveFromX, 1);
+    EXPECT_EQ(g.MoveFromY, 2);
+  }
+}
+
+TEST(ComputerMove, TheFirstMateOtherThanByAPawnDropIsPlayedAndEndsTheSearch) {
+  for (int strength : kStrengths) {
+    Fixture f(14);
+    SeatOneToMove(f, strength);
+    PawnDropMateIsTheOnlyAnswer(f, true);
+    // A Silver and a Gold in hand: each blocks on (2, 2) and mates from there; the Silver comes
+    // first.
+    f.Hand(1, Silver, 1).Hand(1, Gold, 1);
+    Game& g = f.game();
+    g.Board[3].CopyFrom(g.Board[1]);
+    ApplyMove(g, 3, 1, Gold, 10, 2, 2, 0);
+    ASSERT_TRUE(IsMated(g, 3, 3));
+
+    EXPECT_TRUE(ComputerMove(g)) << "strength " << strength;
+    EXPECT_EQ(Recorded(g), (Move{Silver, 10, 2, 2, 0})) << "strength " << strength;
+    // The search stopped there: level 2 still holds that candidate.
+    Position mate = g.Board[1];
+    mate.at(Silver, 10) = 0;
+    mate.at(2, 2) = Silver;
+    EXPECT_EQ(g.Board[2], mate) << "strength " << strength;
+  }
+}
+
+// Seat 1's lone Silver on (5, 5) beside seat 2's Rook on (5, 4) and seat 3's King on (4, 3).
+// In scan order its moves go to (4, 4) (checks seat 3), (4, 6), (5, 4) (takes the Rook and
+// checks seat 3), (6, 4), (6, 6).
+void SilverBesideSeatThree(Fixture& f) { f.Put(5, 5, 2).Put(5, 4, 13).Put(4, 3, 24); }
+
+TEST(ComputerMove, InDoublesAMoveThatChecksThePartnerIsRefusedAndResetsTheBest) {
+  int seeds_where_the_reset_matters = 0;
+  for (uint64_t seed = 1; seed <= 40; ++seed) {
+    Fixture f(seed);
+    SeatOneToMove(f, kPinkPlayer, kDoubles);
+    SilverBesideSeatThree(f);
+    // Scored: (4, 6), (6, 4), (6, 6). After the refused capture (6, 4) replaces (4, 6) whatever
+    // their noise, and (6, 6) only beats it by a higher one.
+    const std::vector<int> noise = Noise(seed, 3);
+    if (noise[0] > std::max(noise[1], noise[2])) ++seeds_where_the_reset_matters;
+    const Move expected = noise[2] > noise[1] ? Move{5, 5, 6, 6, 0} : Move{5, 5, 6, 4, 0};
+    ASSERT_TRUE(ComputerMove(f.game()));
+    EXPECT_EQ(Recorded(f.game()), expected) << "seed " << seed;
+    EXPECT_TRUE(HasDrawn(f.game().random, seed, 3));
+  }
+  EXPECT_GT(seeds_where_the_reset_matters, 0);
+
+  // In singles the capture of the Rook is worth most.
+  Fixture f(1);
+  SeatOneToMove(f, kPinkPlayer, kSingles);
+  SilverBesideSeatThree(f);
+  ASSERT_TRUE(ComputerMove(f.game()));
+  EXPECT_EQ(Recorded(f.game()), (Move{5, 5, 5, 4, 0}));
+}
+
+}  // namespace
+}  // namespace korvani
