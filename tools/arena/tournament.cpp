@@ -6,14 +6,21 @@
 
 namespace korvani {
 
+// The six orders of the four strengths round the table (the first held still); each, turned
+// through its four rotations, seats every strength in every seat once, and the six together
+// give every strength every partner in doubles.
+constexpr int kTableOrders[6][4] = {{0, 1, 2, 3}, {0, 2, 3, 1}, {0, 3, 1, 2},
+                                    {0, 1, 3, 2}, {0, 3, 2, 1}, {0, 2, 1, 3}};
+
 std::vector<ArenaGameSetup> PlanGames(const ArenaOptions& options) {
   std::vector<ArenaGameSetup> setups;
   for (int i = 0; i < options.games; ++i) {
     ArenaGameSetup setup;
     setup.seed = options.seed + static_cast<uint64_t>(i);
     setup.mode = options.mode;
+    const int* order = kTableOrders[(i / 4) % 6];
     for (int seat = 1; seat <= 4; ++seat) {
-      setup.types[seat] = options.rotate ? options.types[(seat - 1 + i) % 4 + 1]
+      setup.types[seat] = options.rotate ? options.types[order[(seat - 1 + i) % 4] + 1]
                                          : options.types[seat];
     }
     setup.max_plies = options.max_plies;

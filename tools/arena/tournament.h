@@ -10,8 +10,9 @@
 
 namespace korvani {
 
-// Game i (from 0) uses seed + i; with rotation, game i seats the strengths turned i places, so
-// over every four games each strength sits in every seat once.
+// Game i (from 0) uses seed + i. With rotation, every four games seat each strength in every
+// seat once, and every 24 games go through all the ways to seat them, so that in doubles each
+// strength partners each other one.
 std::vector<ArenaGameSetup> PlanGames(const ArenaOptions& options);
 
 // The fixed, seeded games of the behaviour signature: every strength, both modes.
