@@ -75,34 +75,6 @@ bool BruteEscape(Game& g, int seat) {
   return false;
 }
 
-// One random pseudo-legal move of the seat on level 1; false when it has none.
-bool RandomMove(Game& g, Random& r, int seat) {
-  BuildOwnerMap(g, 1);
-  int sources[9 * 13][2];
-  int count = 0;
-  for (int x = 1; x <= 9; ++x) {
-    for (int y = 1; y <= 13; ++y) {
-      if (g.OwnerMap[1].at(x, y) == seat) {
-        sources[count][0] = x;
-        sources[count][1] = y;
-        ++count;
-      }
-    }
-  }
-  for (int attempt = 0; attempt < 20 && count > 0; ++attempt) {
-    const int* s = sources[r(count)];
-    GenerateTargets(g, 1, s[0], s[1]);
-    const auto targets = testing::Marked(g.MoveTargets[1]);
-    if (targets.empty()) continue;
-    const auto [tx, ty] = targets[r(static_cast<int>(targets.size()))];
-    const int option = s[1] <= 9 ? PromotionOption(g, 1, s[0], s[1], tx, ty) : kCannotPromote;
-    const int promote = option == kMustPromote ? 1 : option == kMayPromote ? r(2) : 0;
-    ApplyMove(g, 1, seat, s[0], s[1], tx, ty, promote);
-    return true;
-  }
-  return false;
-}
-
 TEST(CrossCheck, FastTestsAgreeWithBruteForceOnRandomPlay) {
   Random r(2026);
   int positions = 0;
@@ -123,7 +95,7 @@ TEST(CrossCheck, FastTestsAgreeWithBruteForceOnRandomPlay) {
           g.MatedBy[victim] = static_cast<int8_t>(seat);
         }
       }
-      if (g.MatedBy[seat] == 0 && !RandomMove(g, r, seat)) break;
+      if (g.MatedBy[seat] == 0 && !testing::RandomMove(g, r, seat)) break;
       seat = NextSeat(seat);
       ++positions;
       for (int s = 1; s <= 4; ++s) {

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "game/movement.h"
+#include "game/owner_map.h"
 #include "game/setup.h"
 
 namespace korvani::testing {
@@ -56,6 +58,33 @@ std::vector<Square> Marked(const SquareMap& map) {
     }
   }
   return squares;
+}
+
+bool RandomMove(Game& g, Random& r, int seat) {
+  BuildOwnerMap(g, 1);
+  int sources[9 * 13][2];
+  int count = 0;
+  for (int x = 1; x <= 9; ++x) {
+    for (int y = 1; y <= 13; ++y) {
+      if (g.OwnerMap[1].at(x, y) == seat) {
+        sources[count][0] = x;
+        sources[count][1] = y;
+        ++count;
+      }
+    }
+  }
+  for (int attempt = 0; attempt < 20 && count > 0; ++attempt) {
+    const int* s = sources[r(count)];
+    GenerateTargets(g, 1, s[0], s[1]);
+    const auto targets = Marked(g.MoveTargets[1]);
+    if (targets.empty()) continue;
+    const auto [tx, ty] = targets[r(static_cast<int>(targets.size()))];
+    const int option = s[1] <= 9 ? PromotionOption(g, 1, s[0], s[1], tx, ty) : kCannotPromote;
+    const int promote = option == kMustPromote ? 1 : option == kMayPromote ? r(2) : 0;
+    ApplyMove(g, 1, seat, s[0], s[1], tx, ty, promote);
+    return true;
+  }
+  return false;
 }
 
 }  // namespace korvani::testing

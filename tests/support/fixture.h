@@ -40,4 +40,8 @@ class Fixture {
 // The squares marked 1 in a map, in scan order (x outer, y inner).
 std::vector<Square> Marked(const SquareMap& map);
 
+// Plays one random pseudo-legal move or drop of the seat on level 1 (check is not looked at);
+// false when it has none. Random play for the cross-checks against brute force.
+bool RandomMove(Game& game, Random& random, int seat);
+
 }  // namespace korvani::testing
