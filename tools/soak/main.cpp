@@ -3,17 +3,50 @@
 //
 //   korvani-soak --seed 1 --events 1000000
 //   korvani-soak --seed 1 --seconds 3600
+//   korvani-soak --replay tests/fuzz_corpus     (every file there, as the fuzzer plays it)
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "tools/soak/soak_driver.h"
 
 using namespace korvani;
 
+namespace {
+
+constexpr const char* kUsage =
+    "usage: korvani-soak [--seed S] [--events N] [--seconds T] | --replay DIR\n";
+
+// Plays every file of the folder as one match; reports the first fault.
+int Replay(const std::filesystem::path& folder) {
+  int files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (!entry.is_regular_file()) continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    const std::vector<char> bytes{std::istreambuf_iterator<char>(in), {}};
+    const std::string fault =
+        PlayBytes(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+    if (!fault.empty()) {
+      std::fprintf(stderr, "korvani-soak: %s: %s\n", entry.path().c_str(), fault.c_str());
+      return 1;
+    }
+    ++files;
+  }
+  std::printf("%d matches replayed: no faults\n", files);
+  return 0;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  if (argc == 3 && std::strcmp(argv[1], "--replay") == 0) return Replay(argv[2]);
   uint64_t seed = 1;
   long events = 100000;
   double seconds = 0;
@@ -25,12 +58,12 @@ int main(int argc, char** argv) {
     } else if (std::strcmp(argv[i], "--seconds") == 0) {
       seconds = std::strtod(argv[i + 1], nullptr);
     } else {
-      std::fprintf(stderr, "usage: korvani-soak [--seed S] [--events N] [--seconds T]\n");
+      std::fputs(kUsage, stderr);
       return 2;
     }
   }
   if (argc % 2 == 0) {
-    std::fprintf(stderr, "usage: korvani-soak [--seed S] [--events N] [--seconds T]\n");
+    std::fputs(kUsage, stderr);
     return 2;
   }
   const auto start = std::chrono::steady_clock::now();

@@ -160,4 +160,15 @@ std::string SoakDriver::CheckLiveLevelChange(const Game& before, Tick tick, bool
   return Describe("the live level differs from the recorded move and its mates", after);
 }
 
+std::string PlayBytes(const uint8_t* data, size_t size) {
+  if (size < 2) return "";
+  SoakDriver driver(static_cast<uint64_t>(data[0]) << 8 | data[1]);
+  ByteEvents events(data + 2, size - 2);
+  while (!events.Exhausted()) {
+    std::string fault = driver.Step(events);
+    if (!fault.empty()) return fault;
+  }
+  return "";
+}
+
 }  // namespace korvani

@@ -2,6 +2,7 @@
 // Plays a match the way a restless player would: presses anywhere at any time, in every state,
 // with timer ticks between them, and checks after every event that the match is still sound.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -50,5 +51,9 @@ class SoakDriver {
   long games_started_ = 0;
   long games_finished_ = 0;
 };
+
+// Plays one whole match from a byte string, as the fuzzer feeds it: the first two bytes seed the
+// game, the rest are the events. Returns the first fault found, or an empty string.
+std::string PlayBytes(const uint8_t* data, size_t size);
 
 }  // namespace korvani
