@@ -102,15 +102,14 @@ std::string SoakDriver::Step(EventSource& events) {
   if (before_->InPlay() && game_->GameState == kStateOver && game_->Standing[3] != 0) {
     ++games_finished_;
   }
+  if (!(game_->Board[1] == before_->Board[1]) && game_->GameState != kStateSetup) ++moves_;
   std::string fault = CheckInvariants(*game_);
   if (!fault.empty()) return Describe(fault.c_str(), *game_);
-  return CheckLiveLevelChange(*before_, tick, press);
+  return CheckLiveLevelChange(*before_, *game_, tick, press, *scratch_);
 }
 
-// The live level changes only by a reset, an accepted human move or a computer move, each
-// followed by the hand-over of the seats it mated; the move must be one the rules allow.
-std::string SoakDriver::CheckLiveLevelChange(const Game& before, Tick tick, bool pressed) {
-  const Game& after = *game_;
+std::string CheckLiveLevelChange(const Game& before, const Game& after, Tick tick, bool pressed,
+                                 Game& scratch) {
   if (after.Board[1] == before.Board[1]) {
     if (tick == Tick::Moved) return Describe("a computer move left the live level as it was", after);
     return "";
@@ -122,10 +121,9 @@ std::string SoakDriver::CheckLiveLevelChange(const Game& before, Tick tick, bool
   const bool human_move = pressed && before.InPlay() &&
                           before.PlayerType[before.SeatToMove()] == kHuman;
   if (!human_move && tick != Tick::Moved) return Describe("the live level changed without a move", after);
-  ++moves_;
 
   // Replay the recorded move from the position before it, checking that it was legal.
-  Game& g = *scratch_;
+  Game& g = scratch;
   g = before;
   const int mover = before.SeatToMove();
   const int fx = after.MoveFromX, fy = after.MoveFromY, tx = after.MoveToX, ty = after.MoveToY;
@@ -139,21 +137,23 @@ std::string SoakDriver::CheckLiveLevelChange(const Game& before, Tick tick, bool
   for (int promote = 0; promote <= 1; ++promote) {
     if (promote == 1 && (fy > 9 || PromotionOption(g, 1, fx, fy, tx, ty) == kCannotPromote)) break;
     if (promote == 0 && fy <= 9 && PromotionOption(g, 1, fx, fy, tx, ty) == kMustPromote) continue;
+    // The move as played, on level 2; its mates' hand-over on level 3.
     g.Board[2].CopyFrom(before.Board[1]);
     ApplyMove(g, 2, mover, fx, fy, tx, ty, promote);
-    if (InCheck(g, 2, mover)) return Describe("a move left the mover in check", after);
-    if (before.GameMode == kDoubles && InCheck(g, 2, Partner(mover))) {
-      return Describe("a move left the partner in check", after);
-    }
+    g.Board[3].CopyFrom(g.Board[2]);
     int newly_mated = 0;
     for (int step = 1; step <= 3; ++step) {
       const int seat = (mover + step - 1) % 4 + 1;
       if (before.MatedBy[seat] != 0 || after.MatedBy[seat] == 0) continue;
       ++newly_mated;
-      MarkMated(g, 2, seat);
-      TransferHand(g, 2, seat, after.MatedBy[seat]);
+      MarkMated(g, 3, seat);
+      TransferHand(g, 3, seat, after.MatedBy[seat]);
     }
-    if (!(g.Board[2] == after.Board[1])) continue;
+    if (!(g.Board[3] == after.Board[1])) continue;  // the other promotion choice, if any
+    if (InCheck(g, 2, mover)) return Describe("a move left the mover in check", after);
+    if (before.GameMode == kDoubles && InCheck(g, 2, Partner(mover))) {
+      return Describe("a move left the partner in check", after);
+    }
     if (fy >= 10 && fx == Pawn && newly_mated > 0) return Describe("a Pawn drop mated", after);
     return "";
   }

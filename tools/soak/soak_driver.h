@@ -40,7 +40,6 @@ class SoakDriver {
   };
 
   void Press(EventSource& events);
-  std::string CheckLiveLevelChange(const Game& before, Tick tick, bool pressed);
 
   std::unique_ptr<Game> game_;
   std::unique_ptr<Game> before_;   // the match as it was before the event
@@ -51,6 +50,13 @@ class SoakDriver {
   long games_started_ = 0;
   long games_finished_ = 0;
 };
+
+// Whether the live level went from `before` to `after` as the rules allow: unchanged (and no
+// computer move claimed), a reset to the initial position, or the move in after's move fields,
+// made by the seat to move (a human's press or a computer's tick), legal, and followed by the
+// hand-over of the seats it mated. `scratch` is working space. Empty, or the fault found.
+std::string CheckLiveLevelChange(const Game& before, const Game& after, Tick tick, bool pressed,
+                                 Game& scratch);
 
 // Plays one whole match from a byte string, as the fuzzer feeds it: the first two bytes seed the
 // game, the rest are the events. Returns the first fault found, or an empty string.

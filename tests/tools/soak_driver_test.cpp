@@ -1,0 +1,55 @@
+// The soak's own judge of a changed live level: it must accept every move the rules allow and
+// refuse the ones they do not, or a long run reports faults that are not there (or misses some).
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "game/movement.h"
+#include "tests/support/fixture.h"
+#include "tools/soak/soak_driver.h"
+
+namespace korvani {
+namespace {
+
+using testing::Fixture;
+
+// Doubles, seat 1 (human) to move: its Silver on (5, 4) steps into the zone on (5, 3), where
+// unpromoted it would check its partner's King on (6, 4) from behind; promoted it does not.
+struct PromotionChoice {
+  Fixture before;
+  std::unique_ptr<Game> after = std::make_unique<Game>();
+  std::unique_ptr<Game> scratch = std::make_unique<Game>();
+
+  PromotionChoice() {
+    before.Mode(kDoubles).Turn(1);
+    before.Put(5, 4, 2).Put(6, 4, 24).Put(1, 9, 4).Put(9, 9, 14).Put(9, 1, 34).Hand(1, 1, 0);
+    before.game().PlayerType[1] = kHuman;
+  }
+  std::string Judge(int promote) {
+    *after = before.game();
+    ApplyMove(*after, 1, 1, 5, 4, 5, 3, promote);
+    after->MoveFromX = 5, after->MoveFromY = 4, after->MoveToX = 5, after->MoveToY = 3;
+    after->GameState = kStatePlaying + 2;
+    return CheckLiveLevelChange(before.game(), *after, Tick::Idle, true, *scratch);
+  }
+};
+
+TEST(SoakJudge, AcceptsTheLegalPromotionAndRefusesItsIllegalTwin) {
+  PromotionChoice promoted;
+  EXPECT_EQ(promoted.Judge(1), "");
+  PromotionChoice plain;
+  EXPECT_NE(plain.Judge(0).find("partner in check"), std::string::npos);
+}
+
+TEST(SoakJudge, RefusesAChangeNoMoveExplains) {
+  PromotionChoice f;
+  *f.after = f.before.game();
+  f.after->Board[1].at(9, 5) = 1;  // a piece from nowhere
+  EXPECT_NE(CheckLiveLevelChange(f.before.game(), *f.after, Tick::Idle, false, *f.scratch)
+                .find("without a move"),
+            std::string::npos);
+}
+
+}  // namespace
+}  // namespace korvani
