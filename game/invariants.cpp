@@ -27,7 +27,8 @@ std::string CheckInvariants(const Game& game) {
   for (int x = 1; x <= 9; ++x) {
     for (int y = 1; y <= 9; ++y) {
       const int code = live.at(x, y);
-      if (!IsBoardCode(code)) return At(("invalid piece code " + std::to_string(code)).c_str(), x, y);
+      if (!IsBoardCode(code))
+        return At(("invalid piece code " + std::to_string(code)).c_str(), x, y);
       pieces += code != 0;
     }
     for (int y = 10; y <= 13; ++y) {
@@ -52,7 +53,8 @@ std::string CheckInvariants(const Game& game) {
     int seen = 0;
     for (int place = 1; place <= 4; ++place) {
       const int seat = game.Standing[place];
-      if (seat < 1 || seat > 4 || (seen & (1 << seat))) return "the final standing is not every seat once";
+      if (seat < 1 || seat > 4 || (seen & (1 << seat)))
+        return "the final standing is not every seat once";
       seen |= 1 << seat;
     }
   }

@@ -137,7 +137,8 @@ void ApplyMove(Game& game, int level, int seat, int from_x, int from_y, int to_x
   if (from_y <= 9) {
     // 2. A board move, promoted on request.
     KORVANI_EXPECTS(board.at(from_x, from_y) != 0);
-    board.at(to_x, to_y) = static_cast<int8_t>(board.at(from_x, from_y) + (promote == 1 ? kPromotionStep : 0));
+    board.at(to_x, to_y) =
+        static_cast<int8_t>(board.at(from_x, from_y) + (promote == 1 ? kPromotionStep : 0));
     board.at(from_x, from_y) = 0;
   } else {
     // 3. A drop takes the dropping seat's Facing, whoever's piece it once was.

@@ -20,6 +20,7 @@ constexpr MovePatternTable DeriveMovePattern() {
   struct Entry {
     int kind, dx, dy, value;
   };
+  // clang-format off
   constexpr Entry kFacing0[] = {
       {1, 0, -1, 1},                                                                    // Pawn
       {2, -1, -1, 1}, {2, 0, -1, 1}, {2, -1, 1, 1},                                     // Silver
@@ -30,6 +31,7 @@ constexpr MovePatternTable DeriveMovePattern() {
       {7, -1, -1, 1}, {7, 0, -1, 1}, {7, -1, 0, 1}, {7, 0, 1, 1},                       // PromotedSilver
       {8, -1, -1, 1}, {8, 0, -1, 2}, {8, -1, 0, 2}, {8, -1, 1, 1}, {8, 0, 1, 2},        // Dragon
   };
+  // clang-format on
   for (const Entry& e : kFacing0) t.step[e.kind][e.dx + 1][e.dy + 1] = static_cast<int8_t>(e.value);
   for (int kind = 1; kind <= 8; ++kind) {
     for (int dy = -1; dy <= 1; ++dy) t.step[kind][2][dy + 1] = t.step[kind][0][dy + 1];

@@ -32,8 +32,8 @@ Tick Controller::Timer1Timer() {
   game_.ComputerReady = 0;
   Tick done = Tick::Moved;
   if (ComputerMove(game_)) {
-    ApplyMove(game_, 1, game_.Mover, game_.MoveFromX, game_.MoveFromY, game_.MoveToX,
-              game_.MoveToY, game_.MovePromote);
+    ApplyMove(game_, 1, game_.Mover, game_.MoveFromX, game_.MoveFromY, game_.MoveToX, game_.MoveToY,
+              game_.MovePromote);
     host_.RedrawAll();
     host_.HighlightCell(game_.MoveToX, game_.MoveToY);
     AdvanceTurn(game_, host_);

@@ -1,8 +1,9 @@
 // Check, attacked squares, the king zone and escapes.
 
+#include "game/check.h"
+
 #include <gtest/gtest.h>
 
-#include "game/check.h"
 #include "game/piece.h"
 #include "tests/support/fixture.h"
 
@@ -17,7 +18,7 @@ TEST(InCheck, Cases) {
     const char* name;
     std::vector<std::array<int, 3>> pieces;  // x, y, code; seat 1's King stands on (5, 5)
     int mode;
-    std::vector<std::array<int, 2>> mated;   // seat, by
+    std::vector<std::array<int, 2>> mated;  // seat, by
     bool in_check;
   };
   const Case cases[] = {

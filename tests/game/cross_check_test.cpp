@@ -65,7 +65,8 @@ bool BruteEscape(Game& g, int seat) {
           ApplyMove(g, 6, seat, x, y, tx, ty, 0);
           g.Board[3].CopyFrom(g.Board[6]);
           int kx = 0, ky = 0;
-          const bool escaped = FindKing(g.Board[3], seat, kx, ky) && !BruteAttacked(g, seat, kx, ky);
+          const bool escaped =
+              FindKing(g.Board[3], seat, kx, ky) && !BruteAttacked(g, seat, kx, ky);
           g.Board[3].CopyFrom(g.Board[5]);
           if (escaped) return true;
         }

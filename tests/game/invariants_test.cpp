@@ -1,10 +1,11 @@
 // The soundness check run after every ply finds each kind of corruption.
 
+#include "game/invariants.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 
-#include "game/invariants.h"
 #include "tests/support/fixture.h"
 
 namespace korvani {
@@ -23,16 +24,24 @@ TEST(CheckInvariants, AcceptsASoundGameAndNamesEachFault) {
       {"capture into hand", [](Fixture& f) { f.Put(5, 7, 0).Hand(2, 1, 1); }, ""},
       {"piece lost", [](Fixture& f) { f.Put(5, 7, 0); }, "35 pieces"},
       {"invalid code", [](Fixture& f) { f.Put(5, 7, 10); }, "invalid piece code 10"},
-      {"negative hand", [](Fixture& f) { f.Put(5, 7, 0).Put(4, 8, 0).Hand(1, 1, -1).Hand(1, 2, 3); },
-       "negative"},
+      {"negative hand",
+       [](Fixture& f) { f.Put(5, 7, 0).Put(4, 8, 0).Hand(1, 1, -1).Hand(1, 2, 3); }, "negative"},
       {"hand column 6", [](Fixture& f) { f.Put(5, 7, 0).Hand(1, 6, 1); }, "column 6..9"},
       {"map level 0", [](Fixture& f) { f.game().KingZone[0].at(1, 1) = 1; }, "level 0"},
       {"mated seat to move", [](Fixture& f) { f.Turn(2).Mated(2, 1); }, "seat to move"},
       {"mate in doubles play", [](Fixture& f) { f.Turn(1).Mode(kDoubles).Mated(2, 1); }, "doubles"},
       {"two mated in singles play",
-       [](Fixture& f) { f.Turn(1).Mated(2, 1).Mated(3, 1); f.game().Standing[4] = 2; }, "two seats"},
+       [](Fixture& f) {
+         f.Turn(1).Mated(2, 1).Mated(3, 1);
+         f.game().Standing[4] = 2;
+       },
+       "two seats"},
       {"standing of the first mate",
-       [](Fixture& f) { f.Turn(1).Mated(2, 1); f.game().Standing[4] = 3; }, "Standing[4]"},
+       [](Fixture& f) {
+         f.Turn(1).Mated(2, 1);
+         f.game().Standing[4] = 3;
+       },
+       "Standing[4]"},
       {"final standing with a gap",
        [](Fixture& f) {
          f.game().GameState = kStateOver;

@@ -1,8 +1,9 @@
 // Movement table, targets, promotion and move application.
 
+#include "game/movement.h"
+
 #include <gtest/gtest.h>
 
-#include "game/movement.h"
 #include "game/owner_map.h"
 #include "game/piece.h"
 #include "tests/support/fixture.h"
@@ -66,12 +67,12 @@ TEST(GenerateTargets, ReachOnTheInitialPosition) {
     Squares targets;
   };
   const Case cases[] = {
-      {5, 8, {}},                  // seat 1's Rook, boxed in
-      {5, 7, {{5, 6}}},            // seat 1's Pawn
-      {3, 9, {{2, 8}, {3, 8}}},    // seat 1's Silver
-      {3, 5, {{4, 5}}},            // seat 2's Pawn
-      {7, 5, {{6, 5}}},            // seat 4's Pawn
-      {5, 3, {{5, 4}}},            // seat 3's Pawn
+      {5, 8, {}},                // seat 1's Rook, boxed in
+      {5, 7, {{5, 6}}},          // seat 1's Pawn
+      {3, 9, {{2, 8}, {3, 8}}},  // seat 1's Silver
+      {3, 5, {{4, 5}}},          // seat 2's Pawn
+      {7, 5, {{6, 5}}},          // seat 4's Pawn
+      {5, 3, {{5, 4}}},          // seat 3's Pawn
   };
   Fixture f;
   f.Initial();
@@ -80,14 +81,15 @@ TEST(GenerateTargets, ReachOnTheInitialPosition) {
 
 TEST(GenerateTargets, RookSlidesStopAtOwnPiecesAndFallenKingsAndEndOnACapture) {
   Fixture f;
-  f.Put(5, 5, 3)       // seat 1's Rook
-      .Put(5, 2, 1)    // own Pawn above: stops short
-      .Put(8, 5, 21)   // seat 3's Pawn to the right: captured, slide ends
-      .Put(9, 5, 31)   // beyond the capture: never reached
-      .Put(5, 7, 19)   // a FallenKing below: stops short
+  f.Put(5, 5, 3)      // seat 1's Rook
+      .Put(5, 2, 1)   // own Pawn above: stops short
+      .Put(8, 5, 21)  // seat 3's Pawn to the right: captured, slide ends
+      .Put(9, 5, 31)  // beyond the capture: never reached
+      .Put(5, 7, 19)  // a FallenKing below: stops short
       .Put(2, 5, 0);
-  EXPECT_EQ(Targets(f, 1, 5, 5), (Squares{{1, 5}, {2, 5}, {3, 5}, {4, 5}, {5, 3}, {5, 4}, {5, 6},
-                                          {6, 5}, {7, 5}, {8, 5}}));
+  EXPECT_EQ(
+      Targets(f, 1, 5, 5),
+      (Squares{{1, 5}, {2, 5}, {3, 5}, {4, 5}, {5, 3}, {5, 4}, {5, 6}, {6, 5}, {7, 5}, {8, 5}}));
 }
 
 TEST(GenerateTargets, ControlDecidesCapturesNotFacing) {
@@ -95,7 +97,7 @@ TEST(GenerateTargets, ControlDecidesCapturesNotFacing) {
   // seat 3 can.
   Fixture f;
   f.Put(5, 5, 1).Put(5, 4, 1).Put(6, 5, 11).Put(4, 4, 25).Mated(1, 2).Mode(kDoubles);
-  EXPECT_EQ(Targets(f, 1, 5, 5), Squares{});   // own piece ahead
+  EXPECT_EQ(Targets(f, 1, 5, 5), Squares{});  // own piece ahead
   EXPECT_EQ(Targets(f, 1, 5, 4), (Squares{{5, 3}}));
   EXPECT_EQ(Targets(f, 1, 6, 5), (Squares{{7, 5}}));
   EXPECT_EQ(Targets(f, 1, 4, 4), (Squares{{3, 4}, {3, 5}, {4, 3}, {4, 5}, {5, 4}, {5, 5}}));
@@ -109,21 +111,24 @@ TEST(GenerateTargets, ControlDecidesCapturesNotFacing) {
 TEST(GenerateTargets, PawnDropsKeepTheLastLineAndTwoPawnRulesPerSeat) {
   struct Case {
     int seat;
-    int pawn_code;    // an own unpromoted Pawn placed on blocked_line
-    bool columns;     // lines parallel to the seat's forward direction are columns
+    int pawn_code;  // an own unpromoted Pawn placed on blocked_line
+    bool columns;   // lines parallel to the seat's forward direction are columns
     int last_line;
   };
   const Case cases[] = {{1, 1, true, 1}, {2, 11, false, 9}, {3, 21, true, 9}, {4, 31, false, 1}};
   for (const Case& c : cases) {
     Fixture f;
     auto put = [&](int line, int along, int code) {
-      if (c.columns) f.Put(line, along, code); else f.Put(along, line, code);
+      if (c.columns)
+        f.Put(line, along, code);
+      else
+        f.Put(along, line, code);
     };
     const int mid = 5;
-    put(2, mid, c.pawn_code);                      // line 2 is barred
-    put(3, mid, c.pawn_code + kPromotionStep);     // a PromotedPawn does not count
-    put(4, mid, (c.pawn_code + 20) % 40);          // nor does another Facing's Pawn
-    put(6, c.last_line, c.pawn_code);              // nor an own Pawn on the last line
+    put(2, mid, c.pawn_code);                   // line 2 is barred
+    put(3, mid, c.pawn_code + kPromotionStep);  // a PromotedPawn does not count
+    put(4, mid, (c.pawn_code + 20) % 40);       // nor does another Facing's Pawn
+    put(6, c.last_line, c.pawn_code);           // nor an own Pawn on the last line
     f.Hand(c.seat, Pawn, 1);
     const Squares targets = Targets(f, 1, Pawn, 9 + c.seat);
     for (int line = 1; line <= 9; ++line) {
@@ -172,7 +177,7 @@ TEST(ApplyMove, CapturesGoUnpromotedToTheMoversHandAndDropsTakeItsFacing) {
   EXPECT_EQ(g.Board[1].at(Rook, 10), 1);
   ApplyMove(g, 1, 2, 6, 7, 6, 6, 0);  // seat 2, as seat 1's mater, takes seat 3's King
   EXPECT_EQ(g.Board[1].at(King, 11), 1);
-  EXPECT_EQ(g.Board[1].at(6, 6), 5);  // the Gold keeps its Facing
+  EXPECT_EQ(g.Board[1].at(6, 6), 5);      // the Gold keeps its Facing
   ApplyMove(g, 1, 3, Pawn, 12, 2, 2, 1);  // a drop ignores promote
   EXPECT_EQ(g.Board[1].at(2, 2), 21);
   EXPECT_EQ(g.Board[1].at(Pawn, 12), 1);

@@ -1,8 +1,8 @@
 // The seeded generator is SplitMix64, a contract the arena's records rely on.
 
-#include <gtest/gtest.h>
-
 #include "game/random.h"
+
+#include <gtest/gtest.h>
 
 namespace korvani {
 namespace {

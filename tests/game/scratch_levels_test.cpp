@@ -29,7 +29,8 @@ Writes Changed(const Game& before, const Game& after) {
     if (!(before.OwnerMap[level] == after.OwnerMap[level])) changed.insert({'O', level});
     if (!(before.MoveTargets[level] == after.MoveTargets[level])) changed.insert({'T', level});
     if (!(before.KingZone[level] == after.KingZone[level])) changed.insert({'Z', level});
-    if (!(before.OwnAttackCount[level] == after.OwnAttackCount[level])) changed.insert({'A', level});
+    if (!(before.OwnAttackCount[level] == after.OwnAttackCount[level]))
+      changed.insert({'A', level});
     if (!(before.EnemyAttackCount[level] == after.EnemyAttackCount[level])) {
       changed.insert({'E', level});
     }
@@ -40,7 +41,8 @@ Writes Changed(const Game& before, const Game& after) {
 // A position in check on `level` that only a drop answers; every level above it holds junk
 // that the operation must overwrite before it reads it, or leave alone.
 void Prepare(Fixture& f, int level) {
-  f.Level(level).Put(1, 9, 4).Put(2, 9, 1).Put(2, 8, 1).Put(1, 2, 23).Put(7, 7, 13).Hand(1, Gold, 1);
+  f.Level(level).Put(1, 9, 4).Put(2, 9, 1).Put(2, 8, 1).Put(1, 2, 23).Put(7, 7, 13).Hand(1, Gold,
+                                                                                         1);
   Game& g = f.game();
   for (int l = level + 1; l < kLevels; ++l) {
     std::memset(g.Board[l].cell, 55, Position::kCells);
@@ -58,27 +60,38 @@ void ExpectWritesWithin(int level, const std::function<void(Game&)>& operation,
   const Game before = f.game();
   operation(f.game());
   for (const auto& write : Changed(before, f.game())) {
-    EXPECT_TRUE(allowed.count(write)) << "level " << level << " wrote " << write.first
-                                      << write.second;
+    EXPECT_TRUE(allowed.count(write))
+        << "level " << level << " wrote " << write.first << write.second;
   }
 }
 
 TEST(ScratchLevels, EachOperationWritesOnlyWhatItMay) {
   for (int l : {1, 4, 7}) {
     ExpectWritesWithin(l, [l](Game& g) { EXPECT_TRUE(CanEscape(g, l, 1)); },
-                       {{'B', l + 1}, {'O', l + 1}, {'T', l + 1}, {'Z', l + 1}, {'B', l + 2},
-                        {'O', l + 2}, {'B', l + 3}, {'O', l + 3}, {'T', l + 3}});
+                       {{'B', l + 1},
+                        {'O', l + 1},
+                        {'T', l + 1},
+                        {'Z', l + 1},
+                        {'B', l + 2},
+                        {'O', l + 2},
+                        {'B', l + 3},
+                        {'O', l + 3},
+                        {'T', l + 3}});
   }
   for (int l : {1, 5, 9}) {
     const Writes allowed = {{'B', l + 1}, {'O', l + 1}, {'T', l + 1}};
-    ExpectWritesWithin(l, [l](Game& g) { EXPECT_TRUE(InCheck(g, l, 1)); }, allowed);
-    ExpectWritesWithin(l, [l](Game& g) { AttacksSquare(g, l, 1, 2, 8); }, allowed);
+    ExpectWritesWithin(
+        l, [l](Game& g) { EXPECT_TRUE(InCheck(g, l, 1)); }, allowed);
+    ExpectWritesWithin(
+        l, [l](Game& g) { AttacksSquare(g, l, 1, 2, 8); }, allowed);
   }
   for (int l : {1, 10}) {
-    ExpectWritesWithin(l, [l](Game& g) {
-      int kx = 0, ky = 0;
-      BuildKingZone(g, l, 1, kx, ky);
-    }, {{'Z', l}});
+    ExpectWritesWithin(l,
+                       [l](Game& g) {
+                         int kx = 0, ky = 0;
+                         BuildKingZone(g, l, 1, kx, ky);
+                       },
+                       {{'Z', l}});
   }
 }
 

@@ -1,9 +1,10 @@
 // The initial position, the reset to it and the owner map.
 
+#include "game/setup.h"
+
 #include <gtest/gtest.h>
 
 #include "game/owner_map.h"
-#include "game/setup.h"
 #include "tests/support/fixture.h"
 
 namespace korvani {
@@ -12,10 +13,10 @@ namespace {
 using testing::Fixture;
 
 constexpr int kInitialRows[9][9] = {
-    {0, 0, 22, 25, 24, 25, 22, 0, 0},   {0, 0, 0, 21, 23, 21, 0, 0, 0},
-    {12, 0, 0, 0, 21, 0, 0, 0, 32},     {15, 11, 0, 0, 0, 0, 0, 31, 35},
-    {14, 13, 11, 0, 0, 0, 31, 33, 34},  {15, 11, 0, 0, 0, 0, 0, 31, 35},
-    {12, 0, 0, 0, 1, 0, 0, 0, 32},      {0, 0, 0, 1, 3, 1, 0, 0, 0},
+    {0, 0, 22, 25, 24, 25, 22, 0, 0},  {0, 0, 0, 21, 23, 21, 0, 0, 0},
+    {12, 0, 0, 0, 21, 0, 0, 0, 32},    {15, 11, 0, 0, 0, 0, 0, 31, 35},
+    {14, 13, 11, 0, 0, 0, 31, 33, 34}, {15, 11, 0, 0, 0, 0, 0, 31, 35},
+    {12, 0, 0, 0, 1, 0, 0, 0, 32},     {0, 0, 0, 1, 3, 1, 0, 0, 0},
     {0, 0, 2, 5, 4, 5, 2, 0, 0},
 };
 

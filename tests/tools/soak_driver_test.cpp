@@ -1,13 +1,14 @@
 // The soak's own judge of a changed live level: it must accept every move the rules allow and
 // refuse the ones they do not, or a long run reports faults that are not there (or misses some).
 
+#include "tools/soak/soak_driver.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "game/movement.h"
 #include "tests/support/fixture.h"
-#include "tools/soak/soak_driver.h"
 
 namespace korvani {
 namespace {

@@ -30,7 +30,8 @@ std::string Fields(std::initializer_list<int> values) {
 
 // The seats that the last move mated, in the order the turn rule marks them: clockwise from
 // the mover.
-std::vector<int> NewlyMated(const Game& game, const std::array<int8_t, 5>& mated_before, int mover) {
+std::vector<int> NewlyMated(const Game& game, const std::array<int8_t, 5>& mated_before,
+                            int mover) {
   std::vector<int> victims;
   for (int step = 1; step <= 3; ++step) {
     const int seat = (mover + step - 1) % 4 + 1;
@@ -48,7 +49,8 @@ ArenaGameResult PlayArenaGame(const ArenaGameSetup& setup) {
   Controller controller(*game, host);
   controller.FormCreate();
   game->GameMode = static_cast<int8_t>(setup.mode);
-  for (int seat = 1; seat <= 4; ++seat) game->PlayerType[seat] = static_cast<int8_t>(setup.types[seat]);
+  for (int seat = 1; seat <= 4; ++seat)
+    game->PlayerType[seat] = static_cast<int8_t>(setup.types[seat]);
 
   // The start button, as a player presses it.
   controller.Image2MouseDown(kLayout.ButtonX[1] + 1, kLayout.ButtonY[1] + 1);
@@ -77,9 +79,9 @@ ArenaGameResult PlayArenaGame(const ArenaGameSetup& setup) {
       if (tick == Tick::Passed) {
         AppendLine(result.record, "pass" + Fields({result.plies, seat}));
       } else {
-        AppendLine(result.record, "move" + Fields({result.plies, seat, game->MoveFromX,
-                                                   game->MoveFromY, game->MoveToX, game->MoveToY,
-                                                   game->MovePromote}));
+        AppendLine(result.record,
+                   "move" + Fields({result.plies, seat, game->MoveFromX, game->MoveFromY,
+                                    game->MoveToX, game->MoveToY, game->MovePromote}));
         for (int victim : NewlyMated(*game, mated_before, seat)) {
           AppendLine(result.record, "mated" + Fields({victim, game->MatedBy[victim]}));
         }

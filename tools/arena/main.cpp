@@ -45,8 +45,8 @@ int main(int argc, char** argv) {
   const int jobs = options.jobs > 0 ? options.jobs : DefaultJobs();
   if (options.signature) return RunSignature(jobs);
   if (!options.seed_given) {
-    options.seed = static_cast<uint64_t>(
-        std::chrono::system_clock::now().time_since_epoch().count());
+    options.seed =
+        static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
   }
 
   const auto setups = PlanGames(options);

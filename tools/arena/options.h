@@ -25,7 +25,8 @@ struct ArenaOptions {
 
 // Parses argv; on a bad argument returns nullopt and sets `error` to a one-line message that
 // names it.
-std::optional<ArenaOptions> ParseArenaOptions(int argc, const char* const* argv, std::string& error);
+std::optional<ArenaOptions> ParseArenaOptions(int argc, const char* const* argv,
+                                              std::string& error);
 
 extern const char* const kArenaUsage;
 

@@ -11,7 +11,7 @@ namespace korvani {
 namespace {
 
 const char* const kStrengthNames[kStrengths] = {"pink (2)", "yellow (3)", "yellow-green (4)",
-                                                 "blue (5)"};
+                                                "blue (5)"};
 
 std::string Format(const char* format, auto... values) {
   char buffer[256];
@@ -110,7 +110,8 @@ std::string Summarize(const std::vector<ArenaGameSetup>& setups,
     double low = 0, high = 0;
     Wilson(t.firsts, t.placed, low, high);
     const double share = t.placed ? static_cast<double>(t.firsts) / t.placed : 0;
-    const std::string placing = t.placed ? Format("%.2f", static_cast<double>(t.place_sum) / t.placed) : "-";
+    const std::string placing =
+        t.placed ? Format("%.2f", static_cast<double>(t.place_sum) / t.placed) : "-";
     const std::string firsts = Format("%5.1f%% [%4.1f, %4.1f]", 100 * share, 100 * low, 100 * high);
     const Rating& r = ratings[s];
     const std::string elo = r.present ? Format("%+5.0f [%+.0f, %+.0f]", r.elo, r.low, r.high) : "-";

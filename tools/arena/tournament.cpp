@@ -20,8 +20,8 @@ std::vector<ArenaGameSetup> PlanGames(const ArenaOptions& options) {
     setup.mode = options.mode;
     const int* order = kTableOrders[(i / 4) % 6];
     for (int seat = 1; seat <= 4; ++seat) {
-      setup.types[seat] = options.rotate ? options.types[order[(seat - 1 + i) % 4] + 1]
-                                         : options.types[seat];
+      setup.types[seat] =
+          options.rotate ? options.types[order[(seat - 1 + i) % 4] + 1] : options.types[seat];
     }
     setup.max_plies = options.max_plies;
     setup.check = options.check;

@@ -87,7 +87,8 @@ int main(int argc, char** argv) {
     games += driver.games_started();
     finished += driver.games_finished();
   }
-  std::printf("%ld events, %ld games started, %ld finished with a standing, %ld moves, %.1f s: no faults\n",
-              done, games, finished, moves, elapsed());
+  std::printf(
+      "%ld events, %ld games started, %ld finished with a standing, %ld moves, %.1f s: no faults\n",
+      done, games, finished, moves, elapsed());
   return 0;
 }

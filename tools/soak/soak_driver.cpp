@@ -67,9 +67,8 @@ void SoakDriver::Press(EventSource& events) {
     int count = 0;
     for (int x = 1; x <= 9; ++x) {
       for (int y = 1; y <= 13; ++y) {
-        const bool aim = g.ClickPhase == 1 && events.Pick(4) != 0
-                             ? y <= 9 && targets.at(x, y) == 1
-                             : g.OwnerMap[1].at(x, y) == mover;
+        const bool aim = g.ClickPhase == 1 && events.Pick(4) != 0 ? y <= 9 && targets.at(x, y) == 1
+                                                                  : g.OwnerMap[1].at(x, y) == mover;
         if (aim) {
           cells[count][0] = x;
           cells[count][1] = y;
@@ -111,16 +110,19 @@ std::string SoakDriver::Step(EventSource& events) {
 std::string CheckLiveLevelChange(const Game& before, const Game& after, Tick tick, bool pressed,
                                  Game& scratch) {
   if (after.Board[1] == before.Board[1]) {
-    if (tick == Tick::Moved) return Describe("a computer move left the live level as it was", after);
+    if (tick == Tick::Moved)
+      return Describe("a computer move left the live level as it was", after);
     return "";
   }
   if (after.GameState == kStateSetup) {
-    if (!(after.Board[1] == after.Board[0])) return Describe("a reset left no initial position", after);
+    if (!(after.Board[1] == after.Board[0]))
+      return Describe("a reset left no initial position", after);
     return "";
   }
-  const bool human_move = pressed && before.InPlay() &&
-                          before.PlayerType[before.SeatToMove()] == kHuman;
-  if (!human_move && tick != Tick::Moved) return Describe("the live level changed without a move", after);
+  const bool human_move =
+      pressed && before.InPlay() && before.PlayerType[before.SeatToMove()] == kHuman;
+  if (!human_move && tick != Tick::Moved)
+    return Describe("the live level changed without a move", after);
 
   // Replay the recorded move from the position before it, checking that it was legal.
   Game& g = scratch;
@@ -131,9 +133,11 @@ std::string CheckLiveLevelChange(const Game& before, const Game& after, Tick tic
     return Describe("the recorded move is off the grid", after);
   }
   BuildOwnerMap(g, 1);
-  if (g.OwnerMap[1].at(fx, fy) != mover) return Describe("the mover moved a piece not its own", after);
+  if (g.OwnerMap[1].at(fx, fy) != mover)
+    return Describe("the mover moved a piece not its own", after);
   GenerateTargets(g, 1, fx, fy);
-  if (g.MoveTargets[1].at(tx, ty) != 1) return Describe("the move went to an unreachable square", after);
+  if (g.MoveTargets[1].at(tx, ty) != 1)
+    return Describe("the move went to an unreachable square", after);
   for (int promote = 0; promote <= 1; ++promote) {
     if (promote == 1 && (fy > 9 || PromotionOption(g, 1, fx, fy, tx, ty) == kCannotPromote)) break;
     if (promote == 0 && fy <= 9 && PromotionOption(g, 1, fx, fy, tx, ty) == kMustPromote) continue;
