@@ -65,9 +65,7 @@ void AdvanceTurn(Game& game, Host& host) {
 
   // 3. No jump: the turn passes once, and once more past a mated seat.
   if (!jumped) {
-    int next = NextSeat(game.SeatToMove());
-    if (game.MatedBy[next] != 0) next = NextSeat(next);
-    SetTurn(game, next);
+    SetTurn(game, NextSeatInPlay(game, game.SeatToMove()));
   }
 
   // 4. Two mates end a singles match, one a doubles match.
@@ -79,6 +77,12 @@ void AdvanceTurn(Game& game, Host& host) {
   game.ClickPhase = 0;
   host.RedrawAll();
   host.HighlightCell(game.MoveToX, game.MoveToY);
+}
+
+int NextSeatInPlay(const Game& game, int seat) {
+  int next = NextSeat(seat);
+  if (game.MatedBy[next] != 0) next = NextSeat(next);
+  return next;
 }
 
 void MarkMated(Game& game, int level, int seat) {

@@ -17,6 +17,10 @@ void StartGame(Game& game, Host& host);
 // first in doubles.
 void AdvanceTurn(Game& game, Host& host);
 
+// The seat after `seat` clockwise that is still in play: once more past a mated seat (during
+// play at most one seat is out).
+int NextSeatInPlay(const Game& game, int seat);
+
 // Turns the seat's King face down on the level and gives the seat the lowest place still free:
 // 4th, then 3rd, then 2nd.
 void MarkMated(Game& game, int level, int seat);

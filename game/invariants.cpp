@@ -15,8 +15,8 @@ bool AllZero(const int8_t* cells, int count) {
   return true;
 }
 
-std::string At(const char* what, int x, int y) {
-  return std::string(what) + " at (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+std::string At(const std::string& what, int x, int y) {
+  return what + " at (" + std::to_string(x) + ", " + std::to_string(y) + ")";
 }
 
 }  // namespace
@@ -27,8 +27,7 @@ std::string CheckInvariants(const Game& game) {
   for (int x = 1; x <= 9; ++x) {
     for (int y = 1; y <= 9; ++y) {
       const int code = live.at(x, y);
-      if (!IsBoardCode(code))
-        return At(("invalid piece code " + std::to_string(code)).c_str(), x, y);
+      if (!IsBoardCode(code)) return At("invalid piece code " + std::to_string(code), x, y);
       pieces += code != 0;
     }
     for (int y = 10; y <= 13; ++y) {

@@ -3,21 +3,9 @@
 #include "ai/search.h"
 #include "flow/turns.h"
 #include "game/movement.h"
-#include "game/seat.h"
 #include "ui/controller.h"
 
 namespace korvani {
-
-namespace {
-
-// The seat after `seat` clockwise that is still in play: once more past a mated seat.
-int NextSeatInPlay(const Game& game, int seat) {
-  int next = NextSeat(seat);
-  if (game.MatedBy[next] != 0) next = NextSeat(next);
-  return next;
-}
-
-}  // namespace
 
 Tick Controller::Timer1Timer() {
   // 1.-4. Only when a computer seat is due, and never while a computer move is being made.

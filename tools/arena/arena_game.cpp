@@ -33,8 +33,7 @@ std::string Fields(std::initializer_list<int> values) {
 std::vector<int> NewlyMated(const Game& game, const std::array<int8_t, 5>& mated_before,
                             int mover) {
   std::vector<int> victims;
-  for (int step = 1; step <= 3; ++step) {
-    const int seat = (mover + step - 1) % 4 + 1;
+  for (int seat = NextSeat(mover); seat != mover; seat = NextSeat(seat)) {
     if (mated_before[seat] == 0 && game.MatedBy[seat] != 0) victims.push_back(seat);
   }
   return victims;

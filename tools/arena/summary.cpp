@@ -34,10 +34,10 @@ void Wilson(int wins, int n, double& low, double& high) {
   high = std::min(1.0, centre + spread);
 }
 
-double Quantile(std::vector<double>& values, double q) {
-  if (values.empty()) return 0;
-  std::sort(values.begin(), values.end());
-  return values[static_cast<size_t>(q * static_cast<double>(values.size() - 1))];
+// The q-quantile of values sorted in increasing order.
+double Quantile(const std::vector<double>& sorted, double q) {
+  if (sorted.empty()) return 0;
+  return sorted[static_cast<size_t>(q * static_cast<double>(sorted.size() - 1))];
 }
 
 // The pairwise results a finished game gives: six in singles (every place above another),
@@ -115,9 +115,10 @@ std::string Summarize(const std::vector<ArenaGameSetup>& setups,
     const std::string firsts = Format("%5.1f%% [%4.1f, %4.1f]", 100 * share, 100 * low, 100 * high);
     const Rating& r = ratings[s];
     const std::string elo = r.present ? Format("%+5.0f [%+.0f, %+.0f]", r.elo, r.low, r.high) : "-";
+    std::sort(t.think_ms.begin(), t.think_ms.end());
     const double median = Quantile(t.think_ms, 0.5);
     const double p99 = Quantile(t.think_ms, 0.99);
-    const double max = t.think_ms.empty() ? 0 : t.think_ms.back();
+    const double max = Quantile(t.think_ms, 1.0);
     out += Format("%-18s %6d %8s %-22s %-22s %8.3f %8.3f %8.3f\n", kStrengthNames[s], t.seats,
                   placing.c_str(), firsts.c_str(), elo.c_str(), median, p99, max);
   }

@@ -146,8 +146,7 @@ std::string CheckLiveLevelChange(const Game& before, const Game& after, Tick tic
     ApplyMove(g, 2, mover, fx, fy, tx, ty, promote);
     g.Board[3].CopyFrom(g.Board[2]);
     int newly_mated = 0;
-    for (int step = 1; step <= 3; ++step) {
-      const int seat = (mover + step - 1) % 4 + 1;
+    for (int seat = NextSeat(mover); seat != mover; seat = NextSeat(seat)) {
       if (before.MatedBy[seat] != 0 || after.MatedBy[seat] == 0) continue;
       ++newly_mated;
       MarkMated(g, 3, seat);
