@@ -49,7 +49,7 @@ bool CanMateInOne(Game& game, int level, int attacker, int victim) {
   int king_x = 0;
   int king_y = 0;
   BuildKingZone(game, level, victim, king_x, king_y);
-  BuildOwnerMap(game, level);
+  RefreshOwnerMap(game, level);
   // Without an upright King the zone is empty, so no try could land in it.
   if (king_x == 0) return false;
   // 3. Only moves that land in the victim's king zone are played out.
@@ -58,8 +58,7 @@ bool CanMateInOne(Game& game, int level, int attacker, int victim) {
       game.MatedBy[victim] == 0 && attacker != victim && !InCheck(game, level, victim);
   auto mates = [&](int x, int y, int to_x, int to_y, int promote) {
     const bool takes_a_king = game.Board[level].at(to_x, to_y) == KingCode(victim);
-    game.Board[trial].CopyFrom(game.Board[level]);
-    ApplyMove(game, trial, attacker, x, y, to_x, to_y, promote);
+    PlayOnNextLevel(game, level, attacker, x, y, to_x, to_y, promote);
     if (victim_was_quiet && !takes_a_king &&
         !MayHaveGivenCheck(game.Board[trial], x, y, to_x, to_y, king_x, king_y)) {
       return false;
@@ -87,15 +86,14 @@ bool CanMateInOne(Game& game, int level, int attacker, int victim) {
 bool CheckForcesMate(Game& game, int level, int victim, int attacker) {
   KORVANI_EXPECTS(level >= 1 && level <= 5 && IsSeat(victim) && IsSeat(attacker));
   // 1. Answers to a check land in the king zone; its coordinates are not needed.
-  BuildOwnerMap(game, level);
+  RefreshOwnerMap(game, level);
   int king_x = 0;
   int king_y = 0;
   BuildKingZone(game, level, victim, king_x, king_y);
   // 2. The first reply that escapes and leaves no mate in one holds.
   const int trial = level + 1;
   auto holds = [&](int x, int y, int to_x, int to_y, int promote) {
-    game.Board[trial].CopyFrom(game.Board[level]);
-    ApplyMove(game, trial, victim, x, y, to_x, to_y, promote);
+    PlayOnNextLevel(game, level, victim, x, y, to_x, to_y, promote);
     return !InCheck(game, trial, victim) && !CanMateInOne(game, trial, attacker, victim);
   };
   for (int x = 1; x <= 9; ++x) {
@@ -118,7 +116,7 @@ bool CanMatePreviousSeat(Game& game, int level, int seat) {
   int target = PreviousSeat(seat);
   if (game.MatedBy[target] != 0) target = PreviousSeat(target);
   // 2.-3.
-  game.Board[level + 1].CopyFrom(game.Board[level]);
+  CopyLevel(game, level, level + 1);
   return CanMateInOne(game, level + 1, seat, target);
 }
 

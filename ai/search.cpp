@@ -30,8 +30,7 @@ struct Search {
 // true when the search must end at once.
 bool TryCandidate(Game& game, Search& search, int x, int y, int to_x, int to_y, int promote) {
   // 1.
-  game.Board[2].CopyFrom(game.Board[1]);
-  ApplyMove(game, 2, search.mover, x, y, to_x, to_y, promote);
+  PlayOnNextLevel(game, 1, search.mover, x, y, to_x, to_y, promote);
   // 2. Checking the Partner is refused, and the next acceptable candidate replaces whatever was
   // recorded before, even when it scores lower.
   if (game.GameMode == kDoubles && InCheck(game, 2, search.partner)) {

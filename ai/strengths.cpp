@@ -73,7 +73,7 @@ int EvalYellowGreen(Game& game, int level, int seat) {
   if (PartnerInCheck(game, level, seat)) return kPartnerInCheckScore;
   if (SomeSeatMated(game, level)) return kMateScore;
   // 2.
-  BuildOwnerMap(game, level);
+  RefreshOwnerMap(game, level);
   BuildOwnAttack(game, level, seat);
   BuildEnemyAttack(game, level, seat);
   // 3. A hanging piece of its own outweighs anything it could win.

@@ -50,7 +50,7 @@ int LargerStake(int r, int v, bool defended) {
 int Material(Game& game, int level, int seat) {
   KORVANI_EXPECTS(level >= 1 && level < kLevels && IsSeat(seat));
   // 1.
-  BuildOwnerMap(game, level);
+  RefreshOwnerMap(game, level);
   const Position& board = game.Board[level];
   // 2. Board pieces the seat controls, its mated seats' pieces included.
   int total = 0;
@@ -68,7 +68,7 @@ int Material(Game& game, int level, int seat) {
 
 int ThreatenedMaterial(Game& game, int level, int seat) {
   KORVANI_EXPECTS(level >= 1 && level <= 9 && IsSeat(seat));
-  BuildOwnerMap(game, level);
+  RefreshOwnerMap(game, level);
   int total = 0;
   for (int x = 1; x <= 9; ++x) {
     for (int y = 1; y <= 9; ++y) {

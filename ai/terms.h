@@ -10,11 +10,12 @@
 namespace korvani {
 
 // What the seat owns on Board[level]: board pieces at PieceValue, hand pieces at PieceValue
-// + 10. Rebuilds OwnerMap[level].
+// + 10. Rebuilds OwnerMap[level] when it is stale.
 int Material(Game& game, int level, int seat);
 
 // The value of the seat's board pieces that another owner attacks, each at full value however
-// well defended. Rebuilds OwnerMap[level]; uses level + 1 as scratch (levels 1..9).
+// well defended. Rebuilds OwnerMap[level] when it is stale; uses level + 1 as scratch
+// (levels 1..9).
 int ThreatenedMaterial(Game& game, int level, int seat);
 
 // Adds the reach of the board piece on (x, y) to OwnAttackCount[level] or EnemyAttackCount[level].

@@ -46,7 +46,7 @@ const char* Refusal(Game& game, int mover) {
 // as they were.
 void TryMove(Game& game, Host& host, int mover, int x, int y) {
   // 1.
-  game.Board[2].CopyFrom(game.Board[1]);
+  CopyLevel(game, 1, 2);
   // 2.-3. The question comes before the legality tests, so a move that is then refused asks it
   // too.
   int promote = 0;
@@ -62,7 +62,7 @@ void TryMove(Game& game, Host& host, int mover, int x, int y) {
     return;
   }
   // 6.
-  game.Board[1].CopyFrom(game.Board[2]);
+  CopyLevel(game, 2, 1);
   game.MoveToX = static_cast<int8_t>(x);
   game.MoveToY = static_cast<int8_t>(y);
   AdvanceTurn(game, host);

@@ -60,6 +60,7 @@ void AdvanceTurn(Game& game, Host& host) {
     MarkMated(game, 1, seat);
     TransferHand(game, 1, seat, mover);
     game.MatedBy[seat] = static_cast<int8_t>(mover);
+    ForgetOwnerMaps(game);
     SetTurn(game, seat);
   }
 
@@ -96,6 +97,7 @@ void MarkMated(Game& game, int level, int seat) {
       }
     }
   }
+  MarkLevelChanged(game, level);
   // 2. The first mated seat is 4th; a third mate in singles (two seats at once after an earlier
   // mate, or three at once) takes 2nd, so no place is overwritten.
   const auto victim = static_cast<int8_t>(seat);
@@ -115,6 +117,7 @@ void TransferHand(Game& game, int level, int victim, int captor) {
         static_cast<int8_t>(board.at(kind, HandRow(captor)) + board.at(kind, HandRow(victim)));
     board.at(kind, HandRow(victim)) = 0;
   }
+  MarkLevelChanged(game, level);
 }
 
 }  // namespace korvani

@@ -64,32 +64,14 @@ bool AttackedFrom(Game& game, int level, int seat, int x0, int y0) {
 }
 
 // Plays the seat's plain move or drop from `level` on level + 1 and says whether its King is
-// attacked there, as InCheck on level + 1 would. The copy's OwnerMap is the level's, changed
-// only on the cells the move changes, which is exactly what BuildOwnerMap would make of it;
-// this spares rebuilding the map for every try of an escape search.
+// attacked there, as InCheck on level + 1 would. The copy carries the level's OwnerMap, changed
+// only on the cells the move changes, which spares rebuilding it for every try of an escape.
 bool InCheckAfter(Game& game, int level, int seat, int from_x, int from_y, int to_x, int to_y) {
   const int next = level + 1;
-  game.Board[next].CopyFrom(game.Board[level]);
-  game.OwnerMap[next].CopyFrom(game.OwnerMap[level]);
-  const int taken = game.Board[level].at(to_x, to_y);
-  ApplyMove(game, next, seat, from_x, from_y, to_x, to_y, 0);
-  const Position& board = game.Board[next];
-  Position& owners = game.OwnerMap[next];
-  // The captured kind now has a count in the seat's hand row.
-  if (taken > 0) owners.at(HandKindOf(KindOf(taken)), HandRow(seat)) = static_cast<int8_t>(seat);
-  if (from_y <= 9) {
-    // The piece keeps its Facing, so it keeps its owner.
-    owners.at(to_x, to_y) = owners.at(from_x, from_y);
-    owners.at(from_x, from_y) = 0;
-  } else {
-    if (board.at(from_x, from_y) == 0) owners.at(from_x, from_y) = 0;
-    const int facing_seat = FacingOf(board.at(to_x, to_y)) + 1;
-    const int mater = game.MatedBy[facing_seat];
-    owners.at(to_x, to_y) = static_cast<int8_t>(mater == 0 ? facing_seat : mater);
-  }
+  PlayOnNextLevel(game, level, seat, from_x, from_y, to_x, to_y, 0);
   int king_x = 0;
   int king_y = 0;
-  if (!FindKing(board, seat, king_x, king_y)) return false;
+  if (!FindKing(game.Board[next], seat, king_x, king_y)) return false;
   return AttackedFrom(game, next, seat, king_x, king_y);
 }
 
@@ -97,7 +79,7 @@ bool InCheckAfter(Game& game, int level, int seat, int from_x, int from_y, int t
 
 bool InCheck(Game& game, int level, int seat) {
   KORVANI_EXPECTS(level >= 1 && level <= 9 && IsSeat(seat));
-  BuildOwnerMap(game, level);
+  RefreshOwnerMap(game, level);
   int king_x = 0;
   int king_y = 0;
   if (!FindKing(game.Board[level], seat, king_x, king_y)) return false;
@@ -107,7 +89,7 @@ bool InCheck(Game& game, int level, int seat) {
 
 bool AttacksSquare(Game& game, int level, int seat, int x, int y) {
   KORVANI_EXPECTS(level >= 1 && level <= 9 && IsSeat(seat) && OnBoard(x, y));
-  BuildOwnerMap(game, level);
+  RefreshOwnerMap(game, level);
   return AttackedFrom(game, level, seat, x, y);
 }
 
@@ -133,11 +115,11 @@ void BuildKingZone(Game& game, int level, int seat, int& king_x, int& king_y) {
 bool CanEscape(Game& game, int level, int seat) {
   KORVANI_EXPECTS(level >= 1 && level <= 7 && IsSeat(seat));
   const int trial = level + 1;
-  game.Board[trial].CopyFrom(game.Board[level]);
+  CopyLevel(game, level, trial);
   int king_x = 0;
   int king_y = 0;
   BuildKingZone(game, trial, seat, king_x, king_y);
-  BuildOwnerMap(game, trial);
+  RefreshOwnerMap(game, trial);
   // Every piece and hand kind of the seat, played out only onto the squares where an answer
   // to a check can land.
   auto escapes_from = [&](int x, int y) {

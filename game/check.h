@@ -5,9 +5,9 @@
 // orthogonal lines (only Rooks and Dragons slide, and only orthogonally), so these tests look
 // nowhere else. A seat is mated when InCheck is true and CanEscape is false.
 //
-// Scratch levels: InCheck and AttacksSquare on level L rebuild OwnerMap[L] and may use the
-// level above (they accept levels 1..9); BuildKingZone writes KingZone[L] only; CanEscape
-// works on levels L + 1 and L + 2 (it accepts levels 1..7, so callers can count on L + 3
+// Scratch levels: InCheck and AttacksSquare on level L rebuild OwnerMap[L] when it is stale and
+// may use the level above (they accept levels 1..9); BuildKingZone writes KingZone[L] only;
+// CanEscape works on levels L + 1 and L + 2 (it accepts levels 1..7, so callers can count on L + 3
 // being the deepest it would ever need).
 
 #include "game/game.h"

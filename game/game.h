@@ -33,6 +33,11 @@ struct Game {
   SquareMap KingZone[kLevels];
   SquareMap OwnAttackCount[kLevels];
   SquareMap EnemyAttackCount[kLevels];
+  // Whether OwnerMap[L] is what BuildOwnerMap would make of Board[L] under the live MatedBy.
+  // BuildOwnerMap sets it, CopyLevel and PlayOnNextLevel carry it, and whatever else writes a
+  // level clears it (ApplyMove, MarkLevelChanged; ForgetOwnerMaps when MatedBy changes), so a
+  // map is current or known stale, never silently stale.
+  bool OwnerMapCurrent[kLevels];
 
   // Match fields, signed bytes as the rules keep them; per-seat arrays are indexed 1..4.
   int8_t GameState = 0;
@@ -58,5 +63,15 @@ struct Game {
   bool InPlay() const { return GameState > kStatePlaying && GameState <= kStatePlaying + 4; }
   int SeatToMove() const { return GameState - kStatePlaying; }
 };
+
+// Copies level `from` to level `to` whole: the Board, and its OwnerMap with what is known of
+// it, so a current map stays current on the copy.
+void CopyLevel(Game& game, int from, int to);
+
+// For code that writes Board[level] cell by cell: its OwnerMap is no longer known to match.
+inline void MarkLevelChanged(Game& game, int level) { game.OwnerMapCurrent[level] = false; }
+
+// After MatedBy changes, which hands pieces over: no level's OwnerMap is known to match.
+void ForgetOwnerMaps(Game& game);
 
 }  // namespace korvani

@@ -1,5 +1,6 @@
 #include "game/movement.h"
 
+#include "game/owner_map.h"
 #include "game/piece.h"
 #include "game/seat.h"
 
@@ -146,6 +147,30 @@ void ApplyMove(Game& game, int level, int seat, int from_x, int from_y, int to_x
     board.at(from_x, from_y) -= 1;
     board.at(to_x, to_y) = static_cast<int8_t>(PieceCode(Facing(seat), from_x));
   }
+  MarkLevelChanged(game, level);
+}
+
+void PlayOnNextLevel(Game& game, int level, int seat, int from_x, int from_y, int to_x, int to_y,
+                     int promote) {
+  KORVANI_EXPECTS(level >= 1 && level + 1 < kLevels);
+  const int next = level + 1;
+  const int taken = game.Board[level].at(to_x, to_y);
+  CopyLevel(game, level, next);
+  ApplyMove(game, next, seat, from_x, from_y, to_x, to_y, promote);
+  if (!game.OwnerMapCurrent[level]) return;
+  const Position& board = game.Board[next];
+  Position& owners = game.OwnerMap[next];
+  // The captured kind now has a count in the seat's hand row.
+  if (taken > 0) owners.at(HandKindOf(KindOf(taken)), HandRow(seat)) = static_cast<int8_t>(seat);
+  if (from_y <= 9) {
+    // A piece keeps its Facing when it moves or promotes, so it keeps its owner.
+    owners.at(to_x, to_y) = owners.at(from_x, from_y);
+    owners.at(from_x, from_y) = 0;
+  } else {
+    if (board.at(from_x, from_y) == 0) owners.at(from_x, from_y) = 0;
+    owners.at(to_x, to_y) = static_cast<int8_t>(OwnerOfCode(game, board.at(to_x, to_y)));
+  }
+  game.OwnerMapCurrent[next] = true;
 }
 
 }  // namespace korvani

@@ -67,8 +67,15 @@ void GenerateTargets(Game& game, int level, int from_x, int from_y);
 int PromotionOption(const Game& game, int level, int from_x, int from_y, int to_x, int to_y);
 
 // Performs the move or drop on Board[level]; the capture goes to `seat`'s hand. Only
-// promote = 1 promotes. Checks nothing, touches no other table.
+// promote = 1 promotes. Checks nothing, touches no other table, and marks the level's OwnerMap
+// stale.
 void ApplyMove(Game& game, int level, int seat, int from_x, int from_y, int to_x, int to_y,
                int promote);
+
+// Copies level to level + 1 whole and performs the move or drop there, as ApplyMove does. When
+// the level's OwnerMap is current, the copy's is too: only the cells the move changes are
+// rewritten, which is exactly what BuildOwnerMap would make of them.
+void PlayOnNextLevel(Game& game, int level, int seat, int from_x, int from_y, int to_x, int to_y,
+                     int promote);
 
 }  // namespace korvani

@@ -47,6 +47,7 @@ void ResetGame(Game& game) {
   game.GameState = kStateSetup;
   // 6. The live game starts from the set-up.
   game.Board[1].CopyFrom(game.Board[0]);
+  ForgetOwnerMaps(game);
 }
 
 }  // namespace korvani

@@ -38,6 +38,7 @@ bool FullMateInOne(Game& g, int level, int attacker, int victim) {
               continue;
             }
             g.Board[level + 1].CopyFrom(g.Board[level]);
+            MarkLevelChanged(g, level + 1);
             ApplyMove(g, level + 1, attacker, x, y, tx, ty, promote);
             if (!InCheck(g, level + 1, attacker) && InCheck(g, level + 1, victim) &&
                 !CanEscape(g, level + 1, victim)) {
@@ -67,7 +68,9 @@ TEST(MateProbeCrossCheck, AgreesWithPlayingEveryTryOut) {
         BuildKingZone(g, 1, victim, kx, ky);
         if (g.MatedBy[victim] == 0 && victim != seat && kx != 0) {
           g.Board[1].at(kx, ky) += kPromotionStep;
+          MarkLevelChanged(g, 1);
           g.MatedBy[victim] = static_cast<int8_t>(seat);
+          ForgetOwnerMaps(g);
         }
       }
       if (g.MatedBy[seat] == 0 && !testing::RandomMove(g, r, seat)) break;
@@ -77,8 +80,10 @@ TEST(MateProbeCrossCheck, AgreesWithPlayingEveryTryOut) {
         for (int victim = 1; victim <= 4; ++victim) {
           if (attacker == victim) continue;
           g.Board[2].CopyFrom(g.Board[1]);
+          MarkLevelChanged(g, 2);
           const bool full = FullMateInOne(g, 2, attacker, victim);
           g.Board[2].CopyFrom(g.Board[1]);
+          MarkLevelChanged(g, 2);
           ASSERT_EQ(CanMateInOne(g, 2, attacker, victim), full)
               << "game " << game_index << " ply " << ply << " " << attacker << " on " << victim;
           mates += full;

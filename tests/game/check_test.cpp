@@ -51,6 +51,7 @@ TEST(InCheck, AMatedSeatWithItsKingFaceDownIsNeverInCheck) {
   f.Put(5, 5, 9).Put(5, 4, 21).Put(5, 1, 23).Mated(1, 3);
   for (int level = 1; level <= 3; ++level) {
     f.game().Board[level].CopyFrom(f.game().Board[1]);
+    MarkLevelChanged(f.game(), level);
     EXPECT_FALSE(InCheck(f.game(), level, 1));
     EXPECT_FALSE(CanEscape(f.game(), level, 1));
   }

@@ -17,6 +17,7 @@ Fixture& Fixture::Level(int level) {
 
 Fixture& Fixture::Clear() {
   std::memset(game_->Board[level_].cell, 0, Position::kCells);
+  MarkLevelChanged(*game_, level_);
   return *this;
 }
 
@@ -27,16 +28,19 @@ Fixture& Fixture::Initial() {
 
 Fixture& Fixture::Put(int x, int y, int code) {
   game_->Board[level_].at(x, y) = static_cast<int8_t>(code);
+  MarkLevelChanged(*game_, level_);
   return *this;
 }
 
 Fixture& Fixture::Hand(int seat, int kind, int count) {
   game_->Board[level_].at(kind, 9 + seat) = static_cast<int8_t>(count);
+  MarkLevelChanged(*game_, level_);
   return *this;
 }
 
 Fixture& Fixture::Mated(int seat, int by) {
   game_->MatedBy[seat] = static_cast<int8_t>(by);
+  ForgetOwnerMaps(*game_);
   return *this;
 }
 

@@ -47,6 +47,7 @@ void SetUp(Game& game, int position, int strength) {
     for (int y = 1; y <= 13; ++y) {
       for (int x = 1; x <= 9; ++x) game.Board[1].at(x, y) = rows[y - 1][x - 1];
     }
+    MarkLevelChanged(game, 1);
   }
   game.GameMode = kSingles;
   game.GameState = kStatePlaying + 1;

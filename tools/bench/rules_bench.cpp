@@ -44,6 +44,7 @@ BENCHMARK(BM_InCheckQuiet);
 void SetUpDropOnlyCheck(Game& game) {
   InitTables(game);
   std::memset(game.Board[1].cell, 0, Position::kCells);
+  MarkLevelChanged(game, 1);
   Position& b = game.Board[1];
   b.at(1, 9) = 4;
   b.at(2, 9) = 1;

@@ -143,8 +143,10 @@ std::string CheckLiveLevelChange(const Game& before, const Game& after, Tick tic
     if (promote == 0 && fy <= 9 && PromotionOption(g, 1, fx, fy, tx, ty) == kMustPromote) continue;
     // The move as played, on level 2; its mates' hand-over on level 3.
     g.Board[2].CopyFrom(before.Board[1]);
+    MarkLevelChanged(g, 2);
     ApplyMove(g, 2, mover, fx, fy, tx, ty, promote);
     g.Board[3].CopyFrom(g.Board[2]);
+    MarkLevelChanged(g, 3);
     int newly_mated = 0;
     for (int seat = NextSeat(mover); seat != mover; seat = NextSeat(seat)) {
       if (before.MatedBy[seat] != 0 || after.MatedBy[seat] == 0) continue;

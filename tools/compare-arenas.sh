@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# Usage: tools/compare-arenas.sh [COMMIT [GAMES [JOBS [ROUNDS]]]]
+#   (defaults: de8efe0, 200 games, 4 jobs each, 3 rounds)
+#
+# Builds COMMIT in a temporary git worktree beside the current tree (both Release), gives both
+# the current tree's think-time driver (tools/bench/think_times.cpp), and plays the same rotated
+# singles run with both at the same moment, so both see the same load on a shared machine.
+# Prints, per strength, the mean ComputerMove tick of each build over all rounds and the ratio
+# earlier / current, then the current arena's whole-run time against its games phase.
+set -euo pipefail
+commit=${1:-de8efe0}
+games=${2:-200}
+jobs=${3:-4}
+rounds=${4:-3}
+root=$(git -C "$(dirname "$0")" rev-parse --show-toplevel)
+tmp=$(mktemp -d /tmp/korvani-compare.XXXXXX)
+cleanup() {
+  git -C "$root" worktree remove --force "$tmp/old" >/dev/null 2>&1 || true
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
+
+echo "building $commit and the current tree (Release) in $tmp" >&2
+git -C "$root" worktree add --detach "$tmp/old" "$commit" >/dev/null 2>&1
+if ! grep -q korvani-think-times "$tmp/old/tools/bench/CMakeLists.txt"; then
+  cp "$root/tools/bench/think_times.cpp" "$tmp/old/tools/bench/"
+  cat >>"$tmp/old/tools/bench/CMakeLists.txt" <<'CMAKE'
+if(TARGET korvani_arena)
+  add_executable(korvani-think-times think_times.cpp)
+  target_link_libraries(korvani-think-times PRIVATE korvani_arena)
+endif()
+CMAKE
+fi
+build() {
+  cmake -S "$1" -B "$2" -DCMAKE_BUILD_TYPE=Release -DKORVANI_TESTS=OFF >/dev/null
+  cmake --build "$2" -j 6 --target korvani-think-times korvani-arena >/dev/null
+}
+build "$tmp/old" "$tmp/old-build"
+build "$root" "$tmp/new-build"
+old=$tmp/old-build/tools/bench/korvani-think-times
+new=$tmp/new-build/tools/bench/korvani-think-times
+
+echo "playing $games rotated singles games, $jobs jobs each, both builds at once, $rounds rounds" >&2
+for r in $(seq 1 "$rounds"); do
+  "$old" 1 "$games" 1 "$jobs" >"$tmp/old.$r" &
+  "$new" 1 "$games" 1 "$jobs" >"$tmp/new.$r" &
+  wait
+done
+
+cat "$tmp"/old.* >"$tmp/old.all"
+cat "$tmp"/new.* >"$tmp/new.all"
+awk -v commit="$commit" '
+  FNR == 1 { file++ }
+  $1 == "strength" { ticks[file, $2] += $4; ms[file, $2] += $4 * $6 }
+  END {
+    split("pink yellow yellow-green blue", names, " ")
+    printf "%-16s %12s %12s %8s\n", "strength", commit " ms", "current ms", "ratio"
+    for (s = 2; s <= 5; s++) {
+      a = ms[1, s] / ticks[1, s]; b = ms[2, s] / ticks[2, s]
+      printf "%-16s %12.4f %12.4f %7.2fx\n", names[s - 1] " (" s ")", a, b, a / b
+    }
+  }' "$tmp/old.all" "$tmp/new.all"
+
+# The whole run against its games phase, which the arena prints as "games per second (T s)".
+arena=$tmp/new-build/tools/arena/korvani-arena
+start=$(date +%s.%N)
+phase=$("$arena" --seed 1 --games "$games" --rotate --jobs "$jobs" | sed -n 's/.*games per second (\(.*\) s)/\1/p')
+end=$(date +%s.%N)
+awk -v s="$start" -v e="$end" -v p="$phase" \
+  'BEGIN { printf "current arena: whole run %.2f s, games phase %.2f s (%.0f%% more)\n", e - s, p, 100 * ((e - s) / p - 1) }'
+echo "load average: $(cut -d" " -f1-3 /proc/loadavg)"
