@@ -53,6 +53,7 @@ bool CanMateInOne(Game& game, int level, int attacker, int victim) {
   // Without an upright King the zone is empty, so no try could land in it.
   if (king_x == 0) return false;
   // 3. Only moves that land in the victim's king zone are played out.
+  const ZoneSquares zone = ListZone(game.KingZone[level]);
   const int trial = level + 1;
   const bool victim_was_quiet =
       game.MatedBy[victim] == 0 && attacker != victim && !InCheck(game, level, victim);
@@ -72,7 +73,7 @@ bool CanMateInOne(Game& game, int level, int attacker, int victim) {
     for (int y = 1; y <= 13; ++y) {
       if (game.OwnerMap[level].at(x, y) != attacker) continue;
       if (!CouldGiveCheck(game, level, x, y, king_x, king_y)) continue;
-      if (AnyTry(game, level, x, y, &game.KingZone[level], [&](int to_x, int to_y, int promote) {
+      if (AnyTry(game, level, x, y, &zone, [&](int to_x, int to_y, int promote) {
             return mates(x, y, to_x, to_y, promote);
           })) {
         return true;
@@ -91,6 +92,7 @@ bool CheckForcesMate(Game& game, int level, int victim, int attacker) {
   int king_y = 0;
   BuildKingZone(game, level, victim, king_x, king_y);
   // 2. The first reply that escapes and leaves no mate in one holds.
+  const ZoneSquares zone = ListZone(game.KingZone[level]);
   const int trial = level + 1;
   auto holds = [&](int x, int y, int to_x, int to_y, int promote) {
     PlayOnNextLevel(game, level, victim, x, y, to_x, to_y, promote);
@@ -99,7 +101,7 @@ bool CheckForcesMate(Game& game, int level, int victim, int attacker) {
   for (int x = 1; x <= 9; ++x) {
     for (int y = 1; y <= 13; ++y) {
       if (game.OwnerMap[level].at(x, y) != victim) continue;
-      if (AnyTry(game, level, x, y, &game.KingZone[level], [&](int to_x, int to_y, int promote) {
+      if (AnyTry(game, level, x, y, &zone, [&](int to_x, int to_y, int promote) {
             return holds(x, y, to_x, to_y, promote);
           })) {
         return false;

@@ -5,6 +5,7 @@
 #include "game/movement.h"
 #include "game/owner_map.h"
 #include "game/piece.h"
+#include "game/rays.h"
 #include "game/seat.h"
 
 namespace korvani {
@@ -15,23 +16,24 @@ namespace {
 // pattern says 1, a slide up to and including the first occupied square where it says 2.
 void AddReach(const Game& game, int level, int x, int y, SquareMap& counts) {
   if (y > 9) return;
-  const int code = game.Board[level].at(x, y);
-  const Position& owners = game.OwnerMap[level];
-  for (int dx = -1; dx <= 1; ++dx) {
-    for (int dy = -1; dy <= 1; ++dy) {
-      const int p = MovePattern(code, dx, dy);
-      if (p <= 0 || !OnBoard(x + dx, y + dy)) continue;
-      if (p == 1) {
-        counts.at(x + dx, y + dy) += 1;
-        continue;
-      }
-      for (int k = 1; k <= 8; ++k) {
-        const int sx = x + k * dx;
-        const int sy = y + k * dy;
-        if (!OnBoard(sx, sy)) break;
-        counts.at(sx, sy) += 1;
-        if (owners.at(sx, sy) != 0) break;  // any occupant, a FallenKing too, ends the line
-      }
+  const ReachTable::Moves& moves = kReach.of[game.Board[level].at(x, y)];
+  const int8_t* owners = game.OwnerMap[level].cell;
+  const int square = SquareMapIndex(x, y);
+  for (int i = 0; i < moves.count; ++i) {
+    const int d = moves.direction[i];
+    const int length = kRayLengths.length[square][d];
+    if (length == 0) continue;
+    if (!moves.slides[i]) {
+      counts.cell[square + kSquareMapStep[d]] += 1;
+      continue;
+    }
+    int s = square;
+    int c = PositionIndex(x, y);
+    for (int k = 0; k < length; ++k) {
+      s += kSquareMapStep[d];
+      c += kPositionStep[d];
+      counts.cell[s] += 1;
+      if (owners[c] != 0) break;  // any occupant, a FallenKing too, ends the line
     }
   }
 }

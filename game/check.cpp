@@ -3,60 +3,67 @@
 #include "game/movement.h"
 #include "game/owner_map.h"
 #include "game/piece.h"
+#include "game/rays.h"
 #include "game/seat.h"
 
 namespace korvani {
 
 namespace {
 
-// The seat's King: in each column the first one from the top; a later column replaces an
-// earlier find. Returns false when there is none.
+// The seat's King as the rules' scan finds it: in each column the first one from the top, a later
+// column replacing an earlier find. So the columns are searched from the last, and the first
+// King met is the one the scan would end on. Returns false when there is none.
 bool FindKing(const Position& board, int seat, int& king_x, int& king_y) {
   const int king = KingCode(seat);
-  bool found = false;
-  for (int x = 1; x <= 9; ++x) {
-    for (int y = 1; y <= 9; ++y) {
-      if (board.at(x, y) == king) {
+  for (int x = 9; x >= 1; --x) {
+    const int8_t* column = &board.cell[PositionIndex(x, 1)];
+    for (int y = 0; y < 9; ++y) {
+      if (column[y] == king) {
         king_x = x;
-        king_y = y;
-        found = true;
-        break;
+        king_y = y + 1;
+        return true;
       }
     }
   }
-  return found;
+  return false;
 }
 
 bool IsOtherOwner(int owner, int seat) { return owner != 0 && owner != kNoOwner && owner != seat; }
 
-// Whether a piece of another owner than seat reaches (x0, y0): first the 3 x 3 block round it,
-// then the four lines, left, right, up, down, where only a Rook or Dragon at the first occupied
-// square attacks. A neighbour reaches (x0, y0) exactly when its pattern has a step or a slide
-// towards it and the square is neither its owner's nor a FallenKing's, as its generated targets
-// would say; reading that off the table spares a copy of the level per neighbour.
-bool AttackedFrom(Game& game, int level, int seat, int x0, int y0) {
-  const Position& owners = game.OwnerMap[level];
-  const int target_owner = owners.at(x0, y0);
-  for (int x = x0 - 1; x <= x0 + 1; ++x) {
-    for (int y = y0 - 1; y <= y0 + 1; ++y) {
-      if (!OnBoard(x, y)) continue;
-      const int owner = owners.at(x, y);
-      if (!IsOtherOwner(owner, seat)) continue;
-      if (target_owner == owner || target_owner == kNoOwner) continue;
-      if (MovePattern(game.Board[level].at(x, y), x0 - x, y0 - y) != 0) return true;
+// The four orthogonal directions, left, right, up, down, among the eight of the ray tables.
+constexpr int kLines[4] = {1, 6, 3, 4};
+
+// Whether a piece of another owner than seat reaches (x0, y0): first the eight neighbours,
+// then the four lines, where only a Rook or Dragon at the first occupied square attacks. A
+// neighbour reaches (x0, y0) exactly when its pattern has a step or a slide towards it and the
+// square is neither its owner's nor a FallenKing's, as its generated targets would say; reading
+// that off the table spares a copy of the level per neighbour. The answer alone is returned, so
+// the order of the looks does not matter.
+bool AttackedFrom(const Game& game, int level, int seat, int x0, int y0) {
+  const int8_t* owners = game.OwnerMap[level].cell;
+  const int8_t* board = game.Board[level].cell;
+  const int square = SquareMapIndex(x0, y0);
+  const int cell = PositionIndex(x0, y0);
+  const int target_owner = owners[cell];
+  // Nobody captures a FallenKing, so nothing steps onto one.
+  if (target_owner != kNoOwner) {
+    for (int d = 0; d < kDirections; ++d) {
+      if (kRayLengths.length[square][d] == 0) continue;
+      const int c = cell + kPositionStep[d];
+      const int owner = owners[c];
+      if (!IsOtherOwner(owner, seat) || owner == target_owner) continue;
+      if (MovePattern(board[c], -kDirectionDx[d], -kDirectionDy[d]) != 0) return true;
     }
   }
-  constexpr int kLines[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
-  const Position& board = game.Board[level];
-  for (const auto& line : kLines) {
-    for (int k = 1; k <= 8; ++k) {
-      const int x = x0 + k * line[0];
-      const int y = y0 + k * line[1];
-      if (!OnBoard(x, y)) break;
-      const int code = board.at(x, y);
+  for (const int d : kLines) {
+    const int length = kRayLengths.length[square][d];
+    int c = cell;
+    for (int k = 0; k < length; ++k) {
+      c += kPositionStep[d];
+      const int code = board[c];
       if (code == 0) continue;
       const int kind = KindOf(code);
-      if ((kind == Rook || kind == Dragon) && game.OwnerMap[level].at(x, y) != seat) return true;
+      if ((kind == Rook || kind == Dragon) && owners[c] != seat) return true;
       break;  // any other piece blocks the line
     }
   }
@@ -112,6 +119,20 @@ void BuildKingZone(Game& game, int level, int seat, int& king_x, int& king_y) {
   for (int y = 1; y <= 9; ++y) zone.at(kx, y) = 1;
 }
 
+ZoneSquares ListZone(const SquareMap& zone) {
+  ZoneSquares list;
+  list.count = 0;
+  for (int x = 1; x <= 9; ++x) {
+    for (int y = 1; y <= 9; ++y) {
+      if (zone.at(x, y) != 1) continue;
+      list.x[list.count] = static_cast<int8_t>(x);
+      list.y[list.count] = static_cast<int8_t>(y);
+      ++list.count;
+    }
+  }
+  return list;
+}
+
 bool CanEscape(Game& game, int level, int seat) {
   KORVANI_EXPECTS(level >= 1 && level <= 7 && IsSeat(seat));
   const int trial = level + 1;
@@ -120,18 +141,16 @@ bool CanEscape(Game& game, int level, int seat) {
   int king_y = 0;
   BuildKingZone(game, trial, seat, king_x, king_y);
   RefreshOwnerMap(game, trial);
+  const ZoneSquares zone = ListZone(game.KingZone[trial]);
   // Every piece and hand kind of the seat, played out only onto the squares where an answer
   // to a check can land.
   auto escapes_from = [&](int x, int y) {
     if (game.OwnerMap[trial].at(x, y) != seat) return false;
     GenerateTargets(game, trial, x, y);
-    for (int tx = 1; tx <= 9; ++tx) {
-      for (int ty = 1; ty <= 9; ++ty) {
-        if (game.MoveTargets[trial].at(tx, ty) != 1 || game.KingZone[trial].at(tx, ty) != 1) {
-          continue;
-        }
-        if (!InCheckAfter(game, trial, seat, x, y, tx, ty)) return true;
-      }
+    const SquareMap& targets = game.MoveTargets[trial];
+    for (int i = 0; i < zone.count; ++i) {
+      if (targets.at(zone.x[i], zone.y[i]) != 1) continue;
+      if (!InCheckAfter(game, trial, seat, x, y, zone.x[i], zone.y[i])) return true;
     }
     return false;
   };

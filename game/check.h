@@ -25,6 +25,15 @@ bool AttacksSquare(Game& game, int level, int seat, int x, int y);
 // and reports the King's square. Without a King: king_x = 0, king_y unwritten, the zone empty.
 void BuildKingZone(Game& game, int level, int seat, int& king_x, int& king_y);
 
+// The squares a zone map marks, in scan order (x outer, y inner), so that a loop over a piece's
+// targets within the zone looks only there and still meets them in the same order.
+struct ZoneSquares {
+  int count;
+  int8_t x[81];
+  int8_t y[81];
+};
+ZoneSquares ListZone(const SquareMap& zone);
+
 // True when some move or drop of the seat leaves its King unattacked. Meaningful for a seat in
 // check; false for a seat without a King on the level.
 bool CanEscape(Game& game, int level, int seat);

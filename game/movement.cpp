@@ -2,6 +2,7 @@
 
 #include "game/owner_map.h"
 #include "game/piece.h"
+#include "game/rays.h"
 #include "game/seat.h"
 
 namespace korvani {
@@ -9,29 +10,32 @@ namespace korvani {
 namespace {
 
 void GenerateBoardTargets(Game& game, int level, int from_x, int from_y) {
-  const Position& owners = game.OwnerMap[level];
-  SquareMap& targets = game.MoveTargets[level];
+  const int8_t* owners = game.OwnerMap[level].cell;
+  int8_t* targets = game.MoveTargets[level].cell;
   const int code = game.Board[level].at(from_x, from_y);
   KORVANI_EXPECTS(code != 0 && IsBoardCode(code));
-  const int own = owners.at(from_x, from_y);
-  for (int dx = -1; dx <= 1; ++dx) {
-    for (int dy = -1; dy <= 1; ++dy) {
-      const int p = MovePattern(code, dx, dy);
-      if (p == 0 || !OnBoard(from_x + dx, from_y + dy)) continue;
-      if (p == 1) {
-        const int o = owners.at(from_x + dx, from_y + dy);
-        if (o != own && o != kNoOwner) targets.at(from_x + dx, from_y + dy) = 1;
-        continue;
-      }
-      for (int k = 1; k <= 8; ++k) {
-        const int x = from_x + k * dx;
-        const int y = from_y + k * dy;
-        if (!OnBoard(x, y)) break;
-        const int o = owners.at(x, y);
-        if (o == own || o == kNoOwner) break;
-        targets.at(x, y) = 1;
-        if (o != 0) break;  // a capture ends the slide
-      }
+  const ReachTable::Moves& moves = kReach.of[code];
+  const int square = SquareMapIndex(from_x, from_y);
+  const int cell = PositionIndex(from_x, from_y);
+  const int own = owners[cell];
+  for (int i = 0; i < moves.count; ++i) {
+    const int d = moves.direction[i];
+    const int length = kRayLengths.length[square][d];
+    if (length == 0) continue;
+    if (!moves.slides[i]) {
+      const int o = owners[cell + kPositionStep[d]];
+      if (o != own && o != kNoOwner) targets[square + kSquareMapStep[d]] = 1;
+      continue;
+    }
+    int s = square;
+    int c = cell;
+    for (int k = 0; k < length; ++k) {
+      s += kSquareMapStep[d];
+      c += kPositionStep[d];
+      const int o = owners[c];
+      if (o == own || o == kNoOwner) break;
+      targets[s] = 1;
+      if (o != 0) break;  // a capture ends the slide
     }
   }
 }
