@@ -25,14 +25,13 @@ bool CouldGiveCheck(const Game& game, int level, int x, int y, int king_x, int k
 
 namespace {
 
-// Whether a move from (x, y) to (to_x, to_y), already played on `board`, can have put the King on
-// (king_x, king_y) in check, for a King that was not in check before, that still stands there
-// and whose owner neither moved nor lost a piece. Only two things change what reaches the King:
-// the piece that arrived, by a step towards it or a slide along its row or column, and a line
-// opened through the square the piece left. A false answer is certain; a true one is checked.
-bool MayHaveGivenCheck(const Position& board, int x, int y, int to_x, int to_y, int king_x,
-                       int king_y) {
-  const int code = board.at(to_x, to_y);
+// Whether a move from (x, y) to (to_x, to_y), which leaves `code` on (to_x, to_y), can have put
+// the King on (king_x, king_y) in check, for a King that was not in check before, that still
+// stands there and whose owner neither moved nor lost a piece. Only two things change what
+// reaches the King: the piece that arrived, by a step towards it or a slide along its row or
+// column, and a line opened through the square the piece left. A false answer is certain; a
+// true one is checked. Asked before the move is played, so a try it rules out costs no copy.
+bool MayHaveGivenCheck(int code, int x, int y, int to_x, int to_y, int king_x, int king_y) {
   const int dx = king_x - to_x;
   const int dy = king_y - to_y;
   if (std::abs(dx) <= 1 && std::abs(dy) <= 1 && MovePattern(code, dx, dy) != 0) return true;
@@ -53,21 +52,32 @@ bool CanMateInOne(Game& game, int level, int attacker, int victim) {
   // Without an upright King the zone is empty, so no try could land in it.
   if (king_x == 0) return false;
   // 3. Only moves that land in the victim's king zone are played out.
-  const ZoneSquares zone = ListZone(game.KingZone[level]);
+  const ZoneSquares zone = ListKingZone(king_x, king_y);
   const int trial = level + 1;
-  const bool victim_was_quiet =
-      game.MatedBy[victim] == 0 && attacker != victim && !InCheck(game, level, victim);
+  const int king = KingCode(victim);
+  const bool victim_was_quiet = game.MatedBy[victim] == 0 && attacker != victim &&
+                                !InCheckWithKingAt(game, level, victim, king_x, king_y);
   auto mates = [&](int x, int y, int to_x, int to_y, int promote) {
-    const bool takes_a_king = game.Board[level].at(to_x, to_y) == KingCode(victim);
-    PlayOnNextLevel(game, level, attacker, x, y, to_x, to_y, promote);
-    if (victim_was_quiet && !takes_a_king &&
-        !MayHaveGivenCheck(game.Board[trial], x, y, to_x, to_y, king_x, king_y)) {
+    const Position& board = game.Board[level];
+    const int taken = board.at(to_x, to_y);
+    // The code the move leaves on its target, as ApplyMove writes it.
+    const int arriving = y >= 10 ? PieceCode(Facing(attacker), x)
+                                 : board.at(x, y) + (promote == 1 ? kPromotionStep : 0);
+    if (victim_was_quiet && taken != king &&
+        !MayHaveGivenCheck(arriving, x, y, to_x, to_y, king_x, king_y)) {
       return false;
     }
+    PlayOnNextLevel(game, level, attacker, x, y, to_x, to_y, promote);
+    // The rules' scan finds the victim's King where it found it before, unless the move changed
+    // a cell that holds or held the victim's King code.
+    const bool king_cell_changed =
+        (y <= 9 && board.at(x, y) == king) || taken == king || arriving == king;
+    const bool victim_in_check = king_cell_changed
+                                     ? InCheck(game, trial, victim)
+                                     : InCheckWithKingAt(game, trial, victim, king_x, king_y);
     // The victim's check is asked first: most tries give none, and every test here only
     // reads the trial level, so the order cannot change the answer.
-    return InCheck(game, trial, victim) && !InCheck(game, trial, attacker) &&
-           !CanEscape(game, trial, victim);
+    return victim_in_check && !InCheck(game, trial, attacker) && !CanEscape(game, trial, victim);
   };
   for (int x = 1; x <= 9; ++x) {
     for (int y = 1; y <= 13; ++y) {
@@ -92,7 +102,7 @@ bool CheckForcesMate(Game& game, int level, int victim, int attacker) {
   int king_y = 0;
   BuildKingZone(game, level, victim, king_x, king_y);
   // 2. The first reply that escapes and leaves no mate in one holds.
-  const ZoneSquares zone = ListZone(game.KingZone[level]);
+  const ZoneSquares zone = ListKingZone(king_x, king_y);
   const int trial = level + 1;
   auto holds = [&](int x, int y, int to_x, int to_y, int promote) {
     PlayOnNextLevel(game, level, victim, x, y, to_x, to_y, promote);

@@ -70,16 +70,49 @@ bool AttackedFrom(const Game& game, int level, int seat, int x0, int y0) {
   return false;
 }
 
-// Plays the seat's plain move or drop from `level` on level + 1 and says whether its King is
-// attacked there, as InCheck on level + 1 would. The copy carries the level's OwnerMap, changed
-// only on the cells the move changes, which spares rebuilding it for every try of an escape.
-bool InCheckAfter(Game& game, int level, int seat, int from_x, int from_y, int to_x, int to_y) {
-  const int next = level + 1;
-  PlayOnNextLevel(game, level, seat, from_x, from_y, to_x, to_y, 0);
-  int king_x = 0;
-  int king_y = 0;
-  if (!FindKing(game.Board[next], seat, king_x, king_y)) return false;
-  return AttackedFrom(game, next, seat, king_x, king_y);
+// Plays the seat's plain move or drop on `level`, says whether its King is attacked there, as
+// InCheck would, and takes the move back, so the level and its OwnerMap are as before. The map
+// is patched rather than rebuilt, and only the three cells a move can change are restored,
+// which spares a copy of the level for every try of an escape. (king_x, king_y) is where the
+// rules' scan finds the King before the move; the scan is made again only when the move
+// changes a cell that holds or held the seat's King code, as no other cell can change its find.
+bool InCheckAfter(Game& game, int level, int seat, int from_x, int from_y, int to_x, int to_y,
+                  int king_x, int king_y) {
+  Position& board = game.Board[level];
+  Position& owners = game.OwnerMap[level];
+  const int king = KingCode(seat);
+  const int taken = board.at(to_x, to_y);
+  const int moved = board.at(from_x, from_y);
+  // The cells the move writes: its source, its target and, for a capture, a hand cell.
+  int8_t* cells[3] = {&board.at(from_x, from_y), &board.at(to_x, to_y), nullptr};
+  int8_t* owner_cells[3] = {&owners.at(from_x, from_y), &owners.at(to_x, to_y), nullptr};
+  if (taken > 0) {
+    cells[2] = &board.at(HandKindOf(KindOf(taken)), HandRow(seat));
+    owner_cells[2] = &owners.at(HandKindOf(KindOf(taken)), HandRow(seat));
+  }
+  int8_t saved[3] = {};
+  int8_t saved_owners[3] = {};
+  for (int i = 0; i < 3; ++i) {
+    if (cells[i] == nullptr) continue;
+    saved[i] = *cells[i];
+    saved_owners[i] = *owner_cells[i];
+  }
+  ApplyMove(game, level, seat, from_x, from_y, to_x, to_y, 0);
+  PatchOwnerMap(game, level, seat, from_x, from_y, to_x, to_y, taken);
+  bool attacked = false;
+  if ((from_y <= 9 && moved == king) || taken == king || board.at(to_x, to_y) == king) {
+    int kx = 0;
+    int ky = 0;
+    attacked = FindKing(board, seat, kx, ky) && AttackedFrom(game, level, seat, kx, ky);
+  } else {
+    attacked = AttackedFrom(game, level, seat, king_x, king_y);
+  }
+  for (int i = 2; i >= 0; --i) {
+    if (cells[i] == nullptr) continue;
+    *cells[i] = saved[i];
+    *owner_cells[i] = saved_owners[i];
+  }
+  return attacked;
 }
 
 }  // namespace
@@ -91,6 +124,15 @@ bool InCheck(Game& game, int level, int seat) {
   int king_y = 0;
   if (!FindKing(game.Board[level], seat, king_x, king_y)) return false;
   // The King's own square is the seat's, so the neighbour test passes over it.
+  return AttackedFrom(game, level, seat, king_x, king_y);
+}
+
+bool InCheckWithKingAt(Game& game, int level, int seat, int king_x, int king_y) {
+  KORVANI_EXPECTS(level >= 1 && level <= 9 && IsSeat(seat));
+  RefreshOwnerMap(game, level);
+  KORVANI_EXPECTS(king_x == 0 || (OnBoard(king_x, king_y) &&
+                                  game.Board[level].at(king_x, king_y) == KingCode(seat)));
+  if (king_x == 0) return false;
   return AttackedFrom(game, level, seat, king_x, king_y);
 }
 
@@ -119,15 +161,24 @@ void BuildKingZone(Game& game, int level, int seat, int& king_x, int& king_y) {
   for (int y = 1; y <= 9; ++y) zone.at(kx, y) = 1;
 }
 
-ZoneSquares ListZone(const SquareMap& zone) {
+ZoneSquares ListKingZone(int king_x, int king_y) {
   ZoneSquares list;
   list.count = 0;
+  if (king_x == 0) return list;
+  auto add = [&](int x, int y) {
+    list.x[list.count] = static_cast<int8_t>(x);
+    list.y[list.count] = static_cast<int8_t>(y);
+    ++list.count;
+  };
   for (int x = 1; x <= 9; ++x) {
-    for (int y = 1; y <= 9; ++y) {
-      if (zone.at(x, y) != 1) continue;
-      list.x[list.count] = static_cast<int8_t>(x);
-      list.y[list.count] = static_cast<int8_t>(y);
-      ++list.count;
+    if (x == king_x) {
+      for (int y = 1; y <= 9; ++y) add(x, y);
+    } else if (x == king_x - 1 || x == king_x + 1) {
+      for (int y = king_y - 1; y <= king_y + 1; ++y) {
+        if (y >= 1 && y <= 9) add(x, y);
+      }
+    } else {
+      add(x, king_y);
     }
   }
   return list;
@@ -137,11 +188,14 @@ bool CanEscape(Game& game, int level, int seat) {
   KORVANI_EXPECTS(level >= 1 && level <= 7 && IsSeat(seat));
   const int trial = level + 1;
   CopyLevel(game, level, trial);
+  RefreshOwnerMap(game, trial);
   int king_x = 0;
   int king_y = 0;
-  BuildKingZone(game, trial, seat, king_x, king_y);
-  RefreshOwnerMap(game, trial);
-  const ZoneSquares zone = ListZone(game.KingZone[trial]);
+  // Without a King there is no zone, so no try could land in it.
+  if (!FindKing(game.Board[trial], seat, king_x, king_y)) return false;
+  const ZoneSquares zone = ListKingZone(king_x, king_y);
+  // Each try is played on the level above and taken back there.
+  CopyLevel(game, trial, trial + 1);
   // Every piece and hand kind of the seat, played out only onto the squares where an answer
   // to a check can land.
   auto escapes_from = [&](int x, int y) {
@@ -149,13 +203,15 @@ bool CanEscape(Game& game, int level, int seat) {
     GenerateTargets(game, trial, x, y);
     const SquareMap& targets = game.MoveTargets[trial];
     for (int i = 0; i < zone.count; ++i) {
-      if (targets.at(zone.x[i], zone.y[i]) != 1) continue;
-      if (!InCheckAfter(game, trial, seat, x, y, zone.x[i], zone.y[i])) return true;
+      const int tx = zone.x[i];
+      const int ty = zone.y[i];
+      if (targets.at(tx, ty) != 1) continue;
+      if (!InCheckAfter(game, trial + 1, seat, x, y, tx, ty, king_x, king_y)) return true;
     }
     return false;
   };
   // Any escape will do, so the King, which most often has one, is tried first.
-  if (king_x != 0 && escapes_from(king_x, king_y)) return true;
+  if (escapes_from(king_x, king_y)) return true;
   for (int x = 1; x <= 9; ++x) {
     for (int y = 1; y <= 13; ++y) {
       if (x == king_x && y == king_y) continue;

@@ -18,6 +18,10 @@ namespace korvani {
 // false when it is not, or when the seat has no upright King there.
 bool InCheck(Game& game, int level, int seat);
 
+// As InCheck, for a caller that knows where the rules' scan finds the seat's King on the level:
+// (king_x, king_y), or king_x = 0 for none.
+bool InCheckWithKingAt(Game& game, int level, int seat, int king_x, int king_y);
+
 // True when square (x, y) of Board[level] is attacked by a piece of an owner other than seat.
 bool AttacksSquare(Game& game, int level, int seat, int x, int y);
 
@@ -32,7 +36,9 @@ struct ZoneSquares {
   int8_t x[81];
   int8_t y[81];
 };
-ZoneSquares ListZone(const SquareMap& zone);
+// The squares BuildKingZone marks round a King on (king_x, king_y), listed without a map; empty
+// when king_x is 0.
+ZoneSquares ListKingZone(int king_x, int king_y);
 
 // True when some move or drop of the seat leaves its King unattacked. Meaningful for a seat in
 // check; false for a seat without a King on the level.

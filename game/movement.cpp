@@ -154,16 +154,10 @@ void ApplyMove(Game& game, int level, int seat, int from_x, int from_y, int to_x
   MarkLevelChanged(game, level);
 }
 
-void PlayOnNextLevel(Game& game, int level, int seat, int from_x, int from_y, int to_x, int to_y,
-                     int promote) {
-  KORVANI_EXPECTS(level >= 1 && level + 1 < kLevels);
-  const int next = level + 1;
-  const int taken = game.Board[level].at(to_x, to_y);
-  CopyLevel(game, level, next);
-  ApplyMove(game, next, seat, from_x, from_y, to_x, to_y, promote);
-  if (!game.OwnerMapCurrent[level]) return;
-  const Position& board = game.Board[next];
-  Position& owners = game.OwnerMap[next];
+void PatchOwnerMap(Game& game, int level, int seat, int from_x, int from_y, int to_x, int to_y,
+                   int taken) {
+  const Position& board = game.Board[level];
+  Position& owners = game.OwnerMap[level];
   // The captured kind now has a count in the seat's hand row.
   if (taken > 0) owners.at(HandKindOf(KindOf(taken)), HandRow(seat)) = static_cast<int8_t>(seat);
   if (from_y <= 9) {
@@ -174,7 +168,18 @@ void PlayOnNextLevel(Game& game, int level, int seat, int from_x, int from_y, in
     if (board.at(from_x, from_y) == 0) owners.at(from_x, from_y) = 0;
     owners.at(to_x, to_y) = static_cast<int8_t>(OwnerOfCode(game, board.at(to_x, to_y)));
   }
-  game.OwnerMapCurrent[next] = true;
+  game.OwnerMapCurrent[level] = true;
+}
+
+void PlayOnNextLevel(Game& game, int level, int seat, int from_x, int from_y, int to_x, int to_y,
+                     int promote) {
+  KORVANI_EXPECTS(level >= 1 && level + 1 < kLevels);
+  const int next = level + 1;
+  const int taken = game.Board[level].at(to_x, to_y);
+  CopyLevel(game, level, next);
+  ApplyMove(game, next, seat, from_x, from_y, to_x, to_y, promote);
+  if (game.OwnerMapCurrent[level])
+    PatchOwnerMap(game, next, seat, from_x, from_y, to_x, to_y, taken);
 }
 
 }  // namespace korvani

@@ -72,6 +72,12 @@ int PromotionOption(const Game& game, int level, int from_x, int from_y, int to_
 void ApplyMove(Game& game, int level, int seat, int from_x, int from_y, int to_x, int to_y,
                int promote);
 
+// After ApplyMove on `level`, for a level whose OwnerMap was current before the move: rewrites
+// only the cells the move changed (`taken` is the code the move captured, 0 for none), which is
+// exactly what BuildOwnerMap would make of them, and marks the map current again.
+void PatchOwnerMap(Game& game, int level, int seat, int from_x, int from_y, int to_x, int to_y,
+                   int taken);
+
 // Copies level to level + 1 whole and performs the move or drop there, as ApplyMove does. When
 // the level's OwnerMap is current, the copy's is too: only the cells the move changes are
 // rewritten, which is exactly what BuildOwnerMap would make of them.
