@@ -1,5 +1,9 @@
 #include "game/check.h"
 
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
 #include "game/movement.h"
 #include "game/owner_map.h"
 #include "game/piece.h"
@@ -13,16 +17,31 @@ namespace {
 // The seat's King as the rules' scan finds it: in each column the first one from the top, a later
 // column replacing an earlier find. So the columns are searched from the last, and the first
 // King met is the one the scan would end on. Returns false when there is none.
+static_assert(std::endian::native == std::endian::little,
+              "FindKing reads rows 1..8 low byte first");
+
+// Each column's rows 1..8 are looked at as one 64-bit word: a byte equal to the King's code
+// becomes a zero byte after the XOR, and the lowest zero byte is the topmost King.
 bool FindKing(const Position& board, int seat, int& king_x, int& king_y) {
-  const int king = KingCode(seat);
+  const auto king = static_cast<uint8_t>(KingCode(seat));
+  constexpr uint64_t kOnes = 0x0101010101010101ULL;
+  constexpr uint64_t kHighs = 0x8080808080808080ULL;
   for (int x = 9; x >= 1; --x) {
     const int8_t* column = &board.cell[PositionIndex(x, 1)];
-    for (int y = 0; y < 9; ++y) {
-      if (column[y] == king) {
-        king_x = x;
-        king_y = y + 1;
-        return true;
-      }
+    uint64_t rows;
+    std::memcpy(&rows, column, sizeof rows);
+    const uint64_t diff = rows ^ (kOnes * king);
+    // Exact for the lowest zero byte, which is all that is read.
+    const uint64_t zeros = (diff - kOnes) & ~diff & kHighs;
+    if (zeros != 0) {
+      king_x = x;
+      king_y = std::countr_zero(zeros) / 8 + 1;
+      return true;
+    }
+    if (static_cast<uint8_t>(column[8]) == king) {
+      king_x = x;
+      king_y = 9;
+      return true;
     }
   }
   return false;
@@ -32,6 +51,18 @@ bool IsOtherOwner(int owner, int seat) { return owner != 0 && owner != kNoOwner 
 
 // The four orthogonal directions, left, right, up, down, among the eight of the ray tables.
 constexpr int kLines[4] = {1, 6, 3, 4};
+
+// The codes that attack along a whole line: Rooks and Dragons of every Facing.
+struct LineSliderTable {
+  bool slides[40];
+};
+constexpr LineSliderTable DeriveLineSliders() {
+  LineSliderTable t{};
+  for (int code = 1; code < 40; ++code)
+    t.slides[code] = KindOf(code) == Rook || KindOf(code) == Dragon;
+  return t;
+}
+inline constexpr LineSliderTable kLineSliders = DeriveLineSliders();
 
 // Whether a piece of another owner than seat reaches (x0, y0): first the eight neighbours,
 // then the four lines, where only a Rook or Dragon at the first occupied square attacks. A
@@ -52,7 +83,8 @@ bool AttackedFrom(const Game& game, int level, int seat, int x0, int y0) {
       const int c = cell + kPositionStep[d];
       const int owner = owners[c];
       if (!IsOtherOwner(owner, seat) || owner == target_owner) continue;
-      if (MovePattern(board[c], -kDirectionDx[d], -kDirectionDy[d]) != 0) return true;
+      // The neighbour in direction d reaches back along the opposite one, 7 - d.
+      if ((kReach.of[board[c]].mask >> (kDirections - 1 - d)) & 1) return true;
     }
   }
   for (const int d : kLines) {
@@ -62,8 +94,7 @@ bool AttackedFrom(const Game& game, int level, int seat, int x0, int y0) {
       c += kPositionStep[d];
       const int code = board[c];
       if (code == 0) continue;
-      const int kind = KindOf(code);
-      if ((kind == Rook || kind == Dragon) && owners[c] != seat) return true;
+      if (kLineSliders.slides[code] && owners[c] != seat) return true;
       break;  // any other piece blocks the line
     }
   }

@@ -14,6 +14,7 @@ namespace korvani {
 inline constexpr int kDirections = 8;
 inline constexpr int kDirectionDx[kDirections] = {-1, -1, -1, 0, 0, 1, 1, 1};
 inline constexpr int kDirectionDy[kDirections] = {-1, 0, 1, -1, 1, -1, 0, 1};
+// Direction d's opposite is 7 - d.
 inline constexpr int kPositionStep[kDirections] = {-14, -13, -12, -1, 1, 12, 13, 14};
 inline constexpr int kSquareMapStep[kDirections] = {-10, -9, -8, -1, 1, 8, 9, 10};
 
@@ -45,6 +46,7 @@ inline constexpr RayLengthTable kRayLengths = DeriveRayLengths();
 // For each piece code, the directions it moves in, in scan order, and whether it slides there.
 struct ReachTable {
   struct Moves {
+    uint8_t mask;  // bit d set when the code moves in direction d
     int8_t count;
     int8_t direction[kDirections];
     bool slides[kDirections];
@@ -59,6 +61,7 @@ constexpr ReachTable DeriveReach() {
       const int p = MovePattern(code, kDirectionDx[d], kDirectionDy[d]);
       if (p == 0) continue;
       ReachTable::Moves& m = t.of[code];
+      m.mask = static_cast<uint8_t>(m.mask | (1 << d));
       m.direction[m.count] = static_cast<int8_t>(d);
       m.slides[m.count] = p == 2;
       ++m.count;
