@@ -16,17 +16,15 @@ namespace {
 // pattern says 1, a slide up to and including the first occupied square where it says 2.
 void AddReach(const Game& game, int level, int x, int y, SquareMap& counts) {
   if (y > 9) return;
-  const ReachTable::Moves& moves = kReach.of[game.Board[level].at(x, y)];
+  const int code = game.Board[level].at(x, y);
   const int8_t* owners = game.OwnerMap[level].cell;
   const int square = SquareMapIndex(x, y);
-  for (int i = 0; i < moves.count; ++i) {
-    const int d = moves.direction[i];
+  const StepReachTable::Squares& steps = kStepReach.steps[code][square];
+  for (int i = 0; i < steps.count; ++i) counts.cell[steps.square[i]] += 1;
+  const StepReachTable::Squares& slides = kStepReach.slides[code];
+  for (int i = 0; i < slides.count; ++i) {
+    const int d = slides.square[i];
     const int length = kRayLengths.length[square][d];
-    if (length == 0) continue;
-    if (!moves.slides[i]) {
-      counts.cell[square + kSquareMapStep[d]] += 1;
-      continue;
-    }
     int s = square;
     int c = PositionIndex(x, y);
     for (int k = 0; k < length; ++k) {

@@ -72,4 +72,38 @@ constexpr ReachTable DeriveReach() {
 
 inline constexpr ReachTable kReach = DeriveReach();
 
+// For each code and board square, the SquareMap indices of the squares its single steps reach
+// on the board, and the directions it slides in; together the reach ReachTable describes.
+struct StepReachTable {
+  struct Squares {
+    int8_t count;
+    int8_t square[kDirections];
+  };
+  Squares steps[40][81];
+  Squares slides[40];  // here `square` holds directions
+};
+
+constexpr StepReachTable DeriveStepReach() {
+  StepReachTable t{};
+  for (int code = 0; code < 40; ++code) {
+    const ReachTable::Moves& moves = kReach.of[code];
+    for (int i = 0; i < moves.count; ++i) {
+      if (!moves.slides[i]) continue;
+      StepReachTable::Squares& s = t.slides[code];
+      s.square[s.count++] = moves.direction[i];
+    }
+    for (int square = 0; square < 81; ++square) {
+      StepReachTable::Squares& s = t.steps[code][square];
+      for (int i = 0; i < moves.count; ++i) {
+        const int d = moves.direction[i];
+        if (moves.slides[i] || kRayLengths.length[square][d] == 0) continue;
+        s.square[s.count++] = static_cast<int8_t>(square + kSquareMapStep[d]);
+      }
+    }
+  }
+  return t;
+}
+
+inline constexpr StepReachTable kStepReach = DeriveStepReach();
+
 }  // namespace korvani
