@@ -57,6 +57,9 @@ bool CanMateInOne(Game& game, int level, int attacker, int victim) {
   const int king = KingCode(victim);
   const bool victim_was_quiet = game.MatedBy[victim] == 0 && attacker != victim &&
                                 !InCheckWithKingAt(game, level, victim, king_x, king_y);
+  bool attacker_king_known = false;
+  int attacker_king_x = 0;
+  int attacker_king_y = 0;
   auto mates = [&](int x, int y, int to_x, int to_y, int promote) {
     const Position& board = game.Board[level];
     const int taken = board.at(to_x, to_y);
@@ -67,7 +70,7 @@ bool CanMateInOne(Game& game, int level, int attacker, int victim) {
         !MayHaveGivenCheck(arriving, x, y, to_x, to_y, king_x, king_y)) {
       return false;
     }
-    PlayOnNextLevel(game, level, attacker, x, y, to_x, to_y, promote);
+    const PlayedMove played = PlayInPlace(game, trial, attacker, x, y, to_x, to_y, promote);
     // The rules' scan finds the victim's King where it found it before, unless the move changed
     // a cell that holds or held the victim's King code.
     const bool king_cell_changed =
@@ -77,8 +80,27 @@ bool CanMateInOne(Game& game, int level, int attacker, int victim) {
                                      : InCheckWithKingAt(game, trial, victim, king_x, king_y);
     // The victim's check is asked first: most tries give none, and every test here only
     // reads the trial level, so the order cannot change the answer.
-    return victim_in_check && !InCheck(game, trial, attacker) && !CanEscape(game, trial, victim);
+    bool mated = false;
+    if (victim_in_check) {
+      // The same holds for the attacker's own King, found on the level once, when first asked.
+      if (!attacker_king_known) {
+        if (!FindKingSquare(board, attacker, attacker_king_x, attacker_king_y)) attacker_king_x = 0;
+        attacker_king_known = true;
+      }
+      const int own_king = KingCode(attacker);
+      const bool own_king_cell_changed =
+          (y <= 9 && board.at(x, y) == own_king) || taken == own_king || arriving == own_king;
+      const bool attacker_in_check =
+          own_king_cell_changed
+              ? InCheck(game, trial, attacker)
+              : InCheckWithKingAt(game, trial, attacker, attacker_king_x, attacker_king_y);
+      mated = !attacker_in_check && !CanEscape(game, trial, victim);
+    }
+    TakeBack(game, played);
+    return mated;
   };
+  // Each try is played on the trial level and taken back there.
+  CopyLevel(game, level, trial);
   for (int x = 1; x <= 9; ++x) {
     for (int y = 1; y <= 13; ++y) {
       if (game.OwnerMap[level].at(x, y) != attacker) continue;

@@ -12,17 +12,16 @@
 
 namespace korvani {
 
-namespace {
-
-// The seat's King as the rules' scan finds it: in each column the first one from the top, a later
-// column replacing an earlier find. So the columns are searched from the last, and the first
-// King met is the one the scan would end on. Returns false when there is none.
 static_assert(std::endian::native == std::endian::little,
-              "FindKing reads rows 1..8 low byte first");
+              "FindKingSquare reads rows 1..8 low byte first");
 
+// The rules' scan takes in each column the first King from the top, a later column replacing
+// an earlier find; so the columns are searched from the last, and the first King met is the one
+// the scan would end on.
+//
 // Each column's rows 1..8 are looked at as one 64-bit word: a byte equal to the King's code
 // becomes a zero byte after the XOR, and the lowest zero byte is the topmost King.
-bool FindKing(const Position& board, int seat, int& king_x, int& king_y) {
+bool FindKingSquare(const Position& board, int seat, int& king_x, int& king_y) {
   const auto king = static_cast<uint8_t>(KingCode(seat));
   constexpr uint64_t kOnes = 0x0101010101010101ULL;
   constexpr uint64_t kHighs = 0x8080808080808080ULL;
@@ -47,7 +46,7 @@ bool FindKing(const Position& board, int seat, int& king_x, int& king_y) {
   return false;
 }
 
-bool IsOtherOwner(int owner, int seat) { return owner != 0 && owner != kNoOwner && owner != seat; }
+namespace {
 
 // The four orthogonal directions, left, right, up, down, among the eight of the ray tables.
 constexpr int kLines[4] = {1, 6, 3, 4};
@@ -78,11 +77,14 @@ bool AttackedFrom(const Game& game, int level, int seat, int x0, int y0) {
   const int target_owner = owners[cell];
   // Nobody captures a FallenKing, so nothing steps onto one.
   if (target_owner != kNoOwner) {
-    for (int d = 0; d < kDirections; ++d) {
-      if (kRayLengths.length[square][d] == 0) continue;
+    // The owners whose neighbouring pieces count: another owner than the seat, and not the
+    // target's own (an owner's pieces never step onto its own square). Bit o for owner o.
+    const unsigned attackers = 0b11110u & ~(1u << seat) & ~(1u << target_owner);
+    const NeighbourTable::Directions& around = kNeighbours.of[square];
+    for (int i = 0; i < around.count; ++i) {
+      const int d = around.direction[i];
       const int c = cell + kPositionStep[d];
-      const int owner = owners[c];
-      if (!IsOtherOwner(owner, seat) || owner == target_owner) continue;
+      if (((attackers >> owners[c]) & 1) == 0) continue;
       // The neighbour in direction d reaches back along the opposite one, 7 - d.
       if ((kReach.of[board[c]].mask >> (kDirections - 1 - d)) & 1) return true;
     }
@@ -102,47 +104,26 @@ bool AttackedFrom(const Game& game, int level, int seat, int x0, int y0) {
 }
 
 // Plays the seat's plain move or drop on `level`, says whether its King is attacked there, as
-// InCheck would, and takes the move back, so the level and its OwnerMap are as before. The map
-// is patched rather than rebuilt, and only the three cells a move can change are restored,
-// which spares a copy of the level for every try of an escape. (king_x, king_y) is where the
+// InCheck would, and takes the move back, so the level and its OwnerMap are as before, which
+// spares a copy of the level for every try of an escape. (king_x, king_y) is where the
 // rules' scan finds the King before the move; the scan is made again only when the move
 // changes a cell that holds or held the seat's King code, as no other cell can change its find.
 bool InCheckAfter(Game& game, int level, int seat, int from_x, int from_y, int to_x, int to_y,
                   int king_x, int king_y) {
-  Position& board = game.Board[level];
-  Position& owners = game.OwnerMap[level];
+  const Position& board = game.Board[level];
   const int king = KingCode(seat);
   const int taken = board.at(to_x, to_y);
   const int moved = board.at(from_x, from_y);
-  // The cells the move writes: its source, its target and, for a capture, a hand cell.
-  int8_t* cells[3] = {&board.at(from_x, from_y), &board.at(to_x, to_y), nullptr};
-  int8_t* owner_cells[3] = {&owners.at(from_x, from_y), &owners.at(to_x, to_y), nullptr};
-  if (taken > 0) {
-    cells[2] = &board.at(HandKindOf(KindOf(taken)), HandRow(seat));
-    owner_cells[2] = &owners.at(HandKindOf(KindOf(taken)), HandRow(seat));
-  }
-  int8_t saved[3] = {};
-  int8_t saved_owners[3] = {};
-  for (int i = 0; i < 3; ++i) {
-    if (cells[i] == nullptr) continue;
-    saved[i] = *cells[i];
-    saved_owners[i] = *owner_cells[i];
-  }
-  ApplyMove(game, level, seat, from_x, from_y, to_x, to_y, 0);
-  PatchOwnerMap(game, level, seat, from_x, from_y, to_x, to_y, taken);
+  const PlayedMove played = PlayInPlace(game, level, seat, from_x, from_y, to_x, to_y, 0);
   bool attacked = false;
   if ((from_y <= 9 && moved == king) || taken == king || board.at(to_x, to_y) == king) {
     int kx = 0;
     int ky = 0;
-    attacked = FindKing(board, seat, kx, ky) && AttackedFrom(game, level, seat, kx, ky);
+    attacked = FindKingSquare(board, seat, kx, ky) && AttackedFrom(game, level, seat, kx, ky);
   } else {
     attacked = AttackedFrom(game, level, seat, king_x, king_y);
   }
-  for (int i = 2; i >= 0; --i) {
-    if (cells[i] == nullptr) continue;
-    *cells[i] = saved[i];
-    *owner_cells[i] = saved_owners[i];
-  }
+  TakeBack(game, played);
   return attacked;
 }
 
@@ -153,7 +134,7 @@ bool InCheck(Game& game, int level, int seat) {
   RefreshOwnerMap(game, level);
   int king_x = 0;
   int king_y = 0;
-  if (!FindKing(game.Board[level], seat, king_x, king_y)) return false;
+  if (!FindKingSquare(game.Board[level], seat, king_x, king_y)) return false;
   // The King's own square is the seat's, so the neighbour test passes over it.
   return AttackedFrom(game, level, seat, king_x, king_y);
 }
@@ -180,7 +161,7 @@ void BuildKingZone(Game& game, int level, int seat, int& king_x, int& king_y) {
   king_x = 0;
   int kx = 0;
   int ky = 0;
-  if (!FindKing(game.Board[level], seat, kx, ky)) return;
+  if (!FindKingSquare(game.Board[level], seat, kx, ky)) return;
   king_x = kx;
   king_y = ky;
   for (int x = kx - 1; x <= kx + 1; ++x) {
@@ -215,6 +196,19 @@ ZoneSquares ListKingZone(int king_x, int king_y) {
   return list;
 }
 
+// A King steps once in each of the eight directions, whatever its Facing.
+constexpr bool KingsStepEveryWay() {
+  for (int seat = 1; seat <= 4; ++seat) {
+    const ReachTable::Moves& moves = kReach.of[KingCode(seat)];
+    if (moves.count != kDirections) return false;
+    for (int i = 0; i < moves.count; ++i) {
+      if (moves.slides[i]) return false;
+    }
+  }
+  return true;
+}
+static_assert(KingsStepEveryWay());
+
 bool CanEscape(Game& game, int level, int seat) {
   KORVANI_EXPECTS(level >= 1 && level <= 7 && IsSeat(seat));
   const int trial = level + 1;
@@ -223,12 +217,29 @@ bool CanEscape(Game& game, int level, int seat) {
   int king_x = 0;
   int king_y = 0;
   // Without a King there is no zone, so no try could land in it.
-  if (!FindKing(game.Board[trial], seat, king_x, king_y)) return false;
-  const ZoneSquares zone = ListKingZone(king_x, king_y);
+  if (!FindKingSquare(game.Board[trial], seat, king_x, king_y)) return false;
   // Each try is played on the level above and taken back there.
   CopyLevel(game, trial, trial + 1);
-  // Every piece and hand kind of the seat, played out only onto the squares where an answer
-  // to a check can land.
+  // Any escape will do, so the King, which most often has one, is tried first. Its steps all
+  // land in its own zone, and the neighbours in direction order are in scan order, so going
+  // through them is going through its targets in the zone without generating them.
+  if (game.OwnerMap[trial].at(king_x, king_y) == seat) {
+    const int8_t* owners = game.OwnerMap[trial].cell;
+    const int cell = PositionIndex(king_x, king_y);
+    const int square = SquareMapIndex(king_x, king_y);
+    const NeighbourTable::Directions& around = kNeighbours.of[square];
+    for (int i = 0; i < around.count; ++i) {
+      const int d = around.direction[i];
+      const int o = owners[cell + kPositionStep[d]];
+      if (o == seat || o == kNoOwner) continue;
+      const int tx = king_x + kDirectionDx[d];
+      const int ty = king_y + kDirectionDy[d];
+      if (!InCheckAfter(game, trial + 1, seat, king_x, king_y, tx, ty, king_x, king_y)) return true;
+    }
+  }
+  const ZoneSquares zone = ListKingZone(king_x, king_y);
+  // Every other piece and hand kind of the seat, played out only onto the squares where an
+  // answer to a check can land.
   auto escapes_from = [&](int x, int y) {
     if (game.OwnerMap[trial].at(x, y) != seat) return false;
     GenerateTargets(game, trial, x, y);
@@ -241,8 +252,6 @@ bool CanEscape(Game& game, int level, int seat) {
     }
     return false;
   };
-  // Any escape will do, so the King, which most often has one, is tried first.
-  if (escapes_from(king_x, king_y)) return true;
   for (int x = 1; x <= 9; ++x) {
     for (int y = 1; y <= 13; ++y) {
       if (x == king_x && y == king_y) continue;

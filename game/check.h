@@ -14,6 +14,10 @@
 
 namespace korvani {
 
+// The seat's upright King on the board as the rules find it: of the columns holding one, the
+// last, and in that column the topmost. False when there is none.
+bool FindKingSquare(const Position& board, int seat, int& king_x, int& king_y);
+
 // True when the seat's upright King on Board[level] is attacked by a piece of another owner;
 // false when it is not, or when the seat has no upright King there.
 bool InCheck(Game& game, int level, int seat);

@@ -171,6 +171,33 @@ void PatchOwnerMap(Game& game, int level, int seat, int from_x, int from_y, int 
   game.OwnerMapCurrent[level] = true;
 }
 
+PlayedMove PlayInPlace(Game& game, int level, int seat, int from_x, int from_y, int to_x, int to_y,
+                       int promote) {
+  KORVANI_EXPECTS(game.OwnerMapCurrent[level]);
+  Position& board = game.Board[level];
+  const int taken = board.at(to_x, to_y);
+  PlayedMove played{
+      level, {(from_x - 1) * 13 + (from_y - 1), (to_x - 1) * 13 + (to_y - 1), -1}, {}, {}};
+  if (taken > 0) played.cells[2] = (HandKindOf(KindOf(taken)) - 1) * 13 + (HandRow(seat) - 1);
+  for (int i = 0; i < 3; ++i) {
+    if (played.cells[i] < 0) continue;
+    played.board[i] = board.cell[played.cells[i]];
+    played.owners[i] = game.OwnerMap[level].cell[played.cells[i]];
+  }
+  ApplyMove(game, level, seat, from_x, from_y, to_x, to_y, promote);
+  PatchOwnerMap(game, level, seat, from_x, from_y, to_x, to_y, taken);
+  return played;
+}
+
+void TakeBack(Game& game, const PlayedMove& played) {
+  for (int i = 2; i >= 0; --i) {
+    if (played.cells[i] < 0) continue;
+    game.Board[played.level].cell[played.cells[i]] = played.board[i];
+    game.OwnerMap[played.level].cell[played.cells[i]] = played.owners[i];
+  }
+  game.OwnerMapCurrent[played.level] = true;
+}
+
 void PlayOnNextLevel(Game& game, int level, int seat, int from_x, int from_y, int to_x, int to_y,
                      int promote) {
   KORVANI_EXPECTS(level >= 1 && level + 1 < kLevels);

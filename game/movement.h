@@ -78,6 +78,22 @@ void ApplyMove(Game& game, int level, int seat, int from_x, int from_y, int to_x
 void PatchOwnerMap(Game& game, int level, int seat, int from_x, int from_y, int to_x, int to_y,
                    int taken);
 
+// A move played in place on a level, with the cells it overwrote (its source, its target and,
+// for a capture, a hand cell, on the Board and the OwnerMap) kept for TakeBack.
+struct PlayedMove {
+  int level;
+  int cells[3];  // Position indices; -1 unused
+  int8_t board[3];
+  int8_t owners[3];
+};
+
+// Performs the move or drop on a level whose OwnerMap is current and patches the map, keeping
+// what TakeBack needs to restore the level exactly. Trying many moves on one level this way
+// spares a copy of the level per try.
+PlayedMove PlayInPlace(Game& game, int level, int seat, int from_x, int from_y, int to_x, int to_y,
+                       int promote);
+void TakeBack(Game& game, const PlayedMove& played);
+
 // Copies level to level + 1 whole and performs the move or drop there, as ApplyMove does. When
 // the level's OwnerMap is current, the copy's is too: only the cells the move changes are
 // rewritten, which is exactly what BuildOwnerMap would make of them.

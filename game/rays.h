@@ -43,6 +43,28 @@ constexpr RayLengthTable DeriveRayLengths() {
 
 inline constexpr RayLengthTable kRayLengths = DeriveRayLengths();
 
+// For each board square, the directions in which a neighbour lies on the board.
+struct NeighbourTable {
+  struct Directions {
+    int8_t count;
+    int8_t direction[kDirections];
+  };
+  Directions of[81];
+};
+
+constexpr NeighbourTable DeriveNeighbours() {
+  NeighbourTable t{};
+  for (int square = 0; square < 81; ++square) {
+    for (int d = 0; d < kDirections; ++d) {
+      if (kRayLengths.length[square][d] == 0) continue;
+      t.of[square].direction[t.of[square].count++] = static_cast<int8_t>(d);
+    }
+  }
+  return t;
+}
+
+inline constexpr NeighbourTable kNeighbours = DeriveNeighbours();
+
 // For each piece code, the directions it moves in, in scan order, and whether it slides there.
 struct ReachTable {
   struct Moves {
