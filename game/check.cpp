@@ -48,8 +48,8 @@ bool FindKingSquare(const Position& board, int seat, int& king_x, int& king_y) {
 
 namespace {
 
-// The four orthogonal directions, left, right, up, down, among the eight of the ray tables.
-constexpr int kLines[4] = {1, 6, 3, 4};
+// The two row directions, left and right, among the eight of the ray tables.
+constexpr int kRowLines[2] = {1, 6};
 
 // The codes that attack along a whole line: Rooks and Dragons of every Facing.
 struct LineSliderTable {
@@ -89,7 +89,29 @@ bool AttackedFrom(const Game& game, int level, int seat, int x0, int y0) {
       if ((kReach.of[board[c]].mask >> (kDirections - 1 - d)) & 1) return true;
     }
   }
-  for (const int d : kLines) {
+  // Up and down: a column's nine squares lie side by side, so rows 1..8 are read as one word
+  // and the nearest occupied square either way is found from its non-empty bytes.
+  const int8_t* column = board + PositionIndex(x0, 1);
+  const int8_t* column_owners = owners + PositionIndex(x0, 1);
+  auto line_attacker_at = [&](int y_index) {
+    return kLineSliders.slides[column[y_index]] && column_owners[y_index] != seat;
+  };
+  uint64_t rows;
+  std::memcpy(&rows, column, sizeof rows);
+  constexpr uint64_t kLows = 0x7F7F7F7F7F7F7F7FULL;
+  const uint64_t occupied = (((rows & kLows) + kLows) | rows) & ~kLows;  // a high bit per piece
+  const int y_index = y0 - 1;
+  const uint64_t above = y_index == 8 ? occupied : occupied & ((1ULL << (8 * y_index)) - 1);
+  if (above != 0 && line_attacker_at((63 - std::countl_zero(above)) / 8)) return true;
+  if (y_index < 8) {
+    const uint64_t below = y_index == 7 ? 0 : occupied & ~((2ULL << (8 * y_index + 7)) - 1);
+    if (below != 0) {
+      if (line_attacker_at(std::countr_zero(below) / 8)) return true;
+    } else if (column[8] != 0 && line_attacker_at(8)) {
+      return true;
+    }
+  }
+  for (const int d : kRowLines) {
     const int length = kRayLengths.length[square][d];
     int c = cell;
     for (int k = 0; k < length; ++k) {

@@ -174,15 +174,22 @@ void PatchOwnerMap(Game& game, int level, int seat, int from_x, int from_y, int 
 PlayedMove PlayInPlace(Game& game, int level, int seat, int from_x, int from_y, int to_x, int to_y,
                        int promote) {
   KORVANI_EXPECTS(game.OwnerMapCurrent[level]);
-  Position& board = game.Board[level];
-  const int taken = board.at(to_x, to_y);
-  PlayedMove played{
-      level, {(from_x - 1) * 13 + (from_y - 1), (to_x - 1) * 13 + (to_y - 1), -1}, {}, {}};
-  if (taken > 0) played.cells[2] = (HandKindOf(KindOf(taken)) - 1) * 13 + (HandRow(seat) - 1);
-  for (int i = 0; i < 3; ++i) {
-    if (played.cells[i] < 0) continue;
-    played.board[i] = board.cell[played.cells[i]];
-    played.owners[i] = game.OwnerMap[level].cell[played.cells[i]];
+  const int8_t* board = game.Board[level].cell;
+  const int8_t* owners = game.OwnerMap[level].cell;
+  PlayedMove played;
+  played.level = level;
+  played.from = (from_x - 1) * 13 + (from_y - 1);
+  played.to = (to_x - 1) * 13 + (to_y - 1);
+  played.from_code = board[played.from];
+  played.to_code = board[played.to];
+  played.from_owner = owners[played.from];
+  played.to_owner = owners[played.to];
+  played.hand = -1;
+  const int taken = played.to_code;
+  if (taken > 0) {
+    played.hand = (HandKindOf(KindOf(taken)) - 1) * 13 + (HandRow(seat) - 1);
+    played.hand_count = board[played.hand];
+    played.hand_owner = owners[played.hand];
   }
   ApplyMove(game, level, seat, from_x, from_y, to_x, to_y, promote);
   PatchOwnerMap(game, level, seat, from_x, from_y, to_x, to_y, taken);
@@ -190,11 +197,16 @@ PlayedMove PlayInPlace(Game& game, int level, int seat, int from_x, int from_y, 
 }
 
 void TakeBack(Game& game, const PlayedMove& played) {
-  for (int i = 2; i >= 0; --i) {
-    if (played.cells[i] < 0) continue;
-    game.Board[played.level].cell[played.cells[i]] = played.board[i];
-    game.OwnerMap[played.level].cell[played.cells[i]] = played.owners[i];
+  int8_t* board = game.Board[played.level].cell;
+  int8_t* owners = game.OwnerMap[played.level].cell;
+  if (played.hand >= 0) {
+    board[played.hand] = played.hand_count;
+    owners[played.hand] = played.hand_owner;
   }
+  board[played.to] = played.to_code;
+  owners[played.to] = played.to_owner;
+  board[played.from] = played.from_code;
+  owners[played.from] = played.from_owner;
   game.OwnerMapCurrent[played.level] = true;
 }
 

@@ -82,9 +82,9 @@ void PatchOwnerMap(Game& game, int level, int seat, int from_x, int from_y, int 
 // for a capture, a hand cell, on the Board and the OwnerMap) kept for TakeBack.
 struct PlayedMove {
   int level;
-  int cells[3];  // Position indices; -1 unused
-  int8_t board[3];
-  int8_t owners[3];
+  int from, to, hand;  // Position indices; hand -1 when nothing was captured
+  int8_t from_code, to_code, hand_count;
+  int8_t from_owner, to_owner, hand_owner;
 };
 
 // Performs the move or drop on a level whose OwnerMap is current and patches the map, keeping

@@ -59,12 +59,6 @@ void BuildOwnerMap(Game& game, int level) {
   game.OwnerMapCurrent[level] = true;
 }
 
-void RefreshOwnerMap(Game& game, int level) {
-  KORVANI_EXPECTS(level >= 1 && level < kLevels);
-  KORVANI_EXPECTS(!game.OwnerMapCurrent[level] || OwnerMapMatchesBoard(game, level));
-  if (!game.OwnerMapCurrent[level]) BuildOwnerMap(game, level);
-}
-
 bool OwnerMapMatchesBoard(const Game& game, int level) {
   Position fresh;
   FillOwnerMap(game, game.Board[level], fresh);
