@@ -74,8 +74,7 @@ int EvalYellowGreen(Game& game, int level, int seat) {
   if (SomeSeatMated(game, level)) return kMateScore;
   // 2.
   RefreshOwnerMap(game, level);
-  BuildOwnAttack(game, level, seat);
-  BuildEnemyAttack(game, level, seat);
+  BuildAttackMaps(game, level, seat);
   // 3. A hanging piece of its own outweighs anything it could win.
   int sc = 0;
   const int h = HangingOwn(game, level, seat);

@@ -1,5 +1,7 @@
 #include "ai/terms.h"
 
+#include <bit>
+
 #include "ai/piece_value.h"
 #include "game/check.h"
 #include "game/movement.h"
@@ -16,14 +18,15 @@ namespace {
 // pattern says 1, a slide up to and including the first occupied square where it says 2.
 void AddReach(const Game& game, int level, int x, int y, SquareMap& counts) {
   if (y > 9) return;
-  const int code = game.Board[level].at(x, y);
+  const ReachTable::Moves& moves = kReach.of[game.Board[level].at(x, y)];
   const int8_t* owners = game.OwnerMap[level].cell;
   const int square = SquareMapIndex(x, y);
-  const StepReachTable::Squares& steps = kStepReach.steps[code][square];
-  for (int i = 0; i < steps.count; ++i) counts.cell[steps.square[i]] += 1;
-  const StepReachTable::Squares& slides = kStepReach.slides[code];
-  for (int i = 0; i < slides.count; ++i) {
-    const int d = slides.square[i];
+  const unsigned on_board = kNeighbourMasks.of[square];
+  for (unsigned steps = moves.step_mask & on_board; steps != 0; steps &= steps - 1) {
+    counts.cell[square + kSquareMapStep[std::countr_zero(steps)]] += 1;
+  }
+  for (unsigned slides = moves.slide_mask & on_board; slides != 0; slides &= slides - 1) {
+    const int d = std::countr_zero(slides);
     const int length = kRayLengths.length[square][d];
     int s = square;
     int c = PositionIndex(x, y);
@@ -37,6 +40,18 @@ void AddReach(const Game& game, int level, int x, int y, SquareMap& counts) {
 }
 
 bool IsOtherSeat(int owner, int seat) { return owner != seat && owner >= 1 && owner <= kSeats; }
+
+// What a piece on the board is worth, by code: PieceValue of its kind.
+struct CodeValueTable {
+  int16_t value[40];
+};
+constexpr CodeValueTable DeriveCodeValues() {
+  CodeValueTable t{};
+  for (int code = 0; code < 40; ++code)
+    t.value[code] = static_cast<int16_t>(PieceValue[KindOf(code)]);
+  return t;
+}
+inline constexpr CodeValueTable kCodeValues = DeriveCodeValues();
 
 // The larger of r and what one attacked piece of value v puts at stake: all of it when nobody
 // defends it, half when someone does.
@@ -54,9 +69,11 @@ int Material(Game& game, int level, int seat) {
   const Position& board = game.Board[level];
   // 2. Board pieces the seat controls, its mated seats' pieces included.
   int total = 0;
+  const int8_t* owners = game.OwnerMap[level].cell;
   for (int x = 1; x <= 9; ++x) {
-    for (int y = 1; y <= 9; ++y) {
-      if (game.OwnerMap[level].at(x, y) == seat) total += PieceValue[KindOf(board.at(x, y))];
+    const int column = PositionIndex(x, 1);
+    for (int y = 0; y < 9; ++y) {
+      if (owners[column + y] == seat) total += kCodeValues.value[board.cell[column + y]];
     }
   }
   // 3. The seat's own hand, read from the Board.
@@ -74,7 +91,7 @@ int ThreatenedMaterial(Game& game, int level, int seat) {
     for (int y = 1; y <= 9; ++y) {
       if (game.OwnerMap[level].at(x, y) != seat) continue;
       if (AttacksSquare(game, level, seat, x, y)) {
-        total += PieceValue[KindOf(game.Board[level].at(x, y))];
+        total += kCodeValues.value[game.Board[level].at(x, y)];
       }
     }
   }
@@ -101,6 +118,23 @@ void BuildOwnAttack(Game& game, int level, int seat) {
   }
 }
 
+void BuildAttackMaps(Game& game, int level, int seat) {
+  KORVANI_EXPECTS(level >= 1 && level < kLevels && IsSeat(seat));
+  game.OwnAttackCount[level].CopyFrom(game.OwnAttackCount[0]);
+  game.EnemyAttackCount[level].CopyFrom(game.EnemyAttackCount[0]);
+  const int8_t* owners = game.OwnerMap[level].cell;
+  for (int x = 1; x <= 9; ++x) {
+    for (int y = 1; y <= 9; ++y) {
+      const int owner = owners[PositionIndex(x, y)];
+      if (owner == seat) {
+        AddReach(game, level, x, y, game.OwnAttackCount[level]);
+      } else if (owner >= 1 && owner <= kSeats) {
+        AddReach(game, level, x, y, game.EnemyAttackCount[level]);
+      }
+    }
+  }
+}
+
 void BuildEnemyAttack(Game& game, int level, int seat) {
   KORVANI_EXPECTS(level >= 1 && level < kLevels && IsSeat(seat));
   game.EnemyAttackCount[level].CopyFrom(game.EnemyAttackCount[0]);
@@ -119,7 +153,7 @@ int HangingOwn(const Game& game, int level, int seat) {
       if (game.OwnerMap[level].at(x, y) != seat || game.EnemyAttackCount[level].at(x, y) <= 0) {
         continue;
       }
-      const int v = PieceValue[KindOf(game.Board[level].at(x, y))];
+      const int v = kCodeValues.value[game.Board[level].at(x, y)];
       r = LargerStake(r, v, game.OwnAttackCount[level].at(x, y) != 0);
     }
   }
@@ -135,7 +169,7 @@ int HangingEnemy(const Game& game, int level, int seat) {
           game.OwnAttackCount[level].at(x, y) <= 0) {
         continue;
       }
-      const int v = PieceValue[KindOf(game.Board[level].at(x, y))];
+      const int v = kCodeValues.value[game.Board[level].at(x, y)];
       r = LargerStake(r, v, game.EnemyAttackCount[level].at(x, y) != 0);
     }
   }

@@ -29,6 +29,9 @@ void AddEnemyReach(Game& game, int level, int x, int y);
 void BuildOwnAttack(Game& game, int level, int seat);
 void BuildEnemyAttack(Game& game, int level, int seat);
 
+// Both of the above in one pass over the board.
+void BuildAttackMaps(Game& game, int level, int seat);
+
 // The worst the seat risks on one piece: the full value of an attacked undefended piece or half
 // that of an attacked defended one, whichever is largest; 0 when nothing of it is attacked.
 // OwnerMap, OwnAttackCount and EnemyAttackCount of the level must be built for this seat.

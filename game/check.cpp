@@ -80,9 +80,8 @@ bool AttackedFrom(const Game& game, int level, int seat, int x0, int y0) {
     // The owners whose neighbouring pieces count: another owner than the seat, and not the
     // target's own (an owner's pieces never step onto its own square). Bit o for owner o.
     const unsigned attackers = 0b11110u & ~(1u << seat) & ~(1u << target_owner);
-    const NeighbourTable::Directions& around = kNeighbours.of[square];
-    for (int i = 0; i < around.count; ++i) {
-      const int d = around.direction[i];
+    for (unsigned around = kNeighbourMasks.of[square]; around != 0; around &= around - 1) {
+      const int d = std::countr_zero(around);
       const int c = cell + kPositionStep[d];
       if (((attackers >> owners[c]) & 1) == 0) continue;
       // The neighbour in direction d reaches back along the opposite one, 7 - d.
@@ -222,10 +221,7 @@ ZoneSquares ListKingZone(int king_x, int king_y) {
 constexpr bool KingsStepEveryWay() {
   for (int seat = 1; seat <= 4; ++seat) {
     const ReachTable::Moves& moves = kReach.of[KingCode(seat)];
-    if (moves.count != kDirections) return false;
-    for (int i = 0; i < moves.count; ++i) {
-      if (moves.slides[i]) return false;
-    }
+    if (moves.step_mask != 0xFF || moves.slide_mask != 0) return false;
   }
   return true;
 }
@@ -249,9 +245,9 @@ bool CanEscape(Game& game, int level, int seat) {
     const int8_t* owners = game.OwnerMap[trial].cell;
     const int cell = PositionIndex(king_x, king_y);
     const int square = SquareMapIndex(king_x, king_y);
-    const NeighbourTable::Directions& around = kNeighbours.of[square];
-    for (int i = 0; i < around.count; ++i) {
-      const int d = around.direction[i];
+    // Directions in increasing order are the neighbours in scan order.
+    for (unsigned around = kNeighbourMasks.of[square]; around != 0; around &= around - 1) {
+      const int d = std::countr_zero(around);
       const int o = owners[cell + kPositionStep[d]];
       if (o == seat || o == kNoOwner) continue;
       const int tx = king_x + kDirectionDx[d];

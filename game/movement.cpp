@@ -1,5 +1,7 @@
 #include "game/movement.h"
 
+#include <bit>
+
 #include "game/owner_map.h"
 #include "game/piece.h"
 #include "game/rays.h"
@@ -18,15 +20,15 @@ void GenerateBoardTargets(Game& game, int level, int from_x, int from_y) {
   const int square = SquareMapIndex(from_x, from_y);
   const int cell = PositionIndex(from_x, from_y);
   const int own = owners[cell];
-  for (int i = 0; i < moves.count; ++i) {
-    const int d = moves.direction[i];
+  const unsigned on_board = kNeighbourMasks.of[square];
+  for (unsigned steps = moves.step_mask & on_board; steps != 0; steps &= steps - 1) {
+    const int d = std::countr_zero(steps);
+    const int o = owners[cell + kPositionStep[d]];
+    if (o != own && o != kNoOwner) targets[square + kSquareMapStep[d]] = 1;
+  }
+  for (unsigned slides = moves.slide_mask & on_board; slides != 0; slides &= slides - 1) {
+    const int d = std::countr_zero(slides);
     const int length = kRayLengths.length[square][d];
-    if (length == 0) continue;
-    if (!moves.slides[i]) {
-      const int o = owners[cell + kPositionStep[d]];
-      if (o != own && o != kNoOwner) targets[square + kSquareMapStep[d]] = 1;
-      continue;
-    }
     int s = square;
     int c = cell;
     for (int k = 0; k < length; ++k) {

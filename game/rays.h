@@ -43,35 +43,31 @@ constexpr RayLengthTable DeriveRayLengths() {
 
 inline constexpr RayLengthTable kRayLengths = DeriveRayLengths();
 
-// For each board square, the directions in which a neighbour lies on the board.
-struct NeighbourTable {
-  struct Directions {
-    int8_t count;
-    int8_t direction[kDirections];
-  };
-  Directions of[81];
+// For each board square, bit d set when its neighbour in direction d lies on the board.
+struct NeighbourMaskTable {
+  uint8_t of[81];
 };
 
-constexpr NeighbourTable DeriveNeighbours() {
-  NeighbourTable t{};
+constexpr NeighbourMaskTable DeriveNeighbourMasks() {
+  NeighbourMaskTable t{};
   for (int square = 0; square < 81; ++square) {
     for (int d = 0; d < kDirections; ++d) {
-      if (kRayLengths.length[square][d] == 0) continue;
-      t.of[square].direction[t.of[square].count++] = static_cast<int8_t>(d);
+      if (kRayLengths.length[square][d] > 0)
+        t.of[square] = static_cast<uint8_t>(t.of[square] | (1 << d));
     }
   }
   return t;
 }
 
-inline constexpr NeighbourTable kNeighbours = DeriveNeighbours();
+inline constexpr NeighbourMaskTable kNeighbourMasks = DeriveNeighbourMasks();
 
-// For each piece code, the directions it moves in, in scan order, and whether it slides there.
+// For each piece code, the directions it moves in, as bit d for direction d: all of them, those
+// it steps in once, and those it slides along.
 struct ReachTable {
   struct Moves {
-    uint8_t mask;  // bit d set when the code moves in direction d
-    int8_t count;
-    int8_t direction[kDirections];
-    bool slides[kDirections];
+    uint8_t mask;
+    uint8_t step_mask;
+    uint8_t slide_mask;
   };
   Moves of[40];
 };
@@ -79,53 +75,21 @@ struct ReachTable {
 constexpr ReachTable DeriveReach() {
   ReachTable t{};
   for (int code = 0; code < 40; ++code) {
+    ReachTable::Moves& m = t.of[code];
     for (int d = 0; d < kDirections; ++d) {
       const int p = MovePattern(code, kDirectionDx[d], kDirectionDy[d]);
       if (p == 0) continue;
-      ReachTable::Moves& m = t.of[code];
       m.mask = static_cast<uint8_t>(m.mask | (1 << d));
-      m.direction[m.count] = static_cast<int8_t>(d);
-      m.slides[m.count] = p == 2;
-      ++m.count;
-    }
-  }
-  return t;
-}
-
-inline constexpr ReachTable kReach = DeriveReach();
-
-// For each code and board square, the SquareMap indices of the squares its single steps reach
-// on the board, and the directions it slides in; together the reach ReachTable describes.
-struct StepReachTable {
-  struct Squares {
-    int8_t count;
-    int8_t square[kDirections];
-  };
-  Squares steps[40][81];
-  Squares slides[40];  // here `square` holds directions
-};
-
-constexpr StepReachTable DeriveStepReach() {
-  StepReachTable t{};
-  for (int code = 0; code < 40; ++code) {
-    const ReachTable::Moves& moves = kReach.of[code];
-    for (int i = 0; i < moves.count; ++i) {
-      if (!moves.slides[i]) continue;
-      StepReachTable::Squares& s = t.slides[code];
-      s.square[s.count++] = moves.direction[i];
-    }
-    for (int square = 0; square < 81; ++square) {
-      StepReachTable::Squares& s = t.steps[code][square];
-      for (int i = 0; i < moves.count; ++i) {
-        const int d = moves.direction[i];
-        if (moves.slides[i] || kRayLengths.length[square][d] == 0) continue;
-        s.square[s.count++] = static_cast<int8_t>(square + kSquareMapStep[d]);
+      if (p == 2) {
+        m.slide_mask = static_cast<uint8_t>(m.slide_mask | (1 << d));
+      } else {
+        m.step_mask = static_cast<uint8_t>(m.step_mask | (1 << d));
       }
     }
   }
   return t;
 }
 
-inline constexpr StepReachTable kStepReach = DeriveStepReach();
+inline constexpr ReachTable kReach = DeriveReach();
 
 }  // namespace korvani

@@ -1,17 +1,20 @@
 #!/usr/bin/env bash
 # Usage: tools/compare-arenas.sh [COMMIT [GAMES [JOBS [ROUNDS]]]]
-#   (defaults: de8efe0, 200 games, 4 jobs each, 3 rounds)
+#   (defaults: de8efe0, 200 games, 4 jobs, 4 rounds)
 #
 # Builds COMMIT in a temporary git worktree beside the current tree (both Release), gives both
 # the current tree's think-time driver (tools/bench/think_times.cpp), and plays the same rotated
-# singles run with both at the same moment, so both see the same load on a shared machine.
-# Prints, per strength, the mean ComputerMove tick of each build over all rounds and the ratio
-# earlier / current, then the current arena's whole-run time against its games phase.
+# singles run with each, in turns: every round runs both, the earlier build first in odd rounds
+# and second in even ones, so a load that drifts on a shared machine falls on both alike.
+# (Running both at once is not fair: the faster build finishes first and leaves the slower one
+# a quieter machine.) Prints, per strength, the mean ComputerMove tick of each build over all
+# rounds and the ratio earlier / current, then the current arena's whole-run time against its
+# games phase.
 set -euo pipefail
 commit=${1:-de8efe0}
 games=${2:-200}
 jobs=${3:-4}
-rounds=${4:-3}
+rounds=${4:-4}
 root=$(git -C "$(dirname "$0")" rev-parse --show-toplevel)
 tmp=$(mktemp -d /tmp/korvani-compare.XXXXXX)
 cleanup() {
@@ -40,11 +43,15 @@ build "$root" "$tmp/new-build"
 old=$tmp/old-build/tools/bench/korvani-think-times
 new=$tmp/new-build/tools/bench/korvani-think-times
 
-echo "playing $games rotated singles games, $jobs jobs each, both builds at once, $rounds rounds" >&2
+echo "playing $games rotated singles games, $jobs jobs, each build in turn, $rounds rounds" >&2
 for r in $(seq 1 "$rounds"); do
-  "$old" 1 "$games" 1 "$jobs" >"$tmp/old.$r" &
-  "$new" 1 "$games" 1 "$jobs" >"$tmp/new.$r" &
-  wait
+  if ((r % 2 == 1)); then
+    "$old" 1 "$games" 1 "$jobs" >"$tmp/old.$r"
+    "$new" 1 "$games" 1 "$jobs" >"$tmp/new.$r"
+  else
+    "$new" 1 "$games" 1 "$jobs" >"$tmp/new.$r"
+    "$old" 1 "$games" 1 "$jobs" >"$tmp/old.$r"
+  fi
 done
 
 cat "$tmp"/old.* >"$tmp/old.all"
@@ -68,4 +75,4 @@ phase=$("$arena" --seed 1 --games "$games" --rotate --jobs "$jobs" | sed -n 's/.
 end=$(date +%s.%N)
 awk -v s="$start" -v e="$end" -v p="$phase" \
   'BEGIN { printf "current arena: whole run %.2f s, games phase %.2f s (%.0f%% more)\n", e - s, p, 100 * ((e - s) / p - 1) }'
-echo "load average: $(cut -d" " -f1-3 /proc/loadavg)"
+echo "load average: $(cut -d" " -f1-3 /proc/loadavg) on $(nproc) cores"
