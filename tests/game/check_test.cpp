@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "game/piece.h"
+#include "game/random.h"
 #include "tests/support/fixture.h"
 
 namespace korvani {
@@ -97,6 +98,70 @@ TEST(FindingTheKing, TwoKingsOfOneFacing_TheHigherColumnOrInOneColumnTheUpperIsT
   EXPECT_EQ(ky, 3);
   f.Put(8, 3, 23);  // seat 3's Rook beside the King taken
   EXPECT_TRUE(InCheck(g, 1, 1));
+}
+
+TEST(FindingTheKing, AgreesWithTheRulesScanOnEveryRowAndIgnoresHandCounts) {
+  // The rules' scan, kept plain: x outer, y inner, the first in a column, a later column wins.
+  auto scan = [](const Position& b, int seat, int& kx, int& ky) {
+    bool found = false;
+    for (int x = 1; x <= 9; ++x) {
+      for (int y = 1; y <= 9; ++y) {
+        if (b.at(x, y) == KingCode(seat)) {
+          kx = x;
+          ky = y;
+          found = true;
+          break;
+        }
+      }
+    }
+    return found;
+  };
+  Random r(9);
+  for (int trial = 0; trial < 3000; ++trial) {
+    Fixture f;
+    Game& g = f.game();
+    // One to three Kings of a seat anywhere on the board, row 9 included, other codes round them,
+    // and hand counts that equal the King's code (a count of 4 is seat 1's King code).
+    const int seat = 1 + r(4);
+    for (int k = 0, n = 1 + r(3); k < n; ++k) f.Put(1 + r(9), 1 + r(9), KingCode(seat));
+    for (int k = 0; k < 10; ++k) {
+      const int x = 1 + r(9), y = 1 + r(9);
+      if (g.Board[1].at(x, y) == 0) f.Put(x, y, PieceCode(r(4), 1 + r(8)));
+    }
+    for (int s = 1; s <= 4; ++s) f.Hand(s, King, KingCode(seat) <= 5 ? KingCode(seat) : 4);
+    if (r(4) == 0) {  // sometimes no King at all
+      for (int x = 1; x <= 9; ++x) {
+        for (int y = 1; y <= 9; ++y) {
+          if (g.Board[1].at(x, y) == KingCode(seat)) f.Put(x, y, 0);
+        }
+      }
+    }
+    int want_x = 0, want_y = 0, got_x = 0, got_y = 0;
+    const bool want = scan(g.Board[1], seat, want_x, want_y);
+    ASSERT_EQ(FindKingSquare(g.Board[1], seat, got_x, got_y), want) << trial;
+    if (!want) continue;
+    EXPECT_EQ(got_x, want_x) << trial;
+    EXPECT_EQ(got_y, want_y) << trial;
+  }
+}
+
+TEST(ListKingZone, ListsWhatBuildKingZoneMarksInScanOrder) {
+  for (int kx = 1; kx <= 9; ++kx) {
+    for (int ky = 1; ky <= 9; ++ky) {
+      Fixture f;
+      f.Put(kx, ky, KingCode(1));
+      int x = 0, y = 0;
+      BuildKingZone(f.game(), 1, 1, x, y);
+      const auto marked = Marked(f.game().KingZone[1]);
+      const ZoneSquares listed = ListKingZone(kx, ky);
+      ASSERT_EQ(listed.count, static_cast<int>(marked.size())) << kx << "," << ky;
+      for (int i = 0; i < listed.count; ++i) {
+        EXPECT_EQ(listed.x[i], marked[i].first) << kx << "," << ky << " #" << i;
+        EXPECT_EQ(listed.y[i], marked[i].second) << kx << "," << ky << " #" << i;
+      }
+    }
+  }
+  EXPECT_EQ(ListKingZone(0, 0).count, 0);
 }
 
 TEST(CanEscape, ARookCheckAnsweredOnlyByADropInBetween) {
