@@ -64,7 +64,7 @@ TEST(MainWindow, OpensOnTheSetupScreen) {
   EXPECT_EQ(w.form.Image2().pos(), QPoint(8, 8));
   EXPECT_EQ(w.game.GameState, kStateSetup);
   EXPECT_EQ(w.form.Timer1().interval(), 1000);
-  // A larger window keeps the surface where it was.
+  // The window keeps its size, and the surface its place.
   w.form.resize(700, 600);
   EXPECT_EQ(w.form.Image2().geometry(), QRect(8, 8, 416, 416));
   // Nothing is due in setup: a tick does nothing.
