@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include "ui/box_placement.h"
+
 namespace korvani {
 
 QtHost::QtHost(const Game& game, SurfacePainter& painter, QWidget& view, Host* boxes)
@@ -35,16 +37,16 @@ Answer QtHost::Confirm(const std::string& question) {
 }
 
 void ShowPlainBox(QWidget* parent, const QString& text) {
-  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Korvani"), text, QMessageBox::NoButton,
-                  parent);
+  BoxBesideWindow box(QMessageBox::NoIcon, QStringLiteral("Korvani"), text, QMessageBox::NoButton,
+                      parent);
   box.setObjectName(QStringLiteral("MessageBox"));
   box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
   box.exec();
 }
 
 Answer AskConfirmation(QWidget* parent, const QString& question) {
-  QMessageBox box(QMessageBox::Question, QStringLiteral("確認"), question, QMessageBox::NoButton,
-                  parent);
+  BoxBesideWindow box(QMessageBox::Question, QStringLiteral("確認"), question,
+                      QMessageBox::NoButton, parent);
   box.setObjectName(QStringLiteral("ConfirmBox"));
   QPushButton* yes = box.addButton(QStringLiteral("はい(&Y)"), QMessageBox::YesRole);
   QPushButton* no = box.addButton(QStringLiteral("いいえ(&N)"), QMessageBox::NoRole);
