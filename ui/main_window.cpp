@@ -1,7 +1,7 @@
 #include "ui/main_window.h"
 
-#include <QGuiApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QRect>
 #include <QScreen>

@@ -41,11 +41,21 @@ int main(int argc, char* argv[]) {
     return 1;
   }
 
-  // The piece sheet keeps to a 256-colour palette, the window icon to a handful of colours.
-  bool ok = Save(sprites::ExactPalette(sprites::PieceSheet(sprites::GameFont(family, 12))), folder,
-                 "pieces.png");
-  ok = Save(sprites::FaceSheet(), folder, "faces.png") && ok;
-  ok = Save(sprites::ButtonSheet(sprites::GameFont(family, 12)), folder, "buttons.png") && ok;
+  // Each sheet at scales 1, 2 and 3 ("pieces.png", "pieces@2x.png", ...), its captions in the
+  // 12-pixel face at that scale. The piece sheet keeps to a 256-colour palette, the window icon
+  // to a handful of colours.
+  bool ok = true;
+  for (const int scale : {1, 2, 3}) {
+    const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
+    const QFont font = sprites::GameFont(family, 12 * scale);
+    ok = Save(sprites::ExactPalette(sprites::PieceSheet(font, scale)), folder,
+              QStringLiteral("pieces%1.png").arg(suffix)) &&
+         ok;
+    ok = Save(sprites::FaceSheet(scale), folder, QStringLiteral("faces%1.png").arg(suffix)) && ok;
+    ok = Save(sprites::ButtonSheet(font, scale), folder,
+              QStringLiteral("buttons%1.png").arg(suffix)) &&
+         ok;
+  }
   ok = Save(sprites::ExactPalette(sprites::WindowIcon(32)), folder, "icon.png") && ok;
   for (const int size : {16, 48, 64, 128, 256}) {
     ok = Save(sprites::ExactPalette(sprites::WindowIcon(size)), folder,

@@ -26,9 +26,11 @@ void DrawCentredText(QImage& target, const QRect& slot, const QString& text, con
 // more than 256 colours.
 QImage ExactPalette(const QImage& image);
 
-QImage PieceSheet(const QFont& font);   // 320 x 128, kind by column, Facing by row
-QImage FaceSheet();                     // 100 x 80, PlayerType by column, seat by row
-QImage ButtonSheet(const QFont& font);  // 200 x 24, buttons 1..5
-QImage WindowIcon(int size);            // size x size, transparent margin
+// The sheets at `scale` 1, 2 or 3: every size below times the scale, drawn from the same
+// shapes at the finer grain (the caption font is the caller's, `scale` times larger).
+QImage PieceSheet(const QFont& font, int scale);   // 320 x 128, kind by column, Facing by row
+QImage FaceSheet(int scale);                       // 100 x 80, PlayerType by column, seat by row
+QImage ButtonSheet(const QFont& font, int scale);  // 200 x 24, buttons 1..5
+QImage WindowIcon(int size);                       // size x size, transparent margin
 
 }  // namespace sprites
