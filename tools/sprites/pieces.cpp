@@ -70,14 +70,16 @@ QImage UprightCell(int kind, const QFont& font, int scale) {
   }
   if (kind == kFallenKing) return cell;
 
-  // The upper character sits under the point, the lower one on the base. Few coverage steps
-  // keep the whole sheet within its palette.
+  // The upper character sits under the point, the lower one on the base, in the bold label
+  // face: its strokes are full enough to need no lift, which would clog the dense 銀 and 龍.
+  // Few coverage steps keep the whole sheet within its palette.
   const QString name = QString::fromUtf16(kNames[kind - 1]);
   const QColor ink = kind == kPromotedPawn ? QColor(0xFF, 0x00, 0x00) : QColor(Qt::black);
+  constexpr double kNoLift = 1.0;
   DrawCentredText(cell, QRect(3 * scale, 6 * scale, 24 * scale, 11 * scale), name.left(1), font,
-                  ink, 16);
+                  ink, 16, kNoLift);
   DrawCentredText(cell, QRect(3 * scale, 17 * scale, 24 * scale, 12 * scale), name.mid(1), font,
-                  ink, 16);
+                  ink, 16, kNoLift);
   return cell;
 }
 

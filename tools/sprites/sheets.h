@@ -17,10 +17,16 @@ inline constexpr QRgb kBackground = 0xFFBB7000;
 QString JapaneseFamily();
 QFont GameFont(const QString& family, int pixelSize);
 
+// The face of the piece labels: "BIZ UDPゴシック" (Debian's fonts-morisawa-bizud-gothic), a
+// face drawn to stay legible small, in its bold weight, `pixelSize` pixels high; a font with an
+// empty family when it is not installed.
+QFont LabelFont(int pixelSize);
+
 // Writes `text` in `colour` centred on the ink of its glyphs inside `slot` of an RGB32 image.
-// Coverage is cut to `levels` steps so that a sheet keeps to a small palette.
+// Coverage is cut to `levels` steps so that a sheet keeps to a small palette, after raising it
+// to the power `lift`: below 1 the pale edges of thin strokes darken.
 void DrawCentredText(QImage& target, const QRect& slot, const QString& text, const QFont& font,
-                     QColor colour, int levels = 256);
+                     QColor colour, int levels = 256, double lift = 0.6);
 
 // The same picture with an exact colour table, transparency included; empty if it holds
 // more than 256 colours.
