@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QStringList>
 #include <QTest>
+#include <vector>
 
 #include "game/game.h"
 #include "tests/support/scripted_host.h"
@@ -69,6 +71,79 @@ TEST(HelpWindow, ShowsTheHelpTextReadOnly) {
   EXPECT_EQ(help.RichEdit1().toPlainText(), text);
   QTest::keyClick(&help.RichEdit1(), Qt::Key_A, Qt::ControlModifier);
   EXPECT_EQ(help.RichEdit1().textCursor().selectedText().size(), text.size());
+}
+
+TEST(HelpText, KeepsEveryFixedLineExactAndInOrder) {
+  // The fixed lines, in runs that stand together ("" an empty line); the lines between the runs
+  // are the game's own notes.
+  const std::vector<std::vector<QString>> runs = {
+      {"＜Korvaniの簡単なルール＞",
+       "基本的には将棋と同じ、相手の玉を詰めたら勝ち、",
+       "二歩（向きが同じ時のみ）、歩打ち詰めは禁じ手",
+       "（千日手は未対応）",
+       "",
+       "指し手は時計まわりで王手の時はかけられた人まで飛ばす",
+       "",
+       "詰んだ時",
+       "王将は裏返しに、動かすことも取ることもできなくなります）",
+       "詰まされた人の駒は詰ませた人のものに、",
+       "盤面にある駒はそのまま詰ませた人が動かせます",
+       "",
+       "対戦形式",
+       "シングルス：ひとりひとりで戦う",
+       "ダブルス　：向かい合った２人がチームを組んで戦う",
+       "　　　（ダブルス時、チームの味方に王手は禁じ手）",
+       "",
+       "シングルスの順位",
+       "二人が詰まされれば終了",
+       "１位　多く詰ました人（同じなら駒の数。最後に詰ました人は+0.5枚）",
+       "２位　生き残った人",
+       "３位　最後に詰まされた人",
+       "４位　最初に詰まされた人",
+       "",
+       "ダブルスの勝利",
+       "一人詰ませたチームが勝ち",
+       "",
+       "＜遊び方＞",
+       "人のアイコン：対戦相手変更",
+       "[灰色]　プレイヤー",
+       "[桃色]、[黄色]、[黄緑]、[青色]　コンピュータ",
+       "（この順で強くなる、黄緑が一番か？）",
+       "",
+       "ボタン説明",
+       "[一人][二人]：シングルスまたはダブルス",
+       "",
+       "[開始]：ゲームスタート",
+       "",
+       "[中断]：ゲームを停止（対局はそこで終了）",
+       "",
+       "[新規]：最初から",
+       "",
+       "駒の移動方法",
+       "動かす駒、動かす位置を順にクリック、",
+       "（成りの条件は向きによって将棋と同じ）",
+       "",
+       "＜最後に＞",
+       "対応機種"},
+      {"作戦としては右隣りから攻める方がいいみたいですが、",
+       "力のある方はあえて正面をねらってみるというのはどうでしょうか？", ""},
+      {"以上"},
+  };
+  const QStringList lines = HelpText().split('\n');
+  EXPECT_EQ(lines.size(), 82);
+  EXPECT_TRUE(lines.front().startsWith("Korvani"));
+  EXPECT_EQ(lines.back(), "以上");
+  qsizetype at = 0;
+  for (const std::vector<QString>& run : runs) {
+    // The run's first line from where the last run ended, then the rest right after it.
+    at = lines.indexOf(run.front(), at);
+    ASSERT_NE(at, -1) << run.front().toStdString();
+    for (const QString& line : run) {
+      ASSERT_LT(at, lines.size()) << line.toStdString();
+      EXPECT_EQ(lines[at], line) << "line " << at + 1;
+      ++at;
+    }
+  }
 }
 
 }  // namespace
