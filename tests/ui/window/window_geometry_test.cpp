@@ -58,12 +58,14 @@ TEST(BoxPlacement, OpensRightThenLeftThenBelowThenOverTheLowerMargin) {
     EXPECT_FALSE(placed.intersects(c.window)) << c.where;
   }
 
-  // A window that fills the screen: the box's top on the first row under the surface.
+  // A window that fills the screen: the box's top on the first row under the surface, or as
+  // low as the screen allows.
   const QRect full = kScreen;
+  EXPECT_EQ(BoxPlacement(full, 600, box, kScreen).y(), 600);
   const int margin_top = full.bottom() - 40;
   const QRect placed(BoxPlacement(full, margin_top, box, kScreen), box);
   EXPECT_TRUE(kScreen.contains(placed));
-  EXPECT_EQ(placed.bottom(), kScreen.bottom());  // as low as the screen allows
+  EXPECT_EQ(placed.bottom(), kScreen.bottom());                     // as low as the screen allows
   EXPECT_LE(std::abs(placed.center().x() - full.center().x()), 1);  // centred
   // On a small screen the box stays whole on it, however high that puts it.
   const QRect small(0, 0, 640, 480);
