@@ -6,7 +6,6 @@
 #include "game/owner_map.h"
 #include "game/piece.h"
 #include "game/seat.h"
-#include "ui/layout.h"
 
 namespace korvani {
 
@@ -70,29 +69,10 @@ void TryMove(Game& game, Host& host, int mover, int x, int y) {
 
 }  // namespace
 
-void HitCell(int px, int py, int& x, int& y) {
-  for (int cx = 1; cx <= 9; ++cx) {
-    for (int cy = 1; cy <= 13; ++cy) {
-      const int left = kLayout.CellX[cx][cy];
-      const int top = kLayout.CellY[cx][cy];
-      if (left <= 0) continue;
-      if (px >= left && px <= left + kCellSize && py >= top && py <= top + kCellSize) {
-        x = cx;
-        y = cy;
-        return;
-      }
-    }
-  }
-  x = 0;
-}
-
-void HumanClick(Game& game, Host& host, int px, int py) {
+void HumanClick(Game& game, Host& host, int x, int y) {
+  KORVANI_EXPECTS(x >= 1 && x <= 9 && y >= 1 && y <= 13);
   // 1.
   const int mover = game.SeatToMove();
-  int x = 0;
-  int y = 0;
-  HitCell(px, py, x, y);
-  if (x == 0) return;
   // 2.
   BuildOwnerMap(game, 1);
   // 3. With a choice made, a square it reaches is a move.

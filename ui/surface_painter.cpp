@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "game/piece.h"
+#include "surface/layout.h"
 #include "ui/game_font.h"
-#include "ui/layout.h"
 
 namespace korvani {
 

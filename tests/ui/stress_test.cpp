@@ -25,8 +25,8 @@
 #include "game/position.h"
 #include "game/random.h"
 #include "game/seat.h"
+#include "surface/layout.h"
 #include "ui/help_window.h"
-#include "ui/layout.h"
 #include "ui/main_window.h"
 
 namespace korvani {

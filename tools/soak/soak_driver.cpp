@@ -7,7 +7,7 @@
 #include "game/owner_map.h"
 #include "game/piece.h"
 #include "game/seat.h"
-#include "ui/layout.h"
+#include "surface/layout.h"
 
 namespace korvani {
 

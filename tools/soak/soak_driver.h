@@ -9,8 +9,8 @@
 
 #include "flow/host.h"
 #include "game/game.h"
+#include "surface/controller.h"
 #include "tools/soak/event_source.h"
-#include "ui/controller.h"
 
 namespace korvani {
 
