@@ -8,12 +8,12 @@
 #include "game/piece.h"
 #include "surface/layout.h"
 #include "ui/game_font.h"
+#include "ui/surface_background.h"
 
 namespace korvani {
 
 namespace {
 
-const QColor kBackground(0xBB, 0x70, 0x00);
 const QColor kTurnMarker(0xFF, 0xFF, 0x00);
 const QColor kHighlight(0xFF, 0x00, 0x00);
 
@@ -39,7 +39,7 @@ SurfacePainter::SurfacePainter(const SpriteSheets& sheets)
       surface_(kSurfaceSize, kSurfaceSize, QImage::Format_RGB32),
       count_font_(GameFont(kCountPixels)),
       standing_font_(GameFont(kStandingPixels)) {
-  surface_.fill(kBackground);
+  surface_.fill(QColor(kBackground));
 }
 
 void SurfacePainter::RedrawAll(const Game& game, qreal device_pixel_ratio) {
@@ -53,7 +53,7 @@ void SurfacePainter::RedrawAll(const Game& game, qreal device_pixel_ratio) {
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
 
   // 1. The background.
-  painter.fillRect(QRect(0, 0, kSurfaceSize, kSurfaceSize), kBackground);
+  painter.fillRect(QRect(0, 0, kSurfaceSize, kSurfaceSize), QColor(kBackground));
 
   // 2. Every board square, an empty one with the empty-square picture.
   const Position& live = game.Board[1];
