@@ -1,5 +1,7 @@
 #include "flow/move_entry.h"
 
+#include <optional>
+
 #include "flow/turns.h"
 #include "game/check.h"
 #include "game/movement.h"
@@ -14,7 +16,7 @@ namespace {
 // Asks whether to promote where promotion is optional: Yes promotes, No does not, and Cancel (or
 // closing the box) leaves the answer open, which does not promote either.
 int AskPromotion(Host& host) {
-  switch (host.Confirm("成りますか？")) {
+  switch (host.Confirm(Question::Promote)) {
     case Answer::Yes:
       return 1;
     case Answer::No:
@@ -25,19 +27,21 @@ int AskPromotion(Host& host) {
   return kMayPromote;
 }
 
-// The refusal of the move now on level 2, or nullptr when it stands: the mover's King attacked;
-// in doubles the partner's King attacked, by anyone; a Pawn drop that leaves some seat mated.
-const char* Refusal(Game& game, int mover) {
-  if (InCheck(game, 2, mover)) return "王手がかかっています";
+// The refusal of the move now on level 2, or none when it stands: the mover's King attacked; in
+// doubles the partner's King attacked, by anyone; a Pawn drop that leaves some seat mated.
+std::optional<Message> Refusal(Game& game, int mover) {
+  if (InCheck(game, 2, mover)) return Message{MessageKind::InCheck};
   if (game.GameMode == kDoubles && InCheck(game, 2, Partner(mover))) {
-    return "味方に王手がかかっています";
+    return Message{MessageKind::PartnerInCheck};
   }
   if (game.MoveFromX == Pawn && game.MoveFromY >= 10) {
     for (int seat = 1; seat <= kSeats; ++seat) {
-      if (InCheck(game, 2, seat) && !CanEscape(game, 2, seat)) return "打ち歩詰めです";
+      if (InCheck(game, 2, seat) && !CanEscape(game, 2, seat)) {
+        return Message{MessageKind::PawnDropMate};
+      }
     }
   }
-  return nullptr;
+  return std::nullopt;
 }
 
 // Tries the chosen piece or hand kind on (x, y) on level 2 and, when no refusal holds, makes it
@@ -56,8 +60,8 @@ void TryMove(Game& game, Host& host, int mover, int x, int y) {
   // 4.
   ApplyMove(game, 2, mover, game.MoveFromX, game.MoveFromY, x, y, promote);
   // 5.
-  if (const char* refusal = Refusal(game, mover)) {
-    host.ShowMessage(refusal);
+  if (const std::optional<Message> refusal = Refusal(game, mover)) {
+    host.ShowMessage(*refusal);
     return;
   }
   // 6.

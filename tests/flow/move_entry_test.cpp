@@ -21,6 +21,7 @@ using testing::Marked;
 using testing::ScriptedHost;
 using testing::Square;
 using Calls = std::vector<std::string>;
+using Questions = std::vector<Question>;
 
 TEST(HumanClick, ChoosingAPieceOrHandKind) {
   struct Case {
@@ -93,7 +94,7 @@ TEST(HumanClick, RefusedMovesShowWhyAndKeepTheChoice) {
     std::vector<std::array<int, 3>> hands;   // seat, kind, count
     Square from, to;
     bool asks;  // the promotion question comes first
-    const char* message;
+    MessageKind refusal;
   };
   const Case cases[] = {
       {"the King steps into a Rook's line",
@@ -103,7 +104,7 @@ TEST(HumanClick, RefusedMovesShowWhyAndKeepTheChoice) {
        {5, 8},
        {4, 8},
        false,
-       "王手がかかっています"},
+       MessageKind::InCheck},
       {"a pinned Silver leaves in the zone: asked, then refused",
        kSingles,
        {{5, 9, 4}, {5, 2, 2}, {5, 1, 23}},
@@ -111,7 +112,7 @@ TEST(HumanClick, RefusedMovesShowWhyAndKeepTheChoice) {
        {5, 2},
        {4, 1},
        true,
-       "王手がかかっています"},
+       MessageKind::InCheck},
       {"doubles: a move that checks the partner",
        kDoubles,
        {{9, 9, 4}, {3, 5, 3}, {1, 1, 24}},
@@ -119,7 +120,7 @@ TEST(HumanClick, RefusedMovesShowWhyAndKeepTheChoice) {
        {3, 5},
        {3, 1},
        true,
-       "味方に王手がかかっています"},
+       MessageKind::PartnerInCheck},
       {"doubles: a move that leaves the partner in check",
        kDoubles,
        {{9, 9, 4}, {9, 7, 1}, {1, 1, 24}, {1, 5, 13}},
@@ -127,7 +128,7 @@ TEST(HumanClick, RefusedMovesShowWhyAndKeepTheChoice) {
        {9, 7},
        {9, 6},
        false,
-       "味方に王手がかかっています"},
+       MessageKind::PartnerInCheck},
       {"a Pawn drop that mates",
        kSingles,
        {{9, 9, 4}, {2, 3, 5}, {1, 1, 24}, {2, 1, 21}, {2, 2, 21}},
@@ -135,7 +136,7 @@ TEST(HumanClick, RefusedMovesShowWhyAndKeepTheChoice) {
        {1, 10},
        {1, 2},
        false,
-       "打ち歩詰めです"},
+       MessageKind::PawnDropMate},
   };
   for (const Case& c : cases) {
     Fixture f;
@@ -151,9 +152,11 @@ TEST(HumanClick, RefusedMovesShowWhyAndKeepTheChoice) {
     host.calls.clear();
     HumanClick(g, host, c.to.first, c.to.second);
     Calls expected;
-    if (c.asks) expected.push_back("Confirm 成りますか？");
-    expected.push_back(std::string("ShowMessage ") + c.message);
+    if (c.asks) expected.push_back("Confirm");
+    expected.push_back("ShowMessage");
     EXPECT_EQ(host.calls, expected) << c.name;
+    EXPECT_EQ(host.questions, Questions(c.asks ? 1 : 0, Question::Promote)) << c.name;
+    EXPECT_EQ(host.messages, std::vector<Message>{Message{c.refusal}}) << c.name;
     EXPECT_EQ(g.Board[1], before) << c.name;
     EXPECT_EQ(g.ClickPhase, 1) << c.name;
     EXPECT_EQ(Square(g.MoveFromX, g.MoveFromY), c.from) << c.name;
@@ -189,11 +192,13 @@ TEST(HumanClick, ThePromotionQuestion) {
     host.calls.clear();
     HumanClick(g, host, c.to.first, c.to.second);
     Calls expected;
-    if (c.asks) expected.push_back("Confirm 成りますか？");
+    if (c.asks) expected.push_back("Confirm");
     expected.push_back("RedrawAll");
     expected.push_back("HighlightCell " + std::to_string(c.to.first) + " " +
                        std::to_string(c.to.second));
     EXPECT_EQ(host.calls, expected) << c.name;
+    EXPECT_EQ(host.questions, Questions(c.asks ? 1 : 0, Question::Promote)) << c.name;
+    EXPECT_TRUE(host.messages.empty()) << c.name;
     EXPECT_EQ(g.Board[1].at(c.to.first, c.to.second), c.code) << c.name;
     EXPECT_EQ(Square(g.MoveToX, g.MoveToY), c.to) << c.name;
     EXPECT_EQ(g.ClickPhase, 0) << c.name;

@@ -90,9 +90,9 @@ TEST(ClickInSetup, TheStartButtonAnnouncesTheFirstSeatAndStartsPlay) {
   s.game().ComputerReady = 0;
   s.PressButton(kStartSlot);
   ASSERT_TRUE(s.game().InPlay());
-  ASSERT_EQ(s.host.calls.size(), 2u);
-  EXPECT_EQ(s.host.calls[0].rfind("ShowMessage 最初のプレイヤーは", 0), 0u);
-  EXPECT_EQ(s.host.calls[1], "RedrawAll");
+  EXPECT_EQ(s.host.calls, (Calls{"ShowMessage", "RedrawAll"}));
+  EXPECT_EQ(s.host.messages,
+            std::vector<Message>{(Message{MessageKind::FirstSeat, s.game().SeatToMove()})});
   EXPECT_EQ(s.game().ComputerReady, 1);
 }
 

@@ -20,6 +20,7 @@
 #include "game/seat.h"
 #include "surface/layout.h"
 #include "tests/support/scripted_host.h"
+#include "ui/message_texts.h"
 #include "ui/qt_host.h"
 
 namespace korvani {
@@ -99,12 +100,9 @@ TEST(MainWindow, StartAnnouncesTheFirstSeatAndStopEndsTheGame) {
   ScriptedHost boxes;
   Window w(&boxes);
   w.Press(ButtonCentre(kStartSlot));
-  ASSERT_FALSE(boxes.calls.empty());
-  EXPECT_EQ(boxes.calls.front().rfind("ShowMessage 最初のプレイヤーは", 0), 0u)
-      << boxes.calls.front();
   ASSERT_TRUE(w.game.InPlay());
-  const int first = w.game.SeatToMove();
-  EXPECT_NE(boxes.calls.front().find(SideName(first)), std::string::npos);
+  EXPECT_EQ(boxes.messages,
+            std::vector<Message>{(Message{MessageKind::FirstSeat, w.game.SeatToMove()})});
 
   // Stop: the position stays, with 新規 as the only button; 新規 goes back to setup with the
   // types and mode kept.
@@ -132,7 +130,8 @@ TEST(MainWindow, HumanMovesByTwoPressesAndAnswersThePromotionQuestion) {
   EXPECT_EQ(w.form.painter().surface().pixel(kLayout.CellX[5][4], kLayout.CellY[5][4]),
             qRgb(0xFF, 0, 0));
   w.Press(CellCentre(5, 3));
-  EXPECT_EQ(boxes.calls, (std::vector<std::string>{"Confirm 成りますか？"}));
+  EXPECT_EQ(boxes.calls, (std::vector<std::string>{"Confirm"}));
+  EXPECT_EQ(boxes.questions, std::vector<Question>{Question::Promote});
   EXPECT_EQ(w.game.Board[1].at(5, 3), PieceCode(0, PromotedPawn));
   EXPECT_EQ(w.game.Board[1].at(5, 4), 0);
   EXPECT_EQ(w.game.Board[1].at(Pawn, HandRow(1)), 1);
@@ -199,7 +198,7 @@ TEST(MainWindow, StartAnnouncementIsAPlainQtMessageBox) {
   });
   w.Press(ButtonCentre(kStartSlot));
   EXPECT_EQ(title, "Korvani");
-  EXPECT_TRUE(text.startsWith("最初のプレイヤーは")) << text.toStdString();
+  EXPECT_EQ(text, MessageText(Message{MessageKind::FirstSeat, w.game.SeatToMove()}));
   EXPECT_EQ(buttons, QStringList{"OK"});
   EXPECT_EQ(icon, QMessageBox::NoIcon);
   EXPECT_TRUE(w.game.InPlay());

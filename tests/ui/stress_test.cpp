@@ -28,6 +28,7 @@
 #include "surface/layout.h"
 #include "ui/help_window.h"
 #include "ui/main_window.h"
+#include "ui/message_texts.h"
 
 namespace korvani {
 namespace {
@@ -141,15 +142,23 @@ class BoxAnswerer : public QObject {
     }
   }
 
-  // Sorts the box by its text.
+  // Sorts the box by the message or question whose text it shows.
   void Count(const QString& text) {
-    if (text.startsWith(QStringLiteral("最初のプレイヤーは"))) {
-      ++counts_.announcements;
-    } else if (text == QStringLiteral("成りますか？")) {
+    for (int seat = 1; seat <= kSeats; ++seat) {
+      if (text == MessageText(Message{MessageKind::FirstSeat, seat})) {
+        ++counts_.announcements;
+        return;
+      }
+    }
+    for (MessageKind refusal :
+         {MessageKind::InCheck, MessageKind::PartnerInCheck, MessageKind::PawnDropMate}) {
+      if (text == MessageText(Message{refusal})) {
+        ++counts_.refusals;
+        return;
+      }
+    }
+    if (text == QuestionText(Question::Promote)) {
       ++counts_.promotion_questions;
-    } else if (text.endsWith(QStringLiteral("がかかっています")) ||
-               text == QStringLiteral("打ち歩詰めです")) {
-      ++counts_.refusals;
     } else {
       ++counts_.others;
     }

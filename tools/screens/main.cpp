@@ -25,8 +25,8 @@ class SilentBoxes : public korvani::Host {
  public:
   void RedrawAll() override {}
   void HighlightCell(int, int) override {}
-  void ShowMessage(const std::string&) override {}
-  korvani::Answer Confirm(const std::string&) override { return korvani::Answer::Yes; }
+  void ShowMessage(const korvani::Message&) override {}
+  korvani::Answer Confirm(korvani::Question) override { return korvani::Answer::Yes; }
 };
 
 // Presses the surface at the centre of button slot 1..3 or of a seat's face icon.

@@ -21,7 +21,7 @@ std::string Describe(const char* fault, const Game& g) {
 
 }  // namespace
 
-Answer SoakDriver::SoakHost::Confirm(const std::string&) {
+Answer SoakDriver::SoakHost::Confirm(Question) {
   constexpr Answer kAnswers[3] = {Answer::Yes, Answer::No, Answer::Cancel};
   return kAnswers[events->Pick(3)];
 }

@@ -34,8 +34,8 @@ class SoakDriver {
    public:
     void RedrawAll() override {}
     void HighlightCell(int, int) override {}
-    void ShowMessage(const std::string&) override {}
-    Answer Confirm(const std::string&) override;
+    void ShowMessage(const Message&) override {}
+    Answer Confirm(Question) override;
     EventSource* events = nullptr;
   };
 
