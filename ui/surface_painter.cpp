@@ -117,13 +117,13 @@ void SurfacePainter::DrawButton(QPainter& painter, int slot, int image) {
 // the game.
 void SurfacePainter::DrawButtons(QPainter& painter, const Game& game) {
   if (game.GameState == kStateSetup) {
-    DrawButton(painter, 1, 1);
-    DrawButton(painter, 2, 3);
-    DrawButton(painter, 3, 3 + game.GameMode);
+    DrawButton(painter, kStartSlot, 1);
+    DrawButton(painter, kNewGameSlot, 3);
+    DrawButton(painter, kModeSlot, 3 + game.GameMode);
   } else if (game.GameState / 10 == 2) {
-    DrawButton(painter, 1, 2);
+    DrawButton(painter, kStopSlot, 2);
   } else if (game.GameState == kStateOver) {
-    DrawButton(painter, 2, 3);
+    DrawButton(painter, kNewGameSlot, 3);
   }
 }
 

@@ -19,6 +19,7 @@
 #include "game/piece.h"
 #include "game/seat.h"
 #include "surface/layout.h"
+#include "tests/support/positions.h"
 #include "tests/support/scripted_host.h"
 #include "ui/message_texts.h"
 #include "ui/qt_host.h"
@@ -118,12 +119,11 @@ TEST(MainWindow, StartAnnouncesTheFirstSeatAndStopEndsTheGame) {
 }
 
 TEST(MainWindow, HumanMovesByTwoPressesAndAnswersThePromotionQuestion) {
-  // Seat 1 to move with a Pawn on (5, 4): taking seat 3's Pawn on (5, 3) may promote.
+  // Seat 1 to move with its centre Pawn on (5, 4): taking seat 3's Pawn on (5, 3) may promote.
   ScriptedHost boxes;
   boxes.answers = {Answer::Yes};
   Window w(&boxes);
-  w.game.Board[1].at(5, 4) = PieceCode(0, Pawn);
-  w.game.GameState = kStatePlaying + 1;
+  testing::CentrePawnBeforePromotion(w.game);
   w.Press(CellCentre(5, 4));
   EXPECT_EQ(w.game.ClickPhase, 1);
   // The chosen piece is framed.
