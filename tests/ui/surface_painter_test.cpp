@@ -14,9 +14,9 @@
 #include "flow/turns.h"
 #include "game/game.h"
 #include "game/piece.h"
+#include "surface/layout.h"
 #include "tests/support/fixture.h"
 #include "tests/support/scripted_host.h"
-#include "ui/layout.h"
 #include "ui/sprite_sheets.h"
 
 namespace korvani {

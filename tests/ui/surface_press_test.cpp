@@ -9,7 +9,7 @@
 
 #include "game/game.h"
 #include "tests/support/scripted_host.h"
-#include "ui/layout.h"
+#include "surface/layout.h"
 #include "ui/main_window.h"
 
 // Qt's own hook for a press from the window system, at a position in the window that need not
