@@ -1,4 +1,5 @@
 // The sheets' font, centred writing and palettes.
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QHash>
 #include <QPainter>
