@@ -3,7 +3,7 @@
 #include "ai/search.h"
 #include "flow/turns.h"
 #include "game/movement.h"
-#include "ui/controller.h"
+#include "surface/controller.h"
 
 namespace korvani {
 
