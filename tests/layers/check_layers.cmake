@@ -22,7 +22,7 @@ set(kRules
   "app|game ai flow surface ui app|qt"
   "tools/arena|game ai flow surface tools/arena|no"
   "tools/soak|game ai flow surface tools/soak|no"
-  "tools/bench|game ai flow surface tools/bench|no"
+  "tools/bench|game ai flow surface tools/arena tools/bench|no"
   "tools/screens|game ai flow surface ui tools/screens|qt"
   "tools/sprites|ui tools/sprites|qt"
   "tests/support|game flow tests/support|no"
