@@ -8,8 +8,8 @@
 # and second in even ones, so a load that drifts on a shared machine falls on both alike.
 # (Running both at once is not fair: the faster build finishes first and leaves the slower one
 # a quieter machine.) Prints, per strength, the mean ComputerMove tick of each build over all
-# rounds and the ratio earlier / current, then the current arena's whole-run time against its
-# games phase.
+# rounds, the ratio earlier / current and the median of the rounds' ratios, then the current
+# arena's whole-run time against its games phase.
 set -euo pipefail
 commit=${1:-de8efe0}
 games=${2:-200}
@@ -54,19 +54,28 @@ for r in $(seq 1 "$rounds"); do
   fi
 done
 
-cat "$tmp"/old.* >"$tmp/old.all"
-cat "$tmp"/new.* >"$tmp/new.all"
-awk -v commit="$commit" '
-  FNR == 1 { file++ }
-  $1 == "strength" { ticks[file, $2] += $4; ms[file, $2] += $4 * $6 }
+# Per strength: the mean over all rounds of each build, their ratio, and the median of the
+# rounds' own ratios, which a round slowed by a burst of load on the machine cannot pull far.
+for r in $(seq 1 "$rounds"); do
+  sed "s/^/$r old /" "$tmp/old.$r"
+  sed "s/^/$r new /" "$tmp/new.$r"
+done | awk -v commit="$commit" -v rounds="$rounds" '
+  $3 == "strength" {
+    ticks[$2, $1, $4] = $6; ms[$2, $1, $4] = $8
+    total_ticks[$2, $4] += $6; total_ms[$2, $4] += $6 * $8
+  }
   END {
     split("pink yellow yellow-green blue", names, " ")
-    printf "%-16s %12s %12s %8s\n", "strength", commit " ms", "current ms", "ratio"
+    printf "%-16s %12s %12s %8s %14s\n", "strength", commit " ms", "current ms", "ratio", "median ratio"
     for (s = 2; s <= 5; s++) {
-      a = ms[1, s] / ticks[1, s]; b = ms[2, s] / ticks[2, s]
-      printf "%-16s %12.4f %12.4f %7.2fx\n", names[s - 1] " (" s ")", a, b, a / b
+      a = total_ms["old", s] / total_ticks["old", s]; b = total_ms["new", s] / total_ticks["new", s]
+      n = 0
+      for (r = 1; r <= rounds; r++) ratio[++n] = ms["old", r, s] / ms["new", r, s]
+      for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (ratio[j] < ratio[i]) { t = ratio[i]; ratio[i] = ratio[j]; ratio[j] = t }
+      median = n % 2 ? ratio[(n + 1) / 2] : (ratio[n / 2] + ratio[n / 2 + 1]) / 2
+      printf "%-16s %12.4f %12.4f %7.2fx %13.2fx\n", names[s - 1] " (" s ")", a, b, a / b, median
     }
-  }' "$tmp/old.all" "$tmp/new.all"
+  }'
 
 # The whole run against its games phase, which the arena prints as "games per second (T s)".
 arena=$tmp/new-build/tools/arena/korvani-arena
