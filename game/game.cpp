@@ -25,12 +25,10 @@ Game::Game(uint64_t seed) : random(seed) { ZeroTables(*this); }
 void CopyLevel(Game& game, int from, int to) {
   KORVANI_EXPECTS(from >= 0 && from < kLevels && to >= 1 && to < kLevels);
   game.Board[to].CopyFrom(game.Board[from]);
-  game.OwnerMapCurrent[to] = game.OwnerMapCurrent[from];
+  game.OwnerMapCurrent.Set(to, game.OwnerMapCurrent[from]);
   if (game.OwnerMapCurrent[from]) game.OwnerMap[to].CopyFrom(game.OwnerMap[from]);
 }
 
-void ForgetOwnerMaps(Game& game) {
-  for (bool& current : game.OwnerMapCurrent) current = false;
-}
+void ForgetOwnerMaps(Game& game) { game.OwnerMapCurrent.ClearAll(); }
 
 }  // namespace korvani

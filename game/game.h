@@ -24,6 +24,18 @@ inline constexpr int kHuman = 1;
 // OwnerMap value of a FallenKing, which nobody controls.
 inline constexpr int kNoOwner = 5;
 
+// One flag per Board level, read like an array.
+struct LevelFlags {
+  uint16_t bits = 0;
+  static_assert(kLevels <= 16);
+
+  bool operator[](int level) const { return (bits >> level) & 1U; }
+  void Set(int level, bool on) {
+    bits = static_cast<uint16_t>(on ? bits | (1U << level) : bits & ~(1U << level));
+  }
+  void ClearAll() { bits = 0; }
+};
+
 struct Game {
   // Level 0 the set-up, level 1 the live game, 2..10 working copies.
   Position Board[kLevels];
@@ -33,11 +45,6 @@ struct Game {
   SquareMap KingZone[kLevels];
   SquareMap OwnAttackCount[kLevels];
   SquareMap EnemyAttackCount[kLevels];
-  // Whether OwnerMap[L] is what BuildOwnerMap would make of Board[L] under the live MatedBy.
-  // BuildOwnerMap sets it, CopyLevel and PlayOnNextLevel carry it, and whatever else writes a
-  // level clears it (ApplyMove, MarkLevelChanged; ForgetOwnerMaps when MatedBy changes), so a
-  // map is current or known stale, never silently stale.
-  bool OwnerMapCurrent[kLevels];
 
   // Match fields, signed bytes as the rules keep them; per-seat arrays are indexed 1..4.
   int8_t GameState = 0;
@@ -54,6 +61,13 @@ struct Game {
   int8_t MatedBy[5] = {};
   int8_t Standing[5] = {};
 
+  // Whether OwnerMap[L] is what BuildOwnerMap would make of Board[L] under the live MatedBy.
+  // BuildOwnerMap sets it, CopyLevel and PlayOnNextLevel carry it, and whatever else writes a
+  // level clears it (ApplyMove, MarkLevelChanged; ForgetOwnerMaps when MatedBy changes), so a
+  // map is current or known stale, never silently stale. One bit a level, in the bytes the
+  // match fields leave before the generator, so a Game is no larger than before.
+  LevelFlags OwnerMapCurrent;
+
   Random random;
 
   // Every table starts zero, as at process start.
@@ -69,7 +83,7 @@ struct Game {
 void CopyLevel(Game& game, int from, int to);
 
 // For code that writes Board[level] cell by cell: its OwnerMap is no longer known to match.
-inline void MarkLevelChanged(Game& game, int level) { game.OwnerMapCurrent[level] = false; }
+inline void MarkLevelChanged(Game& game, int level) { game.OwnerMapCurrent.Set(level, false); }
 
 // After MatedBy changes, which hands pieces over: no level's OwnerMap is known to match.
 void ForgetOwnerMaps(Game& game);

@@ -170,7 +170,7 @@ void PatchOwnerMap(Game& game, int level, int seat, int from_x, int from_y, int 
     if (board.at(from_x, from_y) == 0) owners.at(from_x, from_y) = 0;
     owners.at(to_x, to_y) = static_cast<int8_t>(OwnerOfCode(game, board.at(to_x, to_y)));
   }
-  game.OwnerMapCurrent[level] = true;
+  game.OwnerMapCurrent.Set(level, true);
 }
 
 PlayedMove PlayInPlace(Game& game, int level, int seat, int from_x, int from_y, int to_x, int to_y,
@@ -209,7 +209,7 @@ void TakeBack(Game& game, const PlayedMove& played) {
   owners[played.to] = played.to_owner;
   board[played.from] = played.from_code;
   owners[played.from] = played.from_owner;
-  game.OwnerMapCurrent[played.level] = true;
+  game.OwnerMapCurrent.Set(played.level, true);
 }
 
 void PlayOnNextLevel(Game& game, int level, int seat, int from_x, int from_y, int to_x, int to_y,

@@ -56,7 +56,7 @@ void FillOwnerMap(const Game& game, const Position& board, Position& owners) {
 void BuildOwnerMap(Game& game, int level) {
   KORVANI_EXPECTS(level >= 1 && level < kLevels);
   FillOwnerMap(game, game.Board[level], game.OwnerMap[level]);
-  game.OwnerMapCurrent[level] = true;
+  game.OwnerMapCurrent.Set(level, true);
 }
 
 bool OwnerMapMatchesBoard(const Game& game, int level) {
