@@ -58,17 +58,17 @@ inline constexpr int kCannotPromote = 0;
 inline constexpr int kMustPromote = 1;
 inline constexpr int kMayPromote = 2;
 
-// Fills MoveTargets[level] with the squares the piece on (from_x, from_y), or the hand kind
-// from_x of hand row from_y, may go to. Pseudo-legal: check is the callers' business.
-// For a board piece OwnerMap[level] must be current.
-void GenerateTargets(Game& game, int level, int from_x, int from_y);
+// Fills MoveTargets[level] with the squares the piece on the board square `from`, or the hand
+// kind of the hand cell `from`, may go to. Pseudo-legal: check is the callers' business.
+// For a board piece OwnerMap[level] must be current. Writes MoveTargets[level], so it takes the
+// Game mutable.
+void GenerateTargets(Game& game, int level, Square from);
 
 // 0 cannot, 1 must, 2 may promote, for a board move; asked before the move is applied.
-int PromotionOption(const Game& game, int level, int from_x, int from_y, int to_x, int to_y);
+int PromotionOption(const Game& game, int level, Square from, Square to);
 
 // Performs the move or drop on Board[level]; the capture goes to `seat`'s hand. Only
 // promote = 1 promotes. Checks nothing, touches no other table.
-void ApplyMove(Game& game, int level, int seat, int from_x, int from_y, int to_x, int to_y,
-               int promote);
+void ApplyMove(Game& game, int level, Seat seat, Move move);
 
 }  // namespace korvani

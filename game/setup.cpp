@@ -12,7 +12,8 @@ void InitTables(Game& game) {
   std::memset(game.OwnAttackCount[0].cell, 0, SquareMap::kCells);
   std::memset(game.EnemyAttackCount[0].cell, 0, SquareMap::kCells);
   std::memset(game.KingZone[0].cell, 0, SquareMap::kCells);
-  for (int seat = 1; seat <= 4; ++seat) game.PlayerType[seat] = static_cast<int8_t>(seat);
+  // Seat 1 the human, seats 2..4 the three weaker computer strengths.
+  for (const Seat seat : kAllSeats) game.PlayerType[seat] = static_cast<PlayerType>(seat);
   game.GameMode = kSingles;
 }
 
@@ -22,7 +23,7 @@ void SetRow(Game& game, int y, int c1, int c2, int c3, int c4, int c5, int c6, i
   const int codes[9] = {c1, c2, c3, c4, c5, c6, c7, c8, c9};
   for (int x = 1; x <= 9; ++x) {
     KORVANI_EXPECTS(IsBoardCode(codes[x - 1]));
-    game.Board[0].at(x, y) = static_cast<int8_t>(codes[x - 1]);
+    game.Board[0].set(x, y, codes[x - 1]);
   }
 }
 
@@ -40,9 +41,9 @@ void ResetGame(Game& game) {
   SetRow(game, 8, 0, 0, 0, 1, 3, 1, 0, 0, 0);
   SetRow(game, 9, 0, 0, 2, 5, 4, 5, 2, 0, 0);
   // 3.-5. The match results and the setup state.
-  for (int seat = 1; seat <= 4; ++seat) {
-    game.MatedBy[seat] = 0;
-    game.Standing[seat] = 0;
+  for (const Seat seat : kAllSeats) {
+    game.MatedBy[seat] = kNoSeat;
+    game.Standing[seat] = kNoSeat;
   }
   game.GameState = kStateSetup;
   // 6. The live game starts from the set-up.

@@ -17,7 +17,6 @@ inline constexpr int kStopButton = 1;     // "中断", in play
 inline constexpr int kStartButton = 1;    // "開始", in setup
 inline constexpr int kNewGameButton = 2;  // "新規", in setup and after a game
 inline constexpr int kModeButton = 3;     // "一人" / "二人", in setup
-inline constexpr int kStrongest = 5;      // the highest PlayerType
 
 }  // namespace
 
@@ -64,10 +63,9 @@ void Controller::ClickInSetup(int px, int py) {
 
 void Controller::ClickIcons(int px, int py) {
   // A face cycles human, then the computer strengths 2 to 5, then human again.
-  for (int seat = 1; seat <= kSeats; ++seat) {
-    if (!HitIcon(seat, px, py) || game_.MatedBy[seat] != 0) continue;
-    const int next = game_.PlayerType[seat] + 1;
-    game_.PlayerType[seat] = static_cast<int8_t>(next > kStrongest ? kHuman : next);
+  for (const Seat seat : kAllSeats) {
+    if (!HitIcon(seat, px, py) || game_.MatedBy[seat] != kNoSeat) continue;
+    game_.PlayerType[seat] = NextPlayerType(game_.PlayerType[seat]);
     host_.RedrawAll();
   }
 }

@@ -11,6 +11,7 @@
 #include "game/check.h"
 #include "game/owner_map.h"
 #include "game/piece.h"
+#include "game/scratch.h"
 #include "tests/support/fixture.h"
 
 namespace korvani {
@@ -18,7 +19,8 @@ namespace {
 
 using testing::Fixture;
 
-// (table, level) pairs; tables: B Board, O OwnerMap, T MoveTargets, Z KingZone.
+// (table, level) pairs; tables: B Board, O OwnerMap, T MoveTargets, Z KingZone, A
+// OwnAttackCount, E EnemyAttackCount.
 using Writes = std::set<std::pair<char, int>>;
 
 // Every level of every table that differs between two games.
@@ -53,45 +55,60 @@ void Prepare(Fixture& f, int level) {
   BuildOwnerMap(g, level);
 }
 
-void ExpectWritesWithin(int level, const std::function<void(Game&)>& operation,
-                        const Writes& allowed) {
+// Runs the operation on `level` of a prepared game and checks that it wrote only the maps of its
+// own level that it names and, above it, nothing past level + depth; and that it did reach
+// level + depth, so the table cannot claim more than the operation uses either.
+void ExpectScratchWithin(int level, int depth, const std::set<char>& own,
+                         const std::function<void(Game&)>& operation, const char* name) {
   Fixture f;
   Prepare(f, level);
   const Game before = f.game();
   operation(f.game());
-  for (const auto& write : Changed(before, f.game())) {
-    EXPECT_TRUE(allowed.count(write))
-        << "level " << level << " wrote " << write.first << write.second;
+  bool reached = depth == 0;
+  for (const auto& [table, written] : Changed(before, f.game())) {
+    const bool allowed =
+        (written == level && own.count(table)) || (written > level && written <= level + depth);
+    EXPECT_TRUE(allowed) << name << " on level " << level << " wrote " << table << written
+                         << ", deeper than its scratch depth " << depth;
+    reached = reached || written == level + depth;
   }
+  EXPECT_TRUE(reached) << name << " on level " << level << " never used level " << level + depth;
 }
 
-TEST(ScratchLevels, EachOperationWritesOnlyWhatItMay) {
-  for (int l : {1, 4, 7}) {
-    ExpectWritesWithin(l, [l](Game& g) { EXPECT_TRUE(CanEscape(g, l, 1)); },
-                       {{'B', l + 1},
-                        {'O', l + 1},
-                        {'T', l + 1},
-                        {'Z', l + 1},
-                        {'B', l + 2},
-                        {'O', l + 2},
-                        {'B', l + 3},
-                        {'O', l + 3},
-                        {'T', l + 3}});
-  }
-  for (int l : {1, 5, 9}) {
-    const Writes allowed = {{'B', l + 1}, {'O', l + 1}, {'T', l + 1}};
-    ExpectWritesWithin(
-        l, [l](Game& g) { EXPECT_TRUE(InCheck(g, l, 1)); }, allowed);
-    ExpectWritesWithin(
-        l, [l](Game& g) { AttacksSquare(g, l, 1, 2, 8); }, allowed);
-  }
-  for (int l : {1, 10}) {
-    ExpectWritesWithin(l,
-                       [l](Game& g) {
-                         int kx = 0, ky = 0;
-                         BuildKingZone(g, l, 1, kx, ky);
-                       },
-                       {{'Z', l}});
+TEST(ScratchLevels, EachOperationWritesNoDeeperThanTheTableSays) {
+  struct Case {
+    const char* name;
+    int depth;
+    std::set<char> own;  // the maps of its own level it rebuilds
+    std::function<void(Game&, int)> operation;
+  };
+  const Case cases[] = {
+      {"InCheck",
+       kScratchDepth.InCheck,
+       {'O'},
+       [](Game& g, int l) { EXPECT_TRUE(InCheck(g, l, kBottomSeat)); }},
+      {"AttacksSquare",
+       kScratchDepth.AttacksSquare,
+       {'O'},
+       [](Game& g, int l) { AttacksSquare(g, l, kBottomSeat, Square(2, 8)); }},
+      {"BuildKingZone",
+       kScratchDepth.BuildKingZone,
+       {'Z'},
+       [](Game& g, int l) { EXPECT_EQ(BuildKingZone(g, l, kBottomSeat), Square(1, 9)); }},
+      {"CanEscape",
+       kScratchDepth.CanEscape,
+       {},
+       [](Game& g, int l) { EXPECT_TRUE(CanEscape(g, l, kBottomSeat)); }},
+  };
+  for (const Case& c : cases) {
+    // The live level, a middle one and the deepest the table lets the operation take.
+    const int deepest = kLevels - 1 - c.depth;
+    for (int l : {1, (1 + deepest) / 2, deepest}) {
+      ASSERT_TRUE(FitsScratch(l, c.depth));
+      ExpectScratchWithin(
+          l, c.depth, c.own, [&](Game& g) { c.operation(g, l); }, c.name);
+    }
+    EXPECT_FALSE(FitsScratch(deepest + 1, c.depth)) << c.name;
   }
 }
 

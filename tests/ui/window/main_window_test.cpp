@@ -106,12 +106,12 @@ TEST(MainWindow, StartAnnouncesTheFirstSeatAndStopEndsTheGame) {
   EXPECT_EQ(boxes.calls.front().rfind("ShowMessage 最初のプレイヤーは", 0), 0u)
       << boxes.calls.front();
   ASSERT_TRUE(w.game.InPlay());
-  const int first = w.game.SeatToMove();
+  const Seat first = w.game.SeatToMove();
   EXPECT_NE(boxes.calls.front().find(SideName(first)), std::string::npos);
 
   // Stop: the position stays, with 新規 as the only button; 新規 goes back to setup with the
   // types and mode kept.
-  w.game.PlayerType[3] = 5;
+  w.game.PlayerType[3] = kBluePlayer;
   w.Press(ButtonCentre(1));
   EXPECT_EQ(w.game.GameState, kStateOver);
   EXPECT_EQ(w.game.Standing[3], 0);
@@ -128,7 +128,7 @@ TEST(MainWindow, HumanMovesByTwoPressesAndAnswersThePromotionQuestion) {
   boxes.answers = {Answer::Yes};
   Window w(&boxes);
   w.game.Board[1].at(5, 4) = PieceCode(0, Pawn);
-  w.game.GameState = kStatePlaying + 1;
+  w.game.GameState = TurnState(kBottomSeat);
   w.Press(CellCentre(5, 4));
   EXPECT_EQ(w.game.ClickPhase, 1);
   // The chosen piece is framed.
@@ -138,7 +138,7 @@ TEST(MainWindow, HumanMovesByTwoPressesAndAnswersThePromotionQuestion) {
   EXPECT_EQ(boxes.calls, (std::vector<std::string>{"Confirm 成りますか？"}));
   EXPECT_EQ(w.game.Board[1].at(5, 3), PieceCode(0, PromotedPawn));
   EXPECT_EQ(w.game.Board[1].at(5, 4), 0);
-  EXPECT_EQ(w.game.Board[1].at(Pawn, HandRow(1)), 1);
+  EXPECT_EQ(w.game.Board[1].at(Pawn, HandRow(kBottomSeat)), 1);
   EXPECT_NE(w.game.GameState, kStatePlaying + 1);
   // The destination is framed after the move.
   EXPECT_EQ(w.form.painter().surface().pixel(kLayout.CellX[5][3], kLayout.CellY[5][3]),

@@ -57,7 +57,7 @@ std::vector<Area> Cells() {
   }
   for (int kind : {Pawn, Silver, Rook, Gold}) {
     for (int seat = 1; seat <= kSeats; ++seat) {
-      const int y = HandRow(seat);
+      const int y = HandRow(static_cast<Seat>(seat));
       cells.push_back({kLayout.CellX[kind][y], kLayout.CellY[kind][y], 32, 32});
     }
   }
@@ -209,7 +209,7 @@ class Driver {
   // about and refused.
   std::string PressCell() {
     if (game_.InPlay() && random_(4) != 0) {
-      const int seat = game_.SeatToMove();
+      const korvani::Seat seat = game_.SeatToMove();
       const korvani::Step ahead = ForwardStep(seat);
       std::vector<QPoint> targets;  // the furthest ahead first
       std::vector<QPoint> own;
@@ -420,7 +420,7 @@ TEST(WindowStress, RandomPressesKeysAndTicksWithRealBoxes) {
   game.PlayerType[1] = kHuman;
   game.Board[1].at(5, 7) = 0;
   game.Board[1].at(5, 4) = PieceCode(0, Pawn);
-  game.GameState = kStatePlaying + 1;
+  game.GameState = TurnState(kBottomSeat);
   game.ClickPhase = 0;
   PressCellCentre(form, 5, 4);
   EXPECT_EQ(game.ClickPhase, 1);
@@ -430,7 +430,7 @@ TEST(WindowStress, RandomPressesKeysAndTicksWithRealBoxes) {
   EXPECT_EQ(game.Board[1].at(5, 4), 0);
   const int taker = game.Board[1].at(5, 3);
   EXPECT_TRUE(taker == PieceCode(0, Pawn) || taker == PieceCode(0, PromotedPawn)) << taker;
-  EXPECT_EQ(game.Board[1].at(Pawn, HandRow(1)), 1);
+  EXPECT_EQ(game.Board[1].at(Pawn, HandRow(kBottomSeat)), 1);
   EXPECT_NE(game.GameState, kStatePlaying + 1);
   EXPECT_EQ(CheckInvariants(game), "");
 
