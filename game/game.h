@@ -27,8 +27,11 @@ constexpr GameState TurnState(Seat seat) {
   return static_cast<GameState>(int{kStatePlaying} + seat);
 }
 
-inline constexpr int kSingles = 1;
-inline constexpr int kDoubles = 2;
+// Singles, every seat for itself, or doubles, seats 1 and 3 against 2 and 4.
+enum GameMode : int8_t {
+  kSingles = 1,
+  kDoubles = 2,
+};
 
 // OwnerMap value of a FallenKing, which nobody controls.
 inline constexpr int kNoOwner = 5;
@@ -46,7 +49,7 @@ struct Game {
   // Match fields, signed bytes as the rules keep them; per-seat arrays are indexed 1..4.
   // (The field names repeat the type names, so the types are named in full.)
   korvani::GameState GameState = kStateStartUp;
-  int8_t GameMode = 0;
+  korvani::GameMode GameMode = {};
   Seat Mover = kNoSeat;
   int8_t ClickPhase = 0;
   // The move being entered or chosen: the human's choice of piece or hand kind and its

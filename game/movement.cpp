@@ -53,14 +53,14 @@ void GenerateDropTargets(Game& game, int level, Square hand) {
   SquareMap& targets = game.MoveTargets[level];
   const int kind = hand.HandKind();
   KORVANI_EXPECTS(kind >= 1 && kind <= 5 && board.at(hand.x, hand.y) > 0);
-  // 1. Every empty square.
+  // Every empty square.
   for (int x = 1; x <= 9; ++x) {
     for (int y = 1; y <= 9; ++y) {
       if (board.at(x, y) == 0) targets.at(x, y) = 1;
     }
   }
   if (kind != Pawn) return;
-  // 3. A Pawn: not on the last line, and never a second unpromoted Pawn of the same Facing
+  // A Pawn: not on the last line, and never a second unpromoted Pawn of the same Facing
   // in one line.
   const Seat seat = hand.HandSeat();
   const PawnDropRule rule = kPawnDropRule[seat];
@@ -138,19 +138,19 @@ void ApplyMove(Game& game, int level, Seat seat, Move move) {
   const int to_y = move.to.y;
   KORVANI_EXPECTS(level >= 1 && level < kLevels && IsSeat(seat) && OnBoard(to_x, to_y));
   Position& board = game.Board[level];
-  // 1. The captured piece enters the mover's hand unpromoted.
+  // The captured piece enters the mover's hand unpromoted.
   const int taken = board.at(to_x, to_y);
   if (taken > 0) {
     KORVANI_EXPECTS(KindOf(taken) != FallenKing);
     board.at(Square::Hand(seat, HandKindOf(KindOf(taken)))) += 1;
   }
   if (!move.IsDrop()) {
-    // 2. A board move, promoted on request.
+    // A board move, promoted on request.
     KORVANI_EXPECTS(board.at(from_x, from_y) != 0);
     board.set(to_x, to_y, board.at(from_x, from_y) + (move.promote == 1 ? kPromotionStep : 0));
     board.at(from_x, from_y) = 0;
   } else {
-    // 3. A drop takes the dropping seat's Facing, whoever's piece it once was.
+    // A drop takes the dropping seat's Facing, whoever's piece it once was.
     KORVANI_EXPECTS(from_x >= 1 && from_x <= 5 && board.at(from_x, from_y) > 0);
     board.at(from_x, from_y) -= 1;
     board.set(to_x, to_y, PieceCode(Facing(seat), from_x));

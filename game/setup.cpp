@@ -28,9 +28,9 @@ void SetRow(Game& game, int y, int c1, int c2, int c3, int c4, int c5, int c6, i
 }
 
 void ResetGame(Game& game) {
-  // 1. Level 0 all zero, hands included.
+  // Level 0 all zero, hands included.
   std::memset(game.Board[0].cell, 0, Position::kCells);
-  // 2. The four armies, each seat 1's army turned onto its own edge.
+  // The four armies, each seat 1's army turned onto its own edge.
   SetRow(game, 1, 0, 0, 22, 25, 24, 25, 22, 0, 0);
   SetRow(game, 2, 0, 0, 0, 21, 23, 21, 0, 0, 0);
   SetRow(game, 3, 12, 0, 0, 0, 21, 0, 0, 0, 32);
@@ -40,13 +40,13 @@ void ResetGame(Game& game) {
   SetRow(game, 7, 12, 0, 0, 0, 1, 0, 0, 0, 32);
   SetRow(game, 8, 0, 0, 0, 1, 3, 1, 0, 0, 0);
   SetRow(game, 9, 0, 0, 2, 5, 4, 5, 2, 0, 0);
-  // 3.-5. The match results and the setup state.
+  // The match results and the setup state.
   for (const Seat seat : kAllSeats) {
     game.MatedBy[seat] = kNoSeat;
     game.Standing[seat] = kNoSeat;
   }
   game.GameState = kStateSetup;
-  // 6. The live game starts from the set-up.
+  // The live game starts from the set-up.
   game.Board[1].CopyFrom(game.Board[0]);
 }
 

@@ -44,20 +44,18 @@ void Controller::Image2MouseDown(int px, int py) {
 
 void Controller::ClickInSetup(int px, int py) {
   // Four tests on the same point; the areas do not overlap, so at most one acts.
-  // 1. Singles and doubles alternate.
+  // Singles and doubles alternate.
   if (HitButton(kModeButton, px, py)) {
-    game_.GameMode =
-        static_cast<int8_t>(game_.GameMode + 1 > kDoubles ? kSingles : game_.GameMode + 1);
+    game_.GameMode = game_.GameMode == kSingles ? kDoubles : kSingles;
     host_.RedrawAll();
   }
-  // 2.
   if (HitButton(kStartButton, px, py)) StartGame(game_, host_);
-  // 3. Back to the initial position; mode and player types stay.
+  // Back to the initial position; mode and player types stay.
   if (HitButton(kNewGameButton, px, py)) {
     ResetGame(game_);
     host_.RedrawAll();
   }
-  // 4.
+  // A face changes who plays its seat.
   ClickIcons(px, py);
 }
 

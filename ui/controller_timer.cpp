@@ -8,7 +8,7 @@
 namespace korvani {
 
 Tick Controller::Timer1Timer() {
-  // 1.-4. Only when a computer seat is due, and never while a computer move is being made.
+  // Only when a computer seat is due, and never while a computer move is being made.
   if (game_.ComputerReady == 0) return Tick::Idle;
   if (!game_.InPlay()) return Tick::Idle;
   const Seat seat = game_.SeatToMove();
@@ -16,7 +16,7 @@ Tick Controller::Timer1Timer() {
   if (game_.PlayerType[seat] == kHuman && mater == kNoSeat) return Tick::Idle;
   if (mater != kNoSeat && game_.PlayerType[mater] == kHuman) return Tick::Idle;
 
-  // 5. One computer move, applied straight to the live level.
+  // One computer move, applied straight to the live level.
   game_.ComputerReady = 0;
   Tick done = Tick::Moved;
   if (ComputerMove(game_)) {

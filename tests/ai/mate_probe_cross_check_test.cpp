@@ -30,8 +30,9 @@ bool FullMateInOne(Game& g, int level, Seat attacker, Seat victim) {
       for (int tx = 1; tx <= 9; ++tx) {
         for (int ty = 1; ty <= 9; ++ty) {
           if (g.MoveTargets[level].at(tx, ty) != 1 || g.KingZone[level].at(tx, ty) != 1) continue;
+          const Square from(x, y);
           const int option =
-              y <= 9 ? PromotionOption(g, level, Square(x, y), Square(tx, ty)) : kCannotPromote;
+              from.IsHand() ? kCannotPromote : PromotionOption(g, level, from, Square(tx, ty));
           for (int promote = 0; promote <= 1; ++promote) {
             if ((promote == 0 && option == kMustPromote) ||
                 (promote == 1 && option == kCannotPromote)) {

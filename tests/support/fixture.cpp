@@ -57,7 +57,7 @@ Fixture& Fixture::Mated(int seat, int by) {
 }
 
 Fixture& Fixture::Mode(int mode) {
-  game_->GameMode = static_cast<int8_t>(mode);
+  game_->GameMode = static_cast<GameMode>(mode);
   return *this;
 }
 

@@ -47,7 +47,7 @@ ArenaGameResult PlayArenaGame(const ArenaGameSetup& setup) {
   SilentHost host;
   Controller controller(*game, host);
   controller.FormCreate();
-  game->GameMode = static_cast<int8_t>(setup.mode);
+  game->GameMode = static_cast<GameMode>(setup.mode);
   for (const Seat seat : kAllSeats)
     game->PlayerType[seat] = static_cast<PlayerType>(setup.types[seat]);
 
