@@ -66,7 +66,7 @@ struct Game {
   Game();
   explicit Game(uint64_t seed);
 
-  bool InPlay() const { return GameState > kStatePlaying && GameState <= kStatePlaying + 4; }
+  bool InPlay() const { return GameState > kStatePlaying && GameState <= kStatePlaying + kSeats; }
   Seat SeatToMove() const { return static_cast<Seat>(GameState - kStatePlaying); }
 };
 

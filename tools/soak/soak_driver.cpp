@@ -67,8 +67,9 @@ void SoakDriver::Press(EventSource& events) {
     int count = 0;
     for (int x = 1; x <= 9; ++x) {
       for (int y = 1; y <= 13; ++y) {
-        const bool aim = g.ClickPhase == 1 && events.Pick(4) != 0 ? y <= 9 && targets.at(x, y) == 1
-                                                                  : g.OwnerMap[1].at(x, y) == mover;
+        const bool aim = g.ClickPhase == 1 && events.Pick(4) != 0
+                             ? !Square(x, y).IsHand() && targets.at(x, y) == 1
+                             : g.OwnerMap[1].at(x, y) == mover;
         if (aim) {
           cells[count][0] = x;
           cells[count][1] = y;
