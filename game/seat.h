@@ -78,10 +78,4 @@ constexpr Step ForwardStep(Seat seat) {
   return kForward[seat];
 }
 
-// The seat's name in messages, UTF-8.
-constexpr const char* SideName(Seat seat) {
-  constexpr const char* kNames[kSeats + 1] = {"", "下側", "左側", "上側", "右側"};
-  return kNames[seat];
-}
-
 }  // namespace korvani

@@ -5,6 +5,9 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include "ui/box_placement.h"
+#include "ui/message_texts.h"
+
 namespace korvani {
 
 QtHost::QtHost(const Game& game, SurfacePainter& painter, QWidget& view, Host* boxes)
@@ -21,30 +24,30 @@ void QtHost::HighlightCell(int x, int y) {
   view_.update();
 }
 
-void QtHost::ShowMessage(const std::string& text) {
+void QtHost::ShowMessage(const Message& message) {
   if (boxes_ != nullptr) {
-    boxes_->ShowMessage(text);
+    boxes_->ShowMessage(message);
     return;
   }
-  ShowPlainBox(view_.window(), QString::fromStdString(text));
+  ShowPlainBox(view_.window(), MessageText(message));
 }
 
-Answer QtHost::Confirm(const std::string& question) {
+Answer QtHost::Confirm(Question question) {
   if (boxes_ != nullptr) return boxes_->Confirm(question);
-  return AskConfirmation(view_.window(), QString::fromStdString(question));
+  return AskConfirmation(view_.window(), QuestionText(question));
 }
 
 void ShowPlainBox(QWidget* parent, const QString& text) {
-  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Korvani"), text, QMessageBox::NoButton,
-                  parent);
+  BoxBesideWindow box(QMessageBox::NoIcon, QStringLiteral("Korvani"), text, QMessageBox::NoButton,
+                      parent);
   box.setObjectName(QStringLiteral("MessageBox"));
   box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
   box.exec();
 }
 
 Answer AskConfirmation(QWidget* parent, const QString& question) {
-  QMessageBox box(QMessageBox::Question, QStringLiteral("確認"), question, QMessageBox::NoButton,
-                  parent);
+  BoxBesideWindow box(QMessageBox::Question, QStringLiteral("確認"), question,
+                      QMessageBox::NoButton, parent);
   box.setObjectName(QStringLiteral("ConfirmBox"));
   QPushButton* yes = box.addButton(QStringLiteral("はい(&Y)"), QMessageBox::YesRole);
   QPushButton* no = box.addButton(QStringLiteral("いいえ(&N)"), QMessageBox::NoRole);

@@ -6,14 +6,14 @@
 #include <cmath>
 
 #include "game/piece.h"
+#include "surface/layout.h"
 #include "ui/game_font.h"
-#include "ui/layout.h"
+#include "ui/surface_background.h"
 
 namespace korvani {
 
 namespace {
 
-const QColor kBackground(0xBB, 0x70, 0x00);
 const QColor kTurnMarker(0xFF, 0xFF, 0x00);
 const QColor kHighlight(0xFF, 0x00, 0x00);
 
@@ -39,7 +39,7 @@ SurfacePainter::SurfacePainter(const SpriteSheets& sheets)
       surface_(kSurfaceSize, kSurfaceSize, QImage::Format_RGB32),
       count_font_(GameFont(kCountPixels)),
       standing_font_(GameFont(kStandingPixels)) {
-  surface_.fill(kBackground);
+  surface_.fill(QColor(kBackground));
 }
 
 void SurfacePainter::RedrawAll(const Game& game, qreal device_pixel_ratio) {
@@ -49,11 +49,9 @@ void SurfacePainter::RedrawAll(const Game& game, qreal device_pixel_ratio) {
     surface_.setDevicePixelRatio(device_pixel_ratio);
   }
   QPainter painter(&surface_);
-  // Sprites are enlarged pixel by pixel, never blurred.
-  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
 
   // 1. The background.
-  painter.fillRect(QRect(0, 0, kSurfaceSize, kSurfaceSize), kBackground);
+  painter.fillRect(QRect(0, 0, kSurfaceSize, kSurfaceSize), QColor(kBackground));
 
   // 2. Every board square, an empty one with the empty-square picture.
   const Position& live = game.Board[1];
@@ -102,28 +100,47 @@ void SurfacePainter::HighlightCell(int x, int y) {
 // at (px, py).
 void SurfacePainter::DrawPiece(QPainter& painter, int code, int px, int py) {
   const QRect from(KindOf(code) * kCellSize, FacingOf(code) * kCellSize, kCellSize, kCellSize);
-  painter.drawImage(QRect(px, py, kCellSize, kCellSize), sheets_.Image1, from);
+  DrawSprite(painter, sheets_.Pieces, from, QRect(px, py, kCellSize, kCellSize));
+}
+
+// Paints the part `from` of a sheet (in scale-1 sheet pixels) over `to` (in surface pixels),
+// from the drawing of the sheet that suits the surface's pixel ratio: copied pixel for pixel
+// where it was drawn for that ratio, enlarged by whole pixels where a smaller drawing divides it,
+// and only otherwise resampled smoothly, so that every line keeps one width.
+void SurfacePainter::DrawSprite(QPainter& painter, const DrawnSheet& sheet, QRect from, QRect to) {
+  const qreal factor = surface_.devicePixelRatio() * to.width() / from.width();
+  const SheetChoice choice = ChooseSheet(factor);
+  const QRect part(from.topLeft() * choice.scale, from.size() * choice.scale);
+  if (choice.smooth) {
+    // Scaled by averaging over each device pixel, part by part, so that a line comes out the
+    // same on every side of a square and nothing of the neighbouring cells bleeds in.
+    const QSize pixels(qRound(to.width() * surface_.devicePixelRatio()),
+                       qRound(to.height() * surface_.devicePixelRatio()));
+    painter.drawImage(to, sheet[choice.scale - 1].copy(part).scaled(pixels, Qt::IgnoreAspectRatio,
+                                                                    Qt::SmoothTransformation));
+  } else {
+    painter.drawImage(to, sheet[choice.scale - 1], part);
+  }
 }
 
 // Copies button-sheet cell `image` (1..5) to button slot `slot` (1..3).
 void SurfacePainter::DrawButton(QPainter& painter, int slot, int image) {
   const QRect from(kButtonWidth * (image - 1), 0, kButtonWidth, kButtonHeight);
-  painter.drawImage(
-      QRect(kLayout.ButtonX[slot], kLayout.ButtonY[slot], kButtonWidth, kButtonHeight),
-      sheets_.Image4, from);
+  DrawSprite(painter, sheets_.Buttons, from,
+             QRect(kLayout.ButtonX[slot], kLayout.ButtonY[slot], kButtonWidth, kButtonHeight));
 }
 
 // The buttons of the game state: start, new and the mode in setup, stop in play, new after
 // the game.
 void SurfacePainter::DrawButtons(QPainter& painter, const Game& game) {
   if (game.GameState == kStateSetup) {
-    DrawButton(painter, 1, 1);
-    DrawButton(painter, 2, 3);
-    DrawButton(painter, 3, 3 + game.GameMode);
+    DrawButton(painter, kStartSlot, 1);
+    DrawButton(painter, kNewGameSlot, 3);
+    DrawButton(painter, kModeSlot, 3 + game.GameMode);
   } else if (game.GameState / 10 == 2) {
-    DrawButton(painter, 1, 2);
+    DrawButton(painter, kStopSlot, 2);
   } else if (game.GameState == kStateOver) {
-    DrawButton(painter, 2, 3);
+    DrawButton(painter, kNewGameSlot, 3);
   }
 }
 
@@ -142,8 +159,8 @@ void SurfacePainter::DrawPlayerIcons(QPainter& painter, const Game& game) {
   for (int seat = 1; seat <= 4; ++seat) {
     const QRect from(kFaceSize * (game.PlayerType[seat] - 1), kFaceSize * (seat - 1), kFaceSize,
                      kFaceSize);
-    painter.drawImage(QRect(kLayout.IconX[seat], kLayout.IconY[seat], kIconSize, kIconSize),
-                      sheets_.Image3, from);
+    DrawSprite(painter, sheets_.Faces, from,
+               QRect(kLayout.IconX[seat], kLayout.IconY[seat], kIconSize, kIconSize));
   }
 
   // 3. The mater's face as it stands on the surface now, so a mark copied from an icon that is

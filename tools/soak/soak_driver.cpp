@@ -7,7 +7,7 @@
 #include "game/owner_map.h"
 #include "game/piece.h"
 #include "game/seat.h"
-#include "ui/layout.h"
+#include "surface/layout.h"
 
 namespace korvani {
 
@@ -21,7 +21,7 @@ std::string Describe(const char* fault, const Game& g) {
 
 }  // namespace
 
-Answer SoakDriver::SoakHost::Confirm(const std::string&) {
+Answer SoakDriver::SoakHost::Confirm(Question) {
   constexpr Answer kAnswers[3] = {Answer::Yes, Answer::No, Answer::Cancel};
   return kAnswers[events->Pick(3)];
 }

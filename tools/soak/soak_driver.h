@@ -9,8 +9,8 @@
 
 #include "flow/host.h"
 #include "game/game.h"
+#include "surface/controller.h"
 #include "tools/soak/event_source.h"
-#include "ui/controller.h"
 
 namespace korvani {
 
@@ -34,8 +34,8 @@ class SoakDriver {
    public:
     void RedrawAll() override {}
     void HighlightCell(int, int) override {}
-    void ShowMessage(const std::string&) override {}
-    Answer Confirm(const std::string&) override;
+    void ShowMessage(const Message&) override {}
+    Answer Confirm(Question) override;
     EventSource* events = nullptr;
   };
 

@@ -3,7 +3,7 @@
 #include "ai/search.h"
 #include "flow/turns.h"
 #include "game/movement.h"
-#include "ui/controller.h"
+#include "surface/controller.h"
 
 namespace korvani {
 
@@ -25,8 +25,8 @@ Tick Controller::Timer1Timer() {
     host_.HighlightCell(game_.ChosenMove.to.x, game_.ChosenMove.to.y);
     AdvanceTurn(game_, host_);
   } else {
-    // No move leaves the seat (or, in doubles, its partner) out of check: the move fields
-    // still hold an older move, which must not be played. The seat passes its turn.
+    // No move leaves the seat (or, in doubles, its partner) out of check: ChosenMove still
+    // holds an older move, which must not be played. The seat passes its turn.
     game_.GameState = TurnState(NextSeatInPlay(game_, seat));
     game_.ClickPhase = 0;
     host_.RedrawAll();

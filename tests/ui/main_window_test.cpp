@@ -18,8 +18,10 @@
 #include "game/game.h"
 #include "game/piece.h"
 #include "game/seat.h"
+#include "surface/layout.h"
+#include "tests/support/positions.h"
 #include "tests/support/scripted_host.h"
-#include "ui/layout.h"
+#include "ui/message_texts.h"
 #include "ui/qt_host.h"
 
 namespace korvani {
@@ -27,13 +29,10 @@ namespace {
 
 using testing::ScriptedHost;
 
-QPoint ButtonCentre(int slot) {
-  return QPoint(kLayout.ButtonX[slot] + 20, kLayout.ButtonY[slot] + 12);
-}
-QPoint IconCentre(int seat) { return QPoint(kLayout.IconX[seat] + 20, kLayout.IconY[seat] + 20); }
-QPoint CellCentre(int x, int y) {
-  return QPoint(kLayout.CellX[x][y] + 16, kLayout.CellY[x][y] + 16);
-}
+QPoint ToQPoint(Pixel at) { return QPoint(at.x, at.y); }
+QPoint ButtonCentre(int slot) { return ToQPoint(ButtonRect(slot).Centre()); }
+QPoint IconCentre(int seat) { return ToQPoint(IconRect(seat).Centre()); }
+QPoint CellCentre(int x, int y) { return ToQPoint(CellRect(x, y).Centre()); }
 
 // A window over a seeded game whose boxes are answered by `boxes`; Timer1 is stopped so that
 // only the suite's own calls tick.
@@ -64,7 +63,7 @@ TEST(MainWindow, OpensOnTheSetupScreen) {
   EXPECT_EQ(w.form.Image2().pos(), QPoint(8, 8));
   EXPECT_EQ(w.game.GameState, kStateSetup);
   EXPECT_EQ(w.form.Timer1().interval(), 1000);
-  // A larger window keeps the surface where it was.
+  // The window keeps its size, and the surface its place.
   w.form.resize(700, 600);
   EXPECT_EQ(w.form.Image2().geometry(), QRect(8, 8, 416, 416));
   // Nothing is due in setup: a tick does nothing.
@@ -76,11 +75,11 @@ TEST(MainWindow, SetupPressesToggleTheModeAndCycleTheFaces) {
   ScriptedHost boxes;
   Window w(&boxes);
   const SpriteSheets sheets;
-  const QRect slot3(kLayout.ButtonX[3], kLayout.ButtonY[3], 40, 24);
-  w.Press(ButtonCentre(3));
+  const QRect slot3(kLayout.ButtonX[kModeSlot], kLayout.ButtonY[kModeSlot], 40, 24);
+  w.Press(ButtonCentre(kModeSlot));
   EXPECT_EQ(w.game.GameMode, kDoubles);
   EXPECT_TRUE(SurfaceShows(w.form, slot3, sheets.Image4, QRect(160, 0, 40, 24)));  // 二人
-  w.Press(ButtonCentre(3), Qt::RightButton);
+  w.Press(ButtonCentre(kModeSlot), Qt::RightButton);
   EXPECT_EQ(w.game.GameMode, kSingles);
   EXPECT_TRUE(SurfaceShows(w.form, slot3, sheets.Image4, QRect(120, 0, 40, 24)));  // 一人
 
@@ -101,41 +100,38 @@ TEST(MainWindow, SetupPressesToggleTheModeAndCycleTheFaces) {
 TEST(MainWindow, StartAnnouncesTheFirstSeatAndStopEndsTheGame) {
   ScriptedHost boxes;
   Window w(&boxes);
-  w.Press(ButtonCentre(1));
-  ASSERT_FALSE(boxes.calls.empty());
-  EXPECT_EQ(boxes.calls.front().rfind("ShowMessage 最初のプレイヤーは", 0), 0u)
-      << boxes.calls.front();
+  w.Press(ButtonCentre(kStartSlot));
   ASSERT_TRUE(w.game.InPlay());
-  const Seat first = w.game.SeatToMove();
-  EXPECT_NE(boxes.calls.front().find(SideName(first)), std::string::npos);
+  EXPECT_EQ(boxes.messages,
+            std::vector<Message>{(Message{MessageKind::FirstSeat, w.game.SeatToMove()})});
 
   // Stop: the position stays, with 新規 as the only button; 新規 goes back to setup with the
   // types and mode kept.
   w.game.PlayerType[3] = kBluePlayer;
-  w.Press(ButtonCentre(1));
+  w.Press(ButtonCentre(kStopSlot));
   EXPECT_EQ(w.game.GameState, kStateOver);
   EXPECT_EQ(w.game.Standing[3], 0);
-  w.Press(ButtonCentre(3));  // no mode button after the game
+  w.Press(ButtonCentre(kModeSlot));  // no mode button after the game
   EXPECT_EQ(w.game.GameMode, kSingles);
-  w.Press(ButtonCentre(2));
+  w.Press(ButtonCentre(kNewGameSlot));
   EXPECT_EQ(w.game.GameState, kStateSetup);
   EXPECT_EQ(w.game.PlayerType[3], 5);
 }
 
 TEST(MainWindow, HumanMovesByTwoPressesAndAnswersThePromotionQuestion) {
-  // Seat 1 to move with a Pawn on (5, 4): taking seat 3's Pawn on (5, 3) may promote.
+  // Seat 1 to move with its centre Pawn on (5, 4): taking seat 3's Pawn on (5, 3) may promote.
   ScriptedHost boxes;
   boxes.answers = {Answer::Yes};
   Window w(&boxes);
-  w.game.Board[1].at(5, 4) = PieceCode(0, Pawn);
-  w.game.GameState = TurnState(kBottomSeat);
+  testing::CentrePawnBeforePromotion(w.game);
   w.Press(CellCentre(5, 4));
   EXPECT_EQ(w.game.ClickPhase, 1);
   // The chosen piece is framed.
   EXPECT_EQ(w.form.painter().surface().pixel(kLayout.CellX[5][4], kLayout.CellY[5][4]),
             qRgb(0xFF, 0, 0));
   w.Press(CellCentre(5, 3));
-  EXPECT_EQ(boxes.calls, (std::vector<std::string>{"Confirm 成りますか？"}));
+  EXPECT_EQ(boxes.calls, (std::vector<std::string>{"Confirm"}));
+  EXPECT_EQ(boxes.questions, std::vector<Question>{Question::Promote});
   EXPECT_EQ(w.game.Board[1].at(5, 3), PieceCode(0, PromotedPawn));
   EXPECT_EQ(w.game.Board[1].at(5, 4), 0);
   EXPECT_EQ(w.game.Board[1].at(Pawn, HandRow(kBottomSeat)), 1);
@@ -149,7 +145,7 @@ TEST(MainWindow, FourComputerSeatsPlayTheirGameToTheEnd) {
   ScriptedHost boxes;
   Window w(&boxes);
   w.Press(IconCentre(1));  // seat 1 becomes computer type 2
-  w.Press(ButtonCentre(1));
+  w.Press(ButtonCentre(kStartSlot));
   ASSERT_TRUE(w.game.InPlay());
   // Presses on the board during a computer's turn change nothing.
   const Position before = w.game.Board[1];
@@ -200,9 +196,9 @@ TEST(MainWindow, StartAnnouncementIsAPlainQtMessageBox) {
     icon = box.icon();
     box.buttons().front()->click();
   });
-  w.Press(ButtonCentre(1));
+  w.Press(ButtonCentre(kStartSlot));
   EXPECT_EQ(title, "Korvani");
-  EXPECT_TRUE(text.startsWith("最初のプレイヤーは")) << text.toStdString();
+  EXPECT_EQ(text, MessageText(Message{MessageKind::FirstSeat, w.game.SeatToMove()}));
   EXPECT_EQ(buttons, QStringList{"OK"});
   EXPECT_EQ(icon, QMessageBox::NoIcon);
   EXPECT_TRUE(w.game.InPlay());

@@ -14,9 +14,9 @@
 #include "flow/turns.h"
 #include "game/game.h"
 #include "game/piece.h"
+#include "surface/layout.h"
 #include "tests/support/fixture.h"
 #include "tests/support/scripted_host.h"
-#include "ui/layout.h"
 #include "ui/sprite_sheets.h"
 
 namespace korvani {
@@ -408,31 +408,81 @@ TEST_F(SurfacePainterTest, HighlightFramesOneCellUntilTheNextRepaint) {
   }
 }
 
-TEST_F(SurfacePainterTest, TwiceThePixelsSharpensTextButNotSprites) {
+TEST(SheetChoice, WholeFactorsCopyOrEnlargeAndTheRestScaleDownSmoothly) {
+  struct Case {
+    qreal factor;
+    int scale;
+    bool smooth;
+  };
+  for (const Case& c :
+       {Case{1, 1, false}, Case{2, 2, false}, Case{3, 3, false}, Case{4, 2, false},
+        Case{6, 3, false}, Case{5, 1, false}, Case{2.0000001, 2, false}, Case{0.75, 1, true},
+        Case{1.25, 2, true}, Case{1.5, 2, true}, Case{2.5, 3, true}, Case{3.5, 3, true}}) {
+    const SheetChoice choice = ChooseSheet(c.factor);
+    EXPECT_EQ(choice.scale, c.scale) << c.factor;
+    EXPECT_EQ(choice.smooth, c.smooth) << c.factor;
+  }
+}
+
+TEST_F(SurfacePainterTest, AtTwoAndThreeTimesThePixelsEachSheetDrawnForThatScaleIsCopied) {
   Fixture f;
   f.Initial().Hand(1, Pawn, 2).Turn(3);
   const QImage single = Paint(f.game());
-  painter.RedrawAll(f.game(), 2.0);
-  const QImage& twice = painter.surface();
-  ASSERT_EQ(twice.size(), QSize(832, 832));
-  EXPECT_EQ(twice.devicePixelRatio(), 2.0);
-  // Board, faces, buttons: each surface pixel a 2 x 2 block of the same colour.
-  for (const QRect& area :
-       {QRect(64, 64, 288, 288), IconArea(1), IconArea(3).adjusted(-3, -3, 3, 3), SlotArea(1)}) {
-    for (int x = area.left(); x <= area.right(); ++x) {
-      for (int y = area.top(); y <= area.bottom(); ++y) {
-        const QRgb want = single.pixel(x, y);
-        ASSERT_TRUE(twice.pixel(2 * x, 2 * y) == want &&
-                    twice.pixel(2 * x + 1, 2 * y + 1) == want &&
-                    twice.pixel(2 * x + 1, 2 * y) == want && twice.pixel(2 * x, 2 * y + 1) == want)
-            << "pixel " << x << ", " << y;
-      }
-    }
+  for (const int ratio : {2, 3}) {
+    painter.RedrawAll(f.game(), ratio);
+    const QImage& fine = painter.surface();
+    ASSERT_EQ(fine.size(), QSize(416, 416) * ratio);
+    EXPECT_EQ(fine.devicePixelRatio(), ratio);
+    auto at = [ratio](QRect area) { return QRect(area.topLeft() * ratio, area.size() * ratio); };
+    // Pieces and buttons pixel for pixel from their sheets at this scale; the faces, shown
+    // doubled, from theirs with each pixel doubled.
+    const QImage& pieces = sheets.Pieces[ratio - 1];
+    const QImage& faces = sheets.Faces[ratio - 1];
+    const QImage& buttons = sheets.Buttons[ratio - 1];
+    EXPECT_TRUE(Shows(fine, at(CellArea(5, 9)), pieces, at(PieceCell(King, 0)))) << ratio;
+    EXPECT_TRUE(Shows(fine, at(CellArea(1, 1)), pieces, at(PieceCell(0, 0)))) << ratio;
+    EXPECT_TRUE(Shows(fine, at(CellArea(5, 1)), pieces, at(PieceCell(King, 2)))) << ratio;
+    EXPECT_TRUE(Shows(fine, at(IconArea(3)), faces, at(FaceCell(3, 3)), 2)) << ratio;
+    EXPECT_TRUE(Shows(fine, at(SlotArea(1)), buttons, at(ButtonCell(2)))) << ratio;
   }
   // The count is written at the finer grain: not the single-size digits enlarged.
+  painter.RedrawAll(f.game(), 2.0);
   const QRect digits(340, 388, 14, 20);
   const QImage enlarged = single.copy(digits).scaled(28, 40);
-  EXPECT_NE(twice.copy(680, 776, 28, 40), enlarged);
+  EXPECT_NE(painter.surface().copy(680, 776, 28, 40), enlarged);
+}
+
+TEST_F(SurfacePainterTest, BetweenTheDrawnScalesEverySquareAndItsLinesComeOutAlike) {
+  // At 1.25 and 1.5 a square is a whole number of pixels (40, 48): scaled down from the 2x
+  // drawing, every empty square, grid lines included, is the same picture, with its lines as
+  // wide on all four sides.
+  Fixture f;
+  f.Initial();
+  for (const qreal ratio : {1.25, 1.5}) {
+    painter.RedrawAll(f.game(), ratio);
+    const QImage& surface = painter.surface();
+    const int side = qRound(kCellSize * ratio);
+    auto square = [&](int x, int y) {
+      return surface.copy(qRound(kLayout.CellX[x][y] * ratio), qRound(kLayout.CellY[x][y] * ratio),
+                          side, side);
+    };
+    const QImage first = square(1, 1);
+    int compared = 0;
+    for (int x = 1; x <= 9; ++x) {
+      for (int y = 1; y <= 9; ++y) {
+        if (f.game().Board[1].at(x, y) != 0) continue;
+        EXPECT_EQ(square(x, y), first) << ratio << ": square " << x << ", " << y;
+        ++compared;
+      }
+    }
+    EXPECT_GT(compared, 40);
+    // The line is as wide on every side: the square is its own mirror image.
+    EXPECT_EQ(first.mirrored(true, false), first) << ratio;
+    EXPECT_EQ(first.mirrored(false, true), first) << ratio;
+    // The line is dark all along, the square inside it not.
+    EXPECT_LT(qGray(first.pixel(0, side / 2)), 64) << ratio;
+    EXPECT_GT(qGray(first.pixel(side / 2, side / 2)), 128) << ratio;
+  }
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #pragma once
 // What a mouse press or a timer tick does in each game state. Qt-free: the window forwards its
-// events here, and the arena and the tests drive the same controller without a window.
+// events here, and the arena and the tests drive the same controller without a window. Pixels
+// stop here: a press becomes a button, a face or a cell before it reaches the match flow.
 
 #include "flow/host.h"
 #include "game/game.h"
+#include "surface/layout.h"
 
 namespace korvani {
 
@@ -24,10 +26,10 @@ class Controller {
   const Game& game() const { return game_; }
 
  private:
-  void ClickInSetup(int px, int py);
-  void ClickIcons(int px, int py);
-  void ClickInPlay(int px, int py);
-  void ClickWhenFinished(int px, int py);
+  void ClickInSetup(Pixel at);
+  void ClickIcons(Pixel at);
+  void ClickInPlay(Pixel at);
+  void ClickWhenFinished(Pixel at);
 
   Game& game_;
   Host& host_;

@@ -1,6 +1,6 @@
 // What a mouse press does in each game state, and the main window's creation.
 
-#include "ui/controller.h"
+#include "surface/controller.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "game/setup.h"
+#include "surface/layout.h"
 #include "tests/support/fixture.h"
 #include "tests/support/scripted_host.h"
-#include "ui/layout.h"
 
 namespace korvani {
 namespace {
@@ -20,10 +20,6 @@ using testing::Fixture;
 using testing::ScriptedHost;
 using Calls = std::vector<std::string>;
 using Types = std::array<int, 4>;
-
-inline constexpr int kStartOrStop = 1;
-inline constexpr int kNewGame = 2;
-inline constexpr int kMode = 3;
 
 Types TypesOf(const Game& g) {
   return {g.PlayerType[1], g.PlayerType[2], g.PlayerType[3], g.PlayerType[4]};
@@ -36,15 +32,10 @@ struct Surface {
     host.calls.clear();
   }
   Game& game() { return fixture.game(); }
-  void PressButton(int slot) {
-    controller.Image2MouseDown(kLayout.ButtonX[slot] + 20, kLayout.ButtonY[slot] + 12);
-  }
-  void PressFace(int seat) {
-    controller.Image2MouseDown(kLayout.IconX[seat] + 20, kLayout.IconY[seat] + 20);
-  }
-  void PressCell(int x, int y) {
-    controller.Image2MouseDown(kLayout.CellX[x][y] + 16, kLayout.CellY[x][y] + 16);
-  }
+  void Press(Pixel at) { controller.Image2MouseDown(at.x, at.y); }
+  void PressButton(int slot) { Press(ButtonRect(slot).Centre()); }
+  void PressFace(int seat) { Press(IconRect(seat).Centre()); }
+  void PressCell(int x, int y) { Press(CellRect(x, y).Centre()); }
 
   Fixture fixture;
   ScriptedHost host;
@@ -67,9 +58,9 @@ TEST(FormCreate, OpensOnTheSetupScreenWithTheInitialPosition) {
 
 TEST(ClickInSetup, TheModeButtonAlternatesSinglesAndDoubles) {
   Surface s;
-  s.PressButton(kMode);
+  s.PressButton(kModeSlot);
   EXPECT_EQ(s.game().GameMode, kDoubles);
-  s.PressButton(kMode);
+  s.PressButton(kModeSlot);
   EXPECT_EQ(s.game().GameMode, kSingles);
   EXPECT_EQ(s.host.calls, (Calls{"RedrawAll", "RedrawAll"}));
   EXPECT_EQ(s.game().GameState, kStateSetup);
@@ -97,11 +88,11 @@ TEST(ClickIcons, AFaceCyclesHumanAndTheFourStrengths) {
 TEST(ClickInSetup, TheStartButtonAnnouncesTheFirstSeatAndStartsPlay) {
   Surface s;
   s.game().ComputerReady = 0;
-  s.PressButton(kStartOrStop);
+  s.PressButton(kStartSlot);
   ASSERT_TRUE(s.game().InPlay());
-  ASSERT_EQ(s.host.calls.size(), 2u);
-  EXPECT_EQ(s.host.calls[0].rfind("ShowMessage 最初のプレイヤーは", 0), 0u);
-  EXPECT_EQ(s.host.calls[1], "RedrawAll");
+  EXPECT_EQ(s.host.calls, (Calls{"ShowMessage", "RedrawAll"}));
+  EXPECT_EQ(s.host.messages,
+            std::vector<Message>{(Message{MessageKind::FirstSeat, s.game().SeatToMove()})});
   EXPECT_EQ(s.game().ComputerReady, 1);
 }
 
@@ -116,6 +107,8 @@ TEST(Image2MouseDown, PressesThatDoNothing) {
       {"setup, a board square", kStateSetup, 200, 260},
       {"setup, beside the buttons", kStateSetup, 70, 380},
       {"a computer's turn, its own piece", kStatePlaying + 2, 112, 208},
+      {"a human's turn, beside every cell", kStatePlaying + 1, 2, 2},
+      {"a human's turn, an empty square", kStatePlaying + 1, 208, 208},
       {"a computer's turn, the mode button's place", kStatePlaying + 2, 148, 382},
       {"over, the start button's place", kStateOver, 44, 382},
       {"over, the mode button's place", kStateOver, 148, 382},
@@ -153,7 +146,7 @@ TEST(ClickInPlay, TheStopButtonEndsTheGameWhereItStands) {
     const int phase = g.ClickPhase;
     const Position before = g.Board[1];
     s.host.calls.clear();
-    s.PressButton(kStartOrStop);
+    s.PressButton(kStopSlot);
     EXPECT_EQ(g.GameState, kStateOver) << seat;
     EXPECT_EQ(s.host.calls, Calls{"RedrawAll"}) << seat;
     EXPECT_EQ(g.Board[1], before) << seat;
@@ -165,16 +158,16 @@ TEST(ClickInPlay, TheStopButtonEndsTheGameWhereItStands) {
 TEST(ClickWhenFinished, NewGameShowsTheSetupWithTheLastTypesAndMode) {
   Surface s;
   Game& g = s.game();
-  s.PressButton(kMode);
+  s.PressButton(kModeSlot);
   s.PressFace(3);
-  s.PressButton(kStartOrStop);
+  s.PressButton(kStartSlot);
   ASSERT_TRUE(g.InPlay());
   s.fixture.Put(5, 5, 1).Mated(2, 1);  // the game went on for a while
   g.Standing[4] = kLeftSeat;
-  s.PressButton(kStartOrStop);
+  s.PressButton(kStopSlot);
   ASSERT_EQ(g.GameState, kStateOver);
   s.host.calls.clear();
-  s.PressButton(kNewGame);
+  s.PressButton(kNewGameSlot);
   EXPECT_EQ(g.GameState, kStateSetup);
   EXPECT_EQ(g.GameMode, kDoubles);
   EXPECT_EQ(TypesOf(g), (Types{1, 2, 4, 4}));
@@ -188,11 +181,11 @@ TEST(ClickWhenFinished, NewGameShowsTheSetupWithTheLastTypesAndMode) {
 TEST(ClickInSetup, NewGameResetsThePositionAndKeepsTheChoices) {
   Surface s;
   Game& g = s.game();
-  s.PressButton(kMode);
+  s.PressButton(kModeSlot);
   s.PressFace(2);
   s.fixture.Put(5, 5, 1);
   s.host.calls.clear();
-  s.PressButton(kNewGame);
+  s.PressButton(kNewGameSlot);
   EXPECT_EQ(g.GameState, kStateSetup);
   EXPECT_EQ(g.Board[1].at(5, 5), 0);
   EXPECT_EQ(g.GameMode, kDoubles);

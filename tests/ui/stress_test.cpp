@@ -1,6 +1,7 @@
 // The main window under a long run of random presses, keys and ticks, with Qt's own message
-// boxes open while Timer1 keeps ticking: nothing crashes or blocks, the match is sound after
-// every event, and both windows still respond at the end.
+// boxes open while Timer1 keeps ticking. The run is made once for the suite; each test then looks
+// at one thing: the match stayed sound after every event, the run reached the boxes it claims to
+// stress, and afterwards the buttons, the promotion question and the help window still work.
 
 #include <gtest/gtest.h>
 
@@ -25,9 +26,11 @@
 #include "game/position.h"
 #include "game/random.h"
 #include "game/seat.h"
+#include "surface/layout.h"
+#include "tests/support/positions.h"
 #include "ui/help_window.h"
-#include "ui/layout.h"
 #include "ui/main_window.h"
+#include "ui/message_texts.h"
 
 namespace korvani {
 namespace {
@@ -39,27 +42,14 @@ constexpr int kEvents = 6000;
 // Far quicker than the game's second, so that many ticks fall inside the boxes' own loops.
 constexpr int kFastTickMilliseconds = 3;
 
-// The press areas: a board cell, a hand cell, a face icon, a button slot.
-struct Area {
-  int left;
-  int top;
-  int size_x;
-  int size_y;
-};
-
 // Every cell a press can choose: the 81 board squares and the sixteen hand cells.
-std::vector<Area> Cells() {
-  std::vector<Area> cells;
+std::vector<Rect> Cells() {
+  std::vector<Rect> cells;
   for (int x = 1; x <= 9; ++x) {
-    for (int y = 1; y <= 9; ++y) {
-      cells.push_back({kLayout.CellX[x][y], kLayout.CellY[x][y], 32, 32});
-    }
+    for (int y = 1; y <= 9; ++y) cells.push_back(CellRect(x, y));
   }
   for (int kind : {Pawn, Silver, Rook, Gold}) {
-    for (int seat = 1; seat <= kSeats; ++seat) {
-      const int y = HandRow(static_cast<Seat>(seat));
-      cells.push_back({kLayout.CellX[kind][y], kLayout.CellY[kind][y], 32, 32});
-    }
+    for (const Seat seat : kAllSeats) cells.push_back(CellRect(kind, HandRow(seat)));
   }
   return cells;
 }
@@ -141,15 +131,23 @@ class BoxAnswerer : public QObject {
     }
   }
 
-  // Sorts the box by its text.
+  // Sorts the box by the message or question whose text it shows.
   void Count(const QString& text) {
-    if (text.startsWith(QStringLiteral("最初のプレイヤーは"))) {
-      ++counts_.announcements;
-    } else if (text == QStringLiteral("成りますか？")) {
+    for (int seat = 1; seat <= kSeats; ++seat) {
+      if (text == MessageText(Message{MessageKind::FirstSeat, seat})) {
+        ++counts_.announcements;
+        return;
+      }
+    }
+    for (MessageKind refusal :
+         {MessageKind::InCheck, MessageKind::PartnerInCheck, MessageKind::PawnDropMate}) {
+      if (text == MessageText(Message{refusal})) {
+        ++counts_.refusals;
+        return;
+      }
+    }
+    if (text == QuestionText(Question::Promote)) {
       ++counts_.promotion_questions;
-    } else if (text.endsWith(QStringLiteral("がかかっています")) ||
-               text == QStringLiteral("打ち歩詰めです")) {
-      ++counts_.refusals;
     } else {
       ++counts_.others;
     }
@@ -175,7 +173,7 @@ class Driver {
   std::string Step() {
     const int pick = random_(100);
     if (pick < 45) return PressCell();
-    if (pick < 55) return PressAt(InArea(Icon(1 + random_(kSeats))), "face");
+    if (pick < 55) return PressAt(InArea(IconRect(1 + random_(kSeats))), "face");
     if (pick < 65) return PressButton();
     if (pick < 69) return PressAt(QPoint(random_(kSurfaceSize), random_(kSurfaceSize)), "surface");
     if (pick < 72) return PressAt(OffSurface(), "off the surface");
@@ -248,20 +246,20 @@ class Driver {
 
   // A pixel well inside grid cell (x, y).
   QPoint InCell(QPoint cell) {
-    return InArea(
-        {kLayout.CellX[cell.x()][cell.y()] + 4, kLayout.CellY[cell.x()][cell.y()] + 4, 24, 24});
+    const Rect whole = CellRect(cell.x(), cell.y());
+    return InArea({whole.left + 4, whole.top + 4, 24, 24});
   }
 
   // A button slot; during play rarely the stop button, so that matches get far.
   std::string PressButton() {
     int slot = 1 + random_(3);
-    if (game_.InPlay() && slot == 1 && random_(10) != 0) slot = 2;
-    return PressAt(InArea({kLayout.ButtonX[slot], kLayout.ButtonY[slot], 40, 24}), "button");
+    if (game_.InPlay() && slot == kStopSlot && random_(10) != 0) slot = kNewGameSlot;
+    return PressAt(InArea(ButtonRect(slot)), "button");
   }
 
   // A pixel of `area`, both edges included.
-  QPoint InArea(const Area& area) {
-    return QPoint(area.left + random_(area.size_x + 1), area.top + random_(area.size_y + 1));
+  QPoint InArea(const Rect& area) {
+    return QPoint(area.left + random_(area.width + 1), area.top + random_(area.height + 1));
   }
 
   // A point just outside the surface on one of its four sides.
@@ -299,14 +297,11 @@ class Driver {
            std::to_string(at.y()) + ")";
   }
 
-  // The face icon of the seat.
-  static Area Icon(int seat) { return {kLayout.IconX[seat], kLayout.IconY[seat], 40, 40}; }
-
   Game& game_;
   TForm1& form_;
   TForm2& help_;
   Random random_;
-  const std::vector<Area> cells_;
+  const std::vector<Rect> cells_;
   int moves_ = 0;
 };
 
@@ -329,117 +324,167 @@ class QuietPlatformNotices {
 
 // Presses the middle of button slot 1..3; a box it opens is answered before the press returns.
 void PressButtonSlot(TForm1& form, int slot) {
-  QTest::mouseClick(&form.Image2(), Qt::LeftButton, Qt::NoModifier,
-                    QPoint(kLayout.ButtonX[slot] + 20, kLayout.ButtonY[slot] + 12));
+  const Pixel at = ButtonRect(slot).Centre();
+  QTest::mouseClick(&form.Image2(), Qt::LeftButton, Qt::NoModifier, QPoint(at.x, at.y));
 }
 
 // Presses the middle of grid cell (x, y).
 void PressCellCentre(TForm1& form, int x, int y) {
-  QTest::mouseClick(&form.Image2(), Qt::LeftButton, Qt::NoModifier,
-                    QPoint(kLayout.CellX[x][y] + 16, kLayout.CellY[x][y] + 16));
+  const Pixel at = CellRect(x, y).Centre();
+  QTest::mouseClick(&form.Image2(), Qt::LeftButton, Qt::NoModifier, QPoint(at.x, at.y));
 }
 
-TEST(WindowStress, RandomPressesKeysAndTicksWithRealBoxes) {
-  const QuietPlatformNotices quiet;
-  Game game(kGameSeed);
-  TForm1 form(game);  // Qt's own message boxes
-  TForm2 help;
-  form.SetHelpWindow(&help);
-  form.Timer1().setInterval(kFastTickMilliseconds);
-  form.show();
+// The one long run the suite's tests look at, and the windows it ran on, which live on.
+struct StressRun {
+  StressRun() : form(game), answerer(game) {
+    form.SetHelpWindow(&help);
+    form.Timer1().setInterval(kFastTickMilliseconds);
+    form.show();
+    help_text = help.RichEdit1().toPlainText();
+  }
 
-  // 1. The checks: after every event of the run, and after every real tick (connected after the
-  // window's own handler, so it runs once the tick is done), which inside a box must have left
-  // the match as the box found it.
-  BoxAnswerer answerer(game);
-  std::string tick_fault;
-  int real_ticks = 0;
-  int ticks_in_boxes = 0;
-  QObject::connect(&form.Timer1(), &QTimer::timeout, &answerer, [&] {
-    ++real_ticks;
-    if (QApplication::activeModalWidget() != nullptr) ++ticks_in_boxes;
-    answerer.CheckWaiting();
-    if (tick_fault.empty()) tick_fault = CheckInvariants(game);
-  });
-  Driver driver(game, form, help);
+  // Sends the run's events and checks after every one of them, and after every real tick
+  // (connected after the window's own handler, so it runs once the tick is done), which inside a
+  // box must have left the match as the box found it. Stops at the first fault.
+  void Run() {
+    std::string tick_fault;
+    QObject::connect(&form.Timer1(), &QTimer::timeout, &answerer, [&] {
+      ++real_ticks;
+      if (QApplication::activeModalWidget() != nullptr) ++ticks_in_boxes;
+      answerer.CheckWaiting();
+      if (tick_fault.empty()) tick_fault = CheckInvariants(game);
+    });
+    Driver driver(game, form, help);
+    for (int i = 0; i < kEvents && fault.empty(); ++i) {
+      const int state = game.GameState;
+      const bool in_play = game.InPlay();
+      const Position before = game.Board[1];
+      const std::string event = driver.Step();
+      const std::string after = "in event " + std::to_string(i) + ", " + event + ": ";
+      if (QApplication::activeModalWidget() != nullptr) {
+        fault = after + "a box was left open";
+      } else if (const std::string broken = CheckInvariants(game); !broken.empty()) {
+        fault = after + broken;
+      } else if (!tick_fault.empty()) {
+        fault = after + "after a real tick, " + tick_fault;
+      } else if (!answerer.fault().empty()) {
+        fault = after + "while a box was open, " + answerer.fault();
+      }
+      if (state == kStateSetup && game.InPlay()) ++games_started;
+      if (in_play && event.find("press") != std::string::npos && !(game.Board[1] == before)) {
+        ++human_moves;
+      }
+      if (state != kStateOver && game.GameState == kStateOver && game.Standing[3] != 0) {
+        ++games_played_out;
+      }
+    }
+    QObject::disconnect(&form.Timer1(), &QTimer::timeout, &answerer, nullptr);
+    computer_moves = driver.moves();
+  }
+
+  // Stops whatever runs and presses 新規: the setup screen again.
+  void BackToSetup() {
+    if (game.InPlay()) PressButtonSlot(form, kStopSlot);
+    PressButtonSlot(form, kNewGameSlot);
+  }
+
+  const QuietPlatformNotices quiet;
+  Game game{kGameSeed};
+  TForm1 form;  // Qt's own message boxes
+  TForm2 help;
+  QString help_text;  // as the help window showed it before the run
+  BoxAnswerer answerer;
+  std::string fault;  // the first fault, with the event that showed it; empty while sound
   int games_started = 0;
   int games_played_out = 0;
   int human_moves = 0;
-  for (int i = 0; i < kEvents; ++i) {
-    const int state = game.GameState;
-    const bool in_play = game.InPlay();
-    const Position before = game.Board[1];
-    const std::string event = driver.Step();
-    ASSERT_EQ(QApplication::activeModalWidget(), nullptr) << "a box left open by " << event;
-    const std::string fault = CheckInvariants(game);
-    ASSERT_EQ(fault, "") << "after event " << i << ", " << event;
-    ASSERT_EQ(tick_fault, "") << "after a real tick, by event " << i << ", " << event;
-    ASSERT_EQ(answerer.fault(), "") << "while a box was open, in event " << i << ", " << event;
-    if (state == kStateSetup && game.InPlay()) ++games_started;
-    if (in_play && event.find("press") != std::string::npos && !(game.Board[1] == before)) {
-      ++human_moves;
-    }
-    if (state != kStateOver && game.GameState == kStateOver && game.Standing[3] != 0) {
-      ++games_played_out;
-    }
+  int computer_moves = 0;  // by the run's own calls of Timer1Timer
+  int real_ticks = 0;
+  int ticks_in_boxes = 0;
+};
+
+class WindowStress : public ::testing::Test {
+ protected:
+  // One run for the whole suite: it takes seconds, and every test looks at its outcome.
+  static void SetUpTestSuite() {
+    run_ = new StressRun;
+    run_->Run();
   }
-  const BoxCounts& boxes = answerer.counts();
-  std::cout << "[ stress   ] " << kEvents << " events: " << games_started << " matches started, "
-            << games_played_out << " played out, " << human_moves << " human moves, "
-            << driver.moves() << " moves by direct ticks, " << real_ticks << " real ticks ("
-            << ticks_in_boxes << " inside boxes); boxes: " << boxes.announcements
-            << " announcements, " << boxes.promotion_questions << " promotion questions, "
-            << boxes.refusals << " refusals\n";
-  // The run opened the boxes and ticked inside them, so it stressed what it claims to.
+  static void TearDownTestSuite() {
+    delete run_;
+    run_ = nullptr;
+  }
+
+  static StressRun* run_;
+};
+
+StressRun* WindowStress::run_ = nullptr;
+
+TEST_F(WindowStress, EveryEventLeavesTheMatchSoundAndNoBoxOpen) { EXPECT_EQ(run_->fault, ""); }
+
+TEST_F(WindowStress, TheRunOpenedTheBoxesAndTickedInsideThem) {
+  const StressRun& run = *run_;
+  const BoxCounts& boxes = run.answerer.counts();
+  std::cout << "[ stress   ] " << kEvents << " events: " << run.games_started
+            << " matches started, " << run.games_played_out << " played out, " << run.human_moves
+            << " human moves, " << run.computer_moves << " moves by direct ticks, "
+            << run.real_ticks << " real ticks (" << run.ticks_in_boxes
+            << " inside boxes); boxes: " << boxes.announcements << " announcements, "
+            << boxes.promotion_questions << " promotion questions, " << boxes.refusals
+            << " refusals\n";
+  // So the run stressed what it claims to.
   EXPECT_GT(boxes.announcements, 0);
   EXPECT_GT(boxes.refusals, 0);
   EXPECT_EQ(boxes.others, 0);
-  EXPECT_GT(ticks_in_boxes, 0);
-  EXPECT_GT(games_played_out, 0);
+  EXPECT_GT(run.ticks_in_boxes, 0);
+  EXPECT_GT(run.games_played_out, 0);
+}
 
-  // 2. Form1 still responds: stop whatever runs, 新規, then the mode and start buttons.
+TEST_F(WindowStress, Form1StillAnswersItsButtons) {
+  StressRun& run = *run_;
+  Game& game = run.game;
+  // Stop whatever runs, 新規, then the mode and start buttons.
   if (game.InPlay()) {
-    PressButtonSlot(form, 1);
+    PressButtonSlot(run.form, kStopSlot);
     ASSERT_EQ(game.GameState, kStateOver);
   }
-  PressButtonSlot(form, 2);
+  PressButtonSlot(run.form, kNewGameSlot);
   ASSERT_EQ(game.GameState, kStateSetup);
   const int mode = game.GameMode;
-  PressButtonSlot(form, 3);
+  PressButtonSlot(run.form, kModeSlot);
   EXPECT_EQ(game.GameMode, mode == kSingles ? kDoubles : kSingles);
-  const int announcements = boxes.announcements;
-  PressButtonSlot(form, 1);
+  const int announcements = run.answerer.counts().announcements;
+  PressButtonSlot(run.form, kStartSlot);
   ASSERT_TRUE(game.InPlay());
-  EXPECT_EQ(boxes.announcements, announcements + 1);
+  EXPECT_EQ(run.answerer.counts().announcements, announcements + 1);
+}
 
-  // 3. A human move still goes through the real promotion question: seat 1's centre Pawn,
-  // moved up to (5, 4) by hand, takes seat 3's Pawn on (5, 3).
-  PressButtonSlot(form, 1);
-  PressButtonSlot(form, 2);
+TEST_F(WindowStress, AHumanMoveStillGoesThroughTheRealPromotionQuestion) {
+  StressRun& run = *run_;
+  Game& game = run.game;
+  run.BackToSetup();
   ASSERT_EQ(game.GameState, kStateSetup);
-  game.PlayerType[1] = kHuman;
-  game.Board[1].at(5, 7) = 0;
-  game.Board[1].at(5, 4) = PieceCode(0, Pawn);
-  game.GameState = TurnState(kBottomSeat);
-  game.ClickPhase = 0;
-  PressCellCentre(form, 5, 4);
+  testing::CentrePawnBeforePromotion(game);
+  PressCellCentre(run.form, 5, 4);
   EXPECT_EQ(game.ClickPhase, 1);
-  const int questions = boxes.promotion_questions;
-  PressCellCentre(form, 5, 3);
-  EXPECT_EQ(boxes.promotion_questions, questions + 1);
+  const int questions = run.answerer.counts().promotion_questions;
+  PressCellCentre(run.form, 5, 3);
+  EXPECT_EQ(run.answerer.counts().promotion_questions, questions + 1);
   EXPECT_EQ(game.Board[1].at(5, 4), 0);
   const int taker = game.Board[1].at(5, 3);
   EXPECT_TRUE(taker == PieceCode(0, Pawn) || taker == PieceCode(0, PromotedPawn)) << taker;
   EXPECT_EQ(game.Board[1].at(Pawn, HandRow(kBottomSeat)), 1);
   EXPECT_NE(game.GameState, kStatePlaying + 1);
   EXPECT_EQ(CheckInvariants(game), "");
+}
 
-  // 4. Form2 still shows on F1, the one help window with its text.
-  help.close();
-  ASSERT_FALSE(help.isVisible());
-  QTest::keyClick(&form, Qt::Key_F1);
-  EXPECT_TRUE(help.isVisible());
-  EXPECT_EQ(help.RichEdit1().toPlainText(), HelpText());
+TEST_F(WindowStress, F1StillShowsTheOneHelpWindowWithItsText) {
+  StressRun& run = *run_;
+  run.help.close();
+  ASSERT_FALSE(run.help.isVisible());
+  QTest::keyClick(&run.form, Qt::Key_F1);
+  EXPECT_TRUE(run.help.isVisible());
+  EXPECT_EQ(run.help.RichEdit1().toPlainText(), run.help_text);
 }
 
 }  // namespace
