@@ -21,7 +21,7 @@ static_assert(std::endian::native == std::endian::little,
 //
 // Each column's rows 1..8 are looked at as one 64-bit word: a byte equal to the King's code
 // becomes a zero byte after the XOR, and the lowest zero byte is the topmost King.
-bool FindKingSquare(const Position& board, int seat, int& king_x, int& king_y) {
+bool FindKingSquare(const Position& board, Seat seat, int& king_x, int& king_y) {
   const auto king = static_cast<uint8_t>(KingCode(seat));
   constexpr uint64_t kOnes = 0x0101010101010101ULL;
   constexpr uint64_t kHighs = 0x8080808080808080ULL;
@@ -69,7 +69,7 @@ inline constexpr LineSliderTable kLineSliders = DeriveLineSliders();
 // square is neither its owner's nor a FallenKing's, as its generated targets would say; reading
 // that off the table spares a copy of the level per neighbour. The answer alone is returned, so
 // the order of the looks does not matter.
-bool AttackedFrom(const Game& game, int level, int seat, int x0, int y0) {
+bool AttackedFrom(const Game& game, int level, Seat seat, int x0, int y0) {
   const int8_t* owners = game.OwnerMap[level].cell;
   const int8_t* board = game.Board[level].cell;
   const int square = SquareMapIndex(x0, y0);
@@ -129,15 +129,14 @@ bool AttackedFrom(const Game& game, int level, int seat, int x0, int y0) {
 // spares a copy of the level for every try of an escape. (king_x, king_y) is where the
 // rules' scan finds the King before the move; the scan is made again only when the move
 // changes a cell that holds or held the seat's King code, as no other cell can change its find.
-bool InCheckAfter(Game& game, int level, int seat, int from_x, int from_y, int to_x, int to_y,
-                  int king_x, int king_y) {
+bool InCheckAfter(Game& game, int level, Seat seat, Move move, int king_x, int king_y) {
   const Position& board = game.Board[level];
   const int king = KingCode(seat);
-  const int taken = board.at(to_x, to_y);
-  const int moved = board.at(from_x, from_y);
-  const PlayedMove played = PlayInPlace(game, level, seat, from_x, from_y, to_x, to_y, 0);
+  const int taken = board.at(move.to);
+  const int moved = board.at(move.from);
+  const PlayedMove played = PlayInPlace(game, level, seat, move);
   bool attacked = false;
-  if ((from_y <= 9 && moved == king) || taken == king || board.at(to_x, to_y) == king) {
+  if ((!move.IsDrop() && moved == king) || taken == king || board.at(move.to) == king) {
     int kx = 0;
     int ky = 0;
     attacked = FindKingSquare(board, seat, kx, ky) && AttackedFrom(game, level, seat, kx, ky);
@@ -150,8 +149,8 @@ bool InCheckAfter(Game& game, int level, int seat, int from_x, int from_y, int t
 
 }  // namespace
 
-bool InCheck(Game& game, int level, int seat) {
-  KORVANI_EXPECTS(level >= 1 && level <= 9 && IsSeat(seat));
+bool InCheck(Game& game, int level, Seat seat) {
+  KORVANI_EXPECTS(FitsScratch(level, kScratchDepth.InCheck) && IsSeat(seat));
   RefreshOwnerMap(game, level);
   int king_x = 0;
   int king_y = 0;
@@ -160,31 +159,29 @@ bool InCheck(Game& game, int level, int seat) {
   return AttackedFrom(game, level, seat, king_x, king_y);
 }
 
-bool InCheckWithKingAt(Game& game, int level, int seat, int king_x, int king_y) {
-  KORVANI_EXPECTS(level >= 1 && level <= 9 && IsSeat(seat));
+bool InCheckWithKingAt(Game& game, int level, Seat seat, Square king) {
+  KORVANI_EXPECTS(FitsScratch(level, kScratchDepth.InCheck) && IsSeat(seat));
   RefreshOwnerMap(game, level);
-  KORVANI_EXPECTS(king_x == 0 || (OnBoard(king_x, king_y) &&
-                                  game.Board[level].at(king_x, king_y) == KingCode(seat)));
-  if (king_x == 0) return false;
-  return AttackedFrom(game, level, seat, king_x, king_y);
+  KORVANI_EXPECTS(king.x == 0 ||
+                  (OnBoard(king.x, king.y) && game.Board[level].at(king) == KingCode(seat)));
+  if (king.x == 0) return false;
+  return AttackedFrom(game, level, seat, king.x, king.y);
 }
 
-bool AttacksSquare(Game& game, int level, int seat, int x, int y) {
-  KORVANI_EXPECTS(level >= 1 && level <= 9 && IsSeat(seat) && OnBoard(x, y));
+bool AttacksSquare(Game& game, int level, Seat seat, Square square) {
+  KORVANI_EXPECTS(FitsScratch(level, kScratchDepth.AttacksSquare) && IsSeat(seat) &&
+                  OnBoard(square.x, square.y));
   RefreshOwnerMap(game, level);
-  return AttackedFrom(game, level, seat, x, y);
+  return AttackedFrom(game, level, seat, square.x, square.y);
 }
 
-void BuildKingZone(Game& game, int level, int seat, int& king_x, int& king_y) {
-  KORVANI_EXPECTS(level >= 1 && level < kLevels && IsSeat(seat));
+Square BuildKingZone(Game& game, int level, Seat seat) {
+  KORVANI_EXPECTS(FitsScratch(level, kScratchDepth.BuildKingZone) && IsSeat(seat));
   SquareMap& zone = game.KingZone[level];
   zone.CopyFrom(game.KingZone[0]);
-  king_x = 0;
   int kx = 0;
   int ky = 0;
-  if (!FindKingSquare(game.Board[level], seat, kx, ky)) return;
-  king_x = kx;
-  king_y = ky;
+  if (!FindKingSquare(game.Board[level], seat, kx, ky)) return Square();
   for (int x = kx - 1; x <= kx + 1; ++x) {
     for (int y = ky - 1; y <= ky + 1; ++y) {
       if (OnBoard(x, y)) zone.at(x, y) = 1;
@@ -192,9 +189,12 @@ void BuildKingZone(Game& game, int level, int seat, int& king_x, int& king_y) {
   }
   for (int x = 1; x <= 9; ++x) zone.at(x, ky) = 1;
   for (int y = 1; y <= 9; ++y) zone.at(kx, y) = 1;
+  return Square(kx, ky);
 }
 
-ZoneSquares ListKingZone(int king_x, int king_y) {
+ZoneSquares ListKingZone(Square king) {
+  const int king_x = king.x;
+  const int king_y = king.y;
   ZoneSquares list;
   list.count = 0;
   if (king_x == 0) return list;
@@ -227,8 +227,8 @@ constexpr bool KingsStepEveryWay() {
 }
 static_assert(KingsStepEveryWay());
 
-bool CanEscape(Game& game, int level, int seat) {
-  KORVANI_EXPECTS(level >= 1 && level <= 7 && IsSeat(seat));
+bool CanEscape(Game& game, int level, Seat seat) {
+  KORVANI_EXPECTS(FitsScratch(level, kScratchDepth.CanEscape) && IsSeat(seat));
   const int trial = level + 1;
   CopyLevel(game, level, trial);
   RefreshOwnerMap(game, trial);
@@ -250,23 +250,23 @@ bool CanEscape(Game& game, int level, int seat) {
       const int d = std::countr_zero(around);
       const int o = owners[cell + kPositionStep[d]];
       if (o == seat || o == kNoOwner) continue;
-      const int tx = king_x + kDirectionDx[d];
-      const int ty = king_y + kDirectionDy[d];
-      if (!InCheckAfter(game, trial + 1, seat, king_x, king_y, tx, ty, king_x, king_y)) return true;
+      const Square to(king_x + kDirectionDx[d], king_y + kDirectionDy[d]);
+      if (!InCheckAfter(game, trial + 1, seat, Move(Square(king_x, king_y), to), king_x, king_y)) {
+        return true;
+      }
     }
   }
-  const ZoneSquares zone = ListKingZone(king_x, king_y);
+  const ZoneSquares zone = ListKingZone(Square(king_x, king_y));
   // Every other piece and hand kind of the seat, played out only onto the squares where an
   // answer to a check can land.
   auto escapes_from = [&](int x, int y) {
     if (game.OwnerMap[trial].at(x, y) != seat) return false;
-    GenerateTargets(game, trial, x, y);
+    GenerateTargets(game, trial, Square(x, y));
     const SquareMap& targets = game.MoveTargets[trial];
     for (int i = 0; i < zone.count; ++i) {
-      const int tx = zone.x[i];
-      const int ty = zone.y[i];
-      if (targets.at(tx, ty) != 1) continue;
-      if (!InCheckAfter(game, trial + 1, seat, x, y, tx, ty, king_x, king_y)) return true;
+      const Square to(zone.x[i], zone.y[i]);
+      if (targets.at(to.x, to.y) != 1) continue;
+      if (!InCheckAfter(game, trial + 1, seat, Move(Square(x, y), to), king_x, king_y)) return true;
     }
     return false;
   };

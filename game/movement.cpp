@@ -11,7 +11,9 @@ namespace korvani {
 
 namespace {
 
-void GenerateBoardTargets(Game& game, int level, int from_x, int from_y) {
+void GenerateBoardTargets(Game& game, int level, Square from) {
+  const int from_x = from.x;
+  const int from_y = from.y;
   const int8_t* owners = game.OwnerMap[level].cell;
   int8_t* targets = game.MoveTargets[level].cell;
   const int code = game.Board[level].at(from_x, from_y);
@@ -53,20 +55,21 @@ constexpr PawnDropRule kPawnDropRule[5] = {
     {true, 0}, {true, 1}, {false, 9}, {true, 9}, {false, 1},
 };
 
-void GenerateDropTargets(Game& game, int level, int kind, int hand_row) {
+void GenerateDropTargets(Game& game, int level, Square hand) {
   const Position& board = game.Board[level];
   SquareMap& targets = game.MoveTargets[level];
-  KORVANI_EXPECTS(kind >= 1 && kind <= 5 && board.at(kind, hand_row) > 0);
-  // 1. Every empty square.
+  const int kind = hand.HandKind();
+  KORVANI_EXPECTS(kind >= 1 && kind <= 5 && board.at(hand.x, hand.y) > 0);
+  // Every empty square.
   for (int x = 1; x <= 9; ++x) {
     for (int y = 1; y <= 9; ++y) {
       if (board.at(x, y) == 0) targets.at(x, y) = 1;
     }
   }
   if (kind != Pawn) return;
-  // 3. A Pawn: not on the last line, and never a second unpromoted Pawn of the same Facing
+  // A Pawn: not on the last line, and never a second unpromoted Pawn of the same Facing
   // in one line.
-  const int seat = hand_row - 9;
+  const Seat seat = hand.HandSeat();
   const PawnDropRule rule = kPawnDropRule[seat];
   const int own_pawn = PieceCode(Facing(seat), Pawn);
   for (int line = 1; line <= 9; ++line) {
@@ -91,18 +94,22 @@ void GenerateDropTargets(Game& game, int level, int kind, int hand_row) {
 
 }  // namespace
 
-void GenerateTargets(Game& game, int level, int from_x, int from_y) {
+void GenerateTargets(Game& game, int level, Square from) {
   KORVANI_EXPECTS(level >= 1 && level < kLevels);
-  KORVANI_EXPECTS(from_x >= 1 && from_x <= 9 && from_y >= 1 && from_y <= 13);
+  KORVANI_EXPECTS(from.x >= 1 && from.x <= 9 && from.y >= 1 && from.y <= 13);
   game.MoveTargets[level].CopyFrom(game.MoveTargets[0]);
-  if (from_y >= 10) {
-    GenerateDropTargets(game, level, from_x, from_y);
+  if (from.IsHand()) {
+    GenerateDropTargets(game, level, from);
   } else {
-    GenerateBoardTargets(game, level, from_x, from_y);
+    GenerateBoardTargets(game, level, from);
   }
 }
 
-int PromotionOption(const Game& game, int level, int from_x, int from_y, int to_x, int to_y) {
+int PromotionOption(const Game& game, int level, Square from, Square to) {
+  const int from_x = from.x;
+  const int from_y = from.y;
+  const int to_x = to.x;
+  const int to_y = to.y;
   KORVANI_EXPECTS(level >= 0 && level < kLevels && OnBoard(from_x, from_y) && OnBoard(to_x, to_y));
   const int v = game.Board[level].at(from_x, from_y);
   const int kind = KindOf(v);
@@ -131,51 +138,33 @@ int PromotionOption(const Game& game, int level, int from_x, int from_y, int to_
   return in_zone ? kMayPromote : kCannotPromote;
 }
 
-void ApplyMove(Game& game, int level, int seat, int from_x, int from_y, int to_x, int to_y,
-               int promote) {
-  KORVANI_EXPECTS(level >= 1 && level < kLevels && IsSeat(seat) && OnBoard(to_x, to_y));
-  Position& board = game.Board[level];
-  // 1. The captured piece enters the mover's hand unpromoted.
-  const int taken = board.at(to_x, to_y);
-  if (taken > 0) {
-    KORVANI_EXPECTS(KindOf(taken) != FallenKing);
-    board.at(HandKindOf(KindOf(taken)), HandRow(seat)) += 1;
-  }
-  if (from_y <= 9) {
-    // 2. A board move, promoted on request.
-    KORVANI_EXPECTS(board.at(from_x, from_y) != 0);
-    board.at(to_x, to_y) =
-        static_cast<int8_t>(board.at(from_x, from_y) + (promote == 1 ? kPromotionStep : 0));
-    board.at(from_x, from_y) = 0;
-  } else {
-    // 3. A drop takes the dropping seat's Facing, whoever's piece it once was.
-    KORVANI_EXPECTS(from_x >= 1 && from_x <= 5 && board.at(from_x, from_y) > 0);
-    board.at(from_x, from_y) -= 1;
-    board.at(to_x, to_y) = static_cast<int8_t>(PieceCode(Facing(seat), from_x));
-  }
-  MarkLevelChanged(game, level);
-}
-
-void PatchOwnerMap(Game& game, int level, int seat, int from_x, int from_y, int to_x, int to_y,
-                   int taken) {
+void PatchOwnerMap(Game& game, int level, Seat seat, Move move, int taken) {
+  const int from_x = move.from.x;
+  const int from_y = move.from.y;
+  const int to_x = move.to.x;
+  const int to_y = move.to.y;
   const Position& board = game.Board[level];
   Position& owners = game.OwnerMap[level];
   // The captured kind now has a count in the seat's hand row.
-  if (taken > 0) owners.at(HandKindOf(KindOf(taken)), HandRow(seat)) = static_cast<int8_t>(seat);
-  if (from_y <= 9) {
+  if (taken > 0) owners.at(Square::Hand(seat, HandKindOf(KindOf(taken)))) = seat;
+  if (!move.IsDrop()) {
     // A piece keeps its Facing when it moves or promotes, so it keeps its owner.
     owners.at(to_x, to_y) = owners.at(from_x, from_y);
     owners.at(from_x, from_y) = 0;
   } else {
     if (board.at(from_x, from_y) == 0) owners.at(from_x, from_y) = 0;
-    owners.at(to_x, to_y) = static_cast<int8_t>(OwnerOfCode(game, board.at(to_x, to_y)));
+    // A drop is never a FallenKing, so its owner is its Facing's.
+    owners.at(to_x, to_y) = OwnerOfPiece(game, board.at(to_x, to_y));
   }
   game.OwnerMapCurrent.Set(level, true);
 }
 
-PlayedMove PlayInPlace(Game& game, int level, int seat, int from_x, int from_y, int to_x, int to_y,
-                       int promote) {
+PlayedMove PlayInPlace(Game& game, int level, Seat seat, Move move) {
   KORVANI_EXPECTS(game.OwnerMapCurrent[level]);
+  const int from_x = move.from.x;
+  const int from_y = move.from.y;
+  const int to_x = move.to.x;
+  const int to_y = move.to.y;
   const int8_t* board = game.Board[level].cell;
   const int8_t* owners = game.OwnerMap[level].cell;
   PlayedMove played;
@@ -193,8 +182,8 @@ PlayedMove PlayInPlace(Game& game, int level, int seat, int from_x, int from_y, 
     played.hand_count = board[played.hand];
     played.hand_owner = owners[played.hand];
   }
-  ApplyMove(game, level, seat, from_x, from_y, to_x, to_y, promote);
-  PatchOwnerMap(game, level, seat, from_x, from_y, to_x, to_y, taken);
+  ApplyMove(game, level, seat, move);
+  PatchOwnerMap(game, level, seat, move, taken);
   return played;
 }
 
@@ -212,15 +201,13 @@ void TakeBack(Game& game, const PlayedMove& played) {
   game.OwnerMapCurrent.Set(played.level, true);
 }
 
-void PlayOnNextLevel(Game& game, int level, int seat, int from_x, int from_y, int to_x, int to_y,
-                     int promote) {
+void PlayOnNextLevel(Game& game, int level, Seat seat, Move move) {
   KORVANI_EXPECTS(level >= 1 && level + 1 < kLevels);
   const int next = level + 1;
-  const int taken = game.Board[level].at(to_x, to_y);
+  const int taken = game.Board[level].at(move.to);
   CopyLevel(game, level, next);
-  ApplyMove(game, next, seat, from_x, from_y, to_x, to_y, promote);
-  if (game.OwnerMapCurrent[level])
-    PatchOwnerMap(game, next, seat, from_x, from_y, to_x, to_y, taken);
+  ApplyMove(game, next, seat, move);
+  if (game.OwnerMapCurrent[level]) PatchOwnerMap(game, next, seat, move, taken);
 }
 
 }  // namespace korvani

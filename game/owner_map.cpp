@@ -15,7 +15,8 @@ constexpr FacingSeatTable DeriveFacingSeats() {
   FacingSeatTable t{};
   for (int code = 1; code < 40; ++code) {
     if (KindOf(code) == 0) continue;
-    t.seat[code] = static_cast<int8_t>(KindOf(code) == FallenKing ? kNoOwner : FacingOf(code) + 1);
+    t.seat[code] =
+        static_cast<int8_t>(KindOf(code) == FallenKing ? kNoOwner : SeatOfFacing(FacingOf(code)));
   }
   return t;
 }
@@ -23,16 +24,14 @@ constexpr FacingSeatTable DeriveFacingSeats() {
 inline constexpr FacingSeatTable kFacingSeats = DeriveFacingSeats();
 
 // The controller of each Facing seat's pieces, indexed by the table above: 0 and 5 map to
-// themselves. One lookup only: a mater that was mated since keeps the pieces it took.
+// themselves.
 struct Controllers {
   int8_t of[6];
 };
 
 Controllers LiveControllers(const Game& game) {
-  Controllers c{{0, 1, 2, 3, 4, static_cast<int8_t>(kNoOwner)}};
-  for (int seat = 1; seat <= 4; ++seat) {
-    if (game.MatedBy[seat] != 0) c.of[seat] = game.MatedBy[seat];
-  }
+  Controllers c{{0, 0, 0, 0, 0, static_cast<int8_t>(kNoOwner)}};
+  for (const Seat seat : kAllSeats) c.of[seat] = OwnerOfSeat(game, seat);
   return c;
 }
 
@@ -47,7 +46,9 @@ void FillOwnerMap(const Game& game, const Position& board, Position& owners) {
       out[y] = controllers.of[kFacingSeats.seat[v]];
     }
     // Hand rows: columns 1..5 hold the counts of the kinds; 6..9 are always empty.
-    for (int y = 9; y < 13; ++y) out[y] = static_cast<int8_t>(x <= 5 && column[y] > 0 ? y - 8 : 0);
+    for (int y = 9; y < 13; ++y) {
+      out[y] = static_cast<int8_t>(x <= 5 && column[y] > 0 ? SeatOfHandRow(y + 1) : kNoSeat);
+    }
   }
 }
 
@@ -63,13 +64,6 @@ bool OwnerMapMatchesBoard(const Game& game, int level) {
   Position fresh;
   FillOwnerMap(game, game.Board[level], fresh);
   return fresh == game.OwnerMap[level];
-}
-
-int OwnerOfCode(const Game& game, int code) {
-  KORVANI_EXPECTS(IsBoardCode(code));
-  const int seat = kFacingSeats.seat[code];
-  if (seat == 0 || seat == kNoOwner || game.MatedBy[seat] == 0) return seat;
-  return game.MatedBy[seat];
 }
 
 }  // namespace korvani

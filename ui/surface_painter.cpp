@@ -69,7 +69,7 @@ void SurfacePainter::RedrawAll(const Game& game, qreal device_pixel_ratio) {
       if (count < 1) continue;
       const int px = kLayout.CellX[kind][y];
       const int py = kLayout.CellY[kind][y];
-      DrawPiece(painter, (y - 10) * 10 + kind, px, py);
+      DrawPiece(painter, PieceCode(Facing(SeatOfHandRow(y)), kind), px, py);
       if (count >= 2) {
         const QString digits = QString::number(count);
         DrawText(painter, count_font_, Qt::white, px + 21, py + 21, digits);
@@ -78,7 +78,7 @@ void SurfacePainter::RedrawAll(const Game& game, qreal device_pixel_ratio) {
     }
   }
 
-  // 4.-6.
+  // The faces, then the standings once a game is over, then the buttons.
   DrawPlayerIcons(painter, game);
   if (game.GameState == kStateOver) DrawStandings(painter, game);
   DrawButtons(painter, game);

@@ -87,8 +87,7 @@ TEST(AdvanceTurn, TurnOrder) {
     f.Turn(c.mover);
     Game& g = f.game();
     g.ClickPhase = 1;
-    g.MoveToX = 5;
-    g.MoveToY = 3;
+    g.ChosenMove.to = Square(5, 3);
     const Position before = g.Board[1];
     ScriptedHost host;
     AdvanceTurn(g, host);
@@ -125,7 +124,7 @@ TEST(AdvanceTurn, AMateOnTheSpot_TheTurnGoesOnFromTheVictim) {
     Fixture f;
     // The victim's King in the corner under seat 1's Dragon, which seat 1's Rook guards.
     f.Put(2, 2, 8).Put(2, 9, 3);
-    for (int seat = 1; seat <= 4; ++seat) {
+    for (const Seat seat : kAllSeats) {
       if (seat == c.victim) {
         f.Put(1, 1, KingCode(seat));
       } else {
@@ -134,8 +133,7 @@ TEST(AdvanceTurn, AMateOnTheSpot_TheTurnGoesOnFromTheVictim) {
     }
     f.Hand(c.victim, Silver, 1).Hand(c.victim, Pawn, 2).Hand(1, Pawn, 1).Turn(1);
     Game& g = f.game();
-    g.MoveToX = 2;
-    g.MoveToY = 2;
+    g.ChosenMove.to = Square(2, 2);
     ScriptedHost host;
     AdvanceTurn(g, host);
     const Position& b = g.Board[1];
@@ -143,10 +141,10 @@ TEST(AdvanceTurn, AMateOnTheSpot_TheTurnGoesOnFromTheVictim) {
     EXPECT_EQ(g.MatedBy[c.victim], 1) << c.victim;
     EXPECT_EQ(g.Standing[4], c.victim) << c.victim;
     EXPECT_EQ(g.Standing[3], 0) << c.victim;
-    EXPECT_EQ(b.at(Silver, HandRow(1)), 1) << c.victim;
-    EXPECT_EQ(b.at(Pawn, HandRow(1)), 3) << c.victim;
-    EXPECT_EQ(b.at(Silver, HandRow(c.victim)), 0) << c.victim;
-    EXPECT_EQ(b.at(Pawn, HandRow(c.victim)), 0) << c.victim;
+    EXPECT_EQ(b.at(Silver, HandRow(kBottomSeat)), 1) << c.victim;
+    EXPECT_EQ(b.at(Pawn, HandRow(kBottomSeat)), 3) << c.victim;
+    EXPECT_EQ(b.at(Silver, HandRow(static_cast<Seat>(c.victim))), 0) << c.victim;
+    EXPECT_EQ(b.at(Pawn, HandRow(static_cast<Seat>(c.victim))), 0) << c.victim;
     EXPECT_EQ(g.GameState, kStatePlaying + c.next) << c.victim;
     EXPECT_EQ(host.calls, (Calls{"RedrawAll", "HighlightCell 2 2"})) << c.victim;
   }
@@ -156,13 +154,13 @@ TEST(MarkMated, TurnsTheFirstKingOfEachColumnAndTakesTheLowestFreePlace) {
   Fixture f;
   f.Put(3, 2, 24).Put(3, 6, 24).Put(7, 8, 24).Put(5, 5, 4);
   Game& g = f.game();
-  MarkMated(g, 1, 3);
+  MarkMated(g, 1, Seat{3});
   EXPECT_EQ(g.Board[1].at(3, 2), 29);
   EXPECT_EQ(g.Board[1].at(3, 6), 24);
   EXPECT_EQ(g.Board[1].at(7, 8), 29);
   EXPECT_EQ(g.Board[1].at(5, 5), 4);
-  MarkMated(g, 1, 1);
-  MarkMated(g, 1, 2);
+  MarkMated(g, 1, Seat{1});
+  MarkMated(g, 1, Seat{2});
   EXPECT_EQ(g.Standing[4], 3);
   EXPECT_EQ(g.Standing[3], 1);
   EXPECT_EQ(g.Standing[2], 2);

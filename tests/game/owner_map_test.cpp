@@ -18,22 +18,24 @@ using testing::Fixture;
 // Plays every move and drop of the seat from level 1 on level 2, with both promotion choices
 // where the rules give one, and checks that the patched map equals a rebuild. Returns the
 // number of moves checked.
-int CheckEveryMoveOfSeat(Game& g, int seat) {
+int CheckEveryMoveOfSeat(Game& g, Seat seat) {
   int checked = 0;
   BuildOwnerMap(g, 1);
   for (int x = 1; x <= 9; ++x) {
     for (int y = 1; y <= 13; ++y) {
       if (g.OwnerMap[1].at(x, y) != seat) continue;
-      GenerateTargets(g, 1, x, y);
+      const Square from(x, y);
+      GenerateTargets(g, 1, from);
       const SquareMap targets = g.MoveTargets[1];
       for (int tx = 1; tx <= 9; ++tx) {
         for (int ty = 1; ty <= 9; ++ty) {
           if (targets.at(tx, ty) != 1) continue;
-          const int option = y <= 9 ? PromotionOption(g, 1, x, y, tx, ty) : kCannotPromote;
+          const Square to(tx, ty);
+          const int option = from.IsHand() ? kCannotPromote : PromotionOption(g, 1, from, to);
           for (int promote = 0; promote <= 1; ++promote) {
             if (promote == 0 && option == kMustPromote) continue;
             if (promote == 1 && option == kCannotPromote) continue;
-            PlayOnNextLevel(g, 1, seat, x, y, tx, ty, promote);
+            PlayOnNextLevel(g, 1, seat, Move(from, to, promote));
             EXPECT_TRUE(g.OwnerMapCurrent[2]);
             EXPECT_TRUE(OwnerMapMatchesBoard(g, 2))
                 << "seat " << seat << " from " << x << "," << y << " to " << tx << "," << ty;
@@ -53,7 +55,7 @@ TEST(OwnerMap, PatchedOnEveryMoveEqualsARebuildOnRandomPlay) {
     Fixture f;
     f.Initial();
     Game& g = f.game();
-    int seat = 1 + r(4);
+    Seat seat = static_cast<Seat>(1 + r(4));
     for (int ply = 0; ply < 60; ++ply) {
       // Now and then a seat is handed over, so taken-over pieces and hands appear.
       if (ply == 30 && game_index % 2 == 0) f.Mated(NextSeat(seat), seat);
@@ -77,10 +79,10 @@ TEST(OwnerMap, CurrentOnlyUntilTheBoardOrTheMatesChange) {
   EXPECT_TRUE(g.OwnerMapCurrent[3]);
   EXPECT_TRUE(g.OwnerMap[3] == g.OwnerMap[1]);
   // ApplyMove alone does not patch the map, so it leaves the level stale.
-  ApplyMove(g, 3, 1, 5, 7, 5, 6, 0);
+  ApplyMove(g, 3, kBottomSeat, Move(Square(5, 7), Square(5, 6)));
   EXPECT_FALSE(g.OwnerMapCurrent[3]);
   // Nor does a stale level make a current copy.
-  PlayOnNextLevel(g, 3, 1, 5, 6, 5, 5, 0);
+  PlayOnNextLevel(g, 3, kBottomSeat, Move(Square(5, 6), Square(5, 5)));
   EXPECT_FALSE(g.OwnerMapCurrent[4]);
   RefreshOwnerMap(g, 4);
   EXPECT_TRUE(OwnerMapMatchesBoard(g, 4));

@@ -12,7 +12,7 @@ void CentrePawnBeforePromotion(Game& game) {
   game.Board[1].at(5, 7) = 0;
   game.Board[1].at(5, 4) = PieceCode(0, Pawn);
   game.PlayerType[1] = kHuman;
-  game.GameState = kStatePlaying + 1;
+  game.GameState = TurnState(kBottomSeat);
   game.ClickPhase = 0;
 }
 

@@ -117,7 +117,7 @@ TEST(Image2MouseDown, PressesThatDoNothing) {
   for (const Case& c : cases) {
     Surface s;
     Game& g = s.game();
-    g.GameState = static_cast<int8_t>(c.state);
+    g.GameState = static_cast<GameState>(c.state);
     const Types types = TypesOf(g);
     const int mode = g.GameMode;
     s.controller.Image2MouseDown(c.px, c.py);
@@ -163,7 +163,7 @@ TEST(ClickWhenFinished, NewGameShowsTheSetupWithTheLastTypesAndMode) {
   s.PressButton(kStartSlot);
   ASSERT_TRUE(g.InPlay());
   s.fixture.Put(5, 5, 1).Mated(2, 1);  // the game went on for a while
-  g.Standing[4] = 2;
+  g.Standing[4] = kLeftSeat;
   s.PressButton(kStopSlot);
   ASSERT_EQ(g.GameState, kStateOver);
   s.host.calls.clear();

@@ -154,7 +154,7 @@ TEST_F(SurfacePainterTest, TurnMarkerFramesOnlyTheSeatToMoveInPlay) {
        {Case{10, 0}, Case{21, 1}, Case{22, 2}, Case{23, 3}, Case{24, 4}, Case{30, 0}}) {
     Fixture f;
     f.Initial();
-    f.game().GameState = static_cast<int8_t>(c.state);
+    f.game().GameState = static_cast<GameState>(c.state);
     const QImage& s = Paint(f.game());
     for (int seat = 1; seat <= 4; ++seat) {
       for (const QRect& strip : MarkerRing(seat)) {
@@ -181,7 +181,7 @@ TEST_F(SurfacePainterTest, ButtonsFollowTheStateAndMode) {
   for (const Case& c : cases) {
     Fixture f;
     f.Initial().Mode(c.mode);
-    f.game().GameState = static_cast<int8_t>(c.state);
+    f.game().GameState = static_cast<GameState>(c.state);
     const QImage& s = Paint(f.game());
     for (int slot = 1; slot <= 3; ++slot) {
       const int image = c.images[slot - 1];
@@ -295,13 +295,13 @@ TEST_F(SurfacePainterTest, StandingsOnlyAfterAFinishedGame) {
     Game& game = f.game();
     for (const auto& mate : c.mated) {
       if (mate[0] == 0) continue;
-      MarkMated(game, 1, mate[0]);
-      game.MatedBy[mate[0]] = static_cast<int8_t>(mate[1]);
+      MarkMated(game, 1, static_cast<Seat>(mate[0]));
+      game.MatedBy[mate[0]] = static_cast<Seat>(mate[1]);
     }
     // The same position without places, to see what the labels add.
     Game bare = game;
     bare.GameState = kStateOver;
-    for (int place = 1; place <= 4; ++place) bare.Standing[place] = 0;
+    for (int place = 1; place <= 4; ++place) bare.Standing[place] = kNoSeat;
     const QImage without = Paint(bare);
     ScriptedHost host;
     if (c.finished) {
@@ -324,12 +324,12 @@ TEST_F(SurfacePainterTest, PlaceLabelsCastAWhiteShadowTwoPixelsDownAndRight) {
   f.Initial().Turn(1);
   Game& game = f.game();
   for (const auto& [seat, by] : {std::pair{4, 2}, std::pair{2, 1}}) {
-    MarkMated(game, 1, seat);
-    game.MatedBy[seat] = static_cast<int8_t>(by);
+    MarkMated(game, 1, static_cast<Seat>(seat));
+    game.MatedBy[seat] = static_cast<Seat>(by);
   }
   Game bare = game;
   bare.GameState = kStateOver;
-  for (int place = 1; place <= 4; ++place) bare.Standing[place] = 0;
+  for (int place = 1; place <= 4; ++place) bare.Standing[place] = kNoSeat;
   const QImage without = Paint(bare);
   ScriptedHost host;
   FinishGame(game, host);
@@ -358,8 +358,8 @@ TEST_F(SurfacePainterTest, DoublesLabelsTheWinningPairAlike) {
   f.Initial().Mode(kDoubles).Turn(2);
   Game& game = f.game();
   for (int seat = 1; seat <= 4; ++seat) game.PlayerType[seat] = kHuman;
-  MarkMated(game, 1, 1);
-  game.MatedBy[1] = 2;
+  MarkMated(game, 1, kBottomSeat);
+  game.MatedBy[1] = kLeftSeat;
   ScriptedHost host;
   FinishGame(game, host);
   ASSERT_EQ(game.Standing[3], 1);

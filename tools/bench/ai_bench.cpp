@@ -23,14 +23,14 @@ using Rows = int8_t[13][9];
 
 struct BenchPosition {
   const char* name;
-  int seat_to_move;
+  Seat seat_to_move;
   Rows rows;
 };
 
 // clang-format off
 constexpr BenchPosition kPositions[] = {
     // The opening (game seed 1, after 8 plies).
-    {"opening", 2, {
+    {"opening", kLeftSeat, {
         {0, 0, 22, 0, 24, 25, 22, 0, 0},
         {0, 0, 0, 21, 23, 21, 0, 0, 0},
         {12, 0, 25, 0, 21, 0, 0, 0, 32},
@@ -46,7 +46,7 @@ constexpr BenchPosition kPositions[] = {
         {0, 0, 0, 0, 0, 0, 0, 0, 0},
     }},
     // A middle game, every seat holding pieces in hand (game seed 1, after 35 plies).
-    {"middle game, hands", 1, {
+    {"middle game, hands", kBottomSeat, {
         {0, 0, 0, 0, 24, 25, 22, 0, 0},
         {0, 0, 23, 0, 0, 0, 0, 0, 0},
         {12, 0, 0, 21, 21, 0, 0, 0, 0},
@@ -62,7 +62,7 @@ constexpr BenchPosition kPositions[] = {
         {1, 0, 0, 0, 0, 0, 0, 0, 0},
     }},
     // The seat to move in check (game seed 3, after 20 plies).
-    {"in check", 3, {
+    {"in check", kTopSeat, {
         {0, 0, 22, 25, 24, 0, 22, 0, 0},
         {0, 0, 0, 0, 0, 12, 0, 0, 0},
         {15, 0, 0, 0, 0, 0, 0, 35, 32},
@@ -78,7 +78,7 @@ constexpr BenchPosition kPositions[] = {
         {0, 0, 0, 0, 1, 0, 0, 0, 0},
     }},
     // Near mate: the seat to move can mate another in one (game seed 1, after 40 plies).
-    {"near mate", 2, {
+    {"near mate", kLeftSeat, {
         {0, 0, 0, 0, 24, 25, 22, 0, 0},
         {0, 0, 0, 0, 0, 0, 0, 0, 0},
         {0, 12, 0, 21, 32, 0, 0, 0, 0},
@@ -106,8 +106,8 @@ void SetUp(Game& game, const BenchPosition& position, int strength) {
   }
   MarkLevelChanged(game, 1);
   game.GameMode = kSingles;
-  game.GameState = static_cast<int8_t>(kStatePlaying + position.seat_to_move);
-  for (int seat = 1; seat <= 4; ++seat) game.PlayerType[seat] = static_cast<int8_t>(strength);
+  game.GameState = TurnState(position.seat_to_move);
+  for (const Seat seat : kAllSeats) game.PlayerType[seat] = static_cast<PlayerType>(strength);
 }
 
 // The candidates a search of the seat to move scores when nothing ends it early.
@@ -118,7 +118,7 @@ int CountCandidates(Game& game) {
   for (int x = 1; x <= 9; ++x) {
     for (int y = 1; y <= 13; ++y) {
       if (game.OwnerMap[1].at(x, y) != mover) continue;
-      AnyTry(game, 1, x, y, nullptr, [&](int, int, int) {
+      AnyTry(game, 1, Square(x, y), nullptr, [&](Move) {
         ++count;
         return false;
       });
