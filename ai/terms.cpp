@@ -56,10 +56,11 @@ constexpr CodeValueTable DeriveCodeValues() {
 inline constexpr CodeValueTable kCodeValues = DeriveCodeValues();
 
 // The larger of r and what one attacked piece of value v puts at stake: all of it when nobody
-// defends it, half when someone does.
+// defends it, half when someone does. That is the larger of r and v or v / 2, so a square with
+// nothing at stake can pass v = 0, which spares the scans a branch per square.
 int LargerStake(int r, int v, bool defended) {
-  if (!defended) return r < v ? v : r;
-  return 2 * r < v ? v / 2 : r;
+  const int stake = defended ? v / 2 : v;
+  return r < stake ? stake : r;
 }
 
 }  // namespace
@@ -152,14 +153,17 @@ void BuildEnemyAttack(Game& game, int level, Seat seat) {
 
 int HangingOwn(const Game& game, int level, Seat seat) {
   KORVANI_EXPECTS(level >= 1 && level < kLevels && IsSeat(seat));
+  const int8_t* owners = game.OwnerMap[level].cell;
+  const int8_t* board = game.Board[level].cell;
+  const int8_t* attackers = game.EnemyAttackCount[level].cell;
+  const int8_t* defenders = game.OwnAttackCount[level].cell;
   int r = 0;
   for (int x = 1; x <= 9; ++x) {
     for (int y = 1; y <= 9; ++y) {
-      if (game.OwnerMap[level].at(x, y) != seat || game.EnemyAttackCount[level].at(x, y) <= 0) {
-        continue;
-      }
-      const int v = kCodeValues.value[game.Board[level].at(x, y)];
-      r = LargerStake(r, v, game.OwnAttackCount[level].at(x, y) != 0);
+      const int cell = PositionIndex(x, y);
+      const int square = SquareMapIndex(x, y);
+      const bool at_stake = owners[cell] == seat && attackers[square] > 0;
+      r = LargerStake(r, at_stake ? kCodeValues.value[board[cell]] : 0, defenders[square] != 0);
     }
   }
   return r;
@@ -167,15 +171,17 @@ int HangingOwn(const Game& game, int level, Seat seat) {
 
 int HangingEnemy(const Game& game, int level, Seat seat) {
   KORVANI_EXPECTS(level >= 1 && level < kLevels && IsSeat(seat));
+  const int8_t* owners = game.OwnerMap[level].cell;
+  const int8_t* board = game.Board[level].cell;
+  const int8_t* attackers = game.OwnAttackCount[level].cell;
+  const int8_t* defenders = game.EnemyAttackCount[level].cell;
   int r = 0;
   for (int x = 1; x <= 9; ++x) {
     for (int y = 1; y <= 9; ++y) {
-      if (!IsOtherSeat(game.OwnerMap[level].at(x, y), seat) ||
-          game.OwnAttackCount[level].at(x, y) <= 0) {
-        continue;
-      }
-      const int v = kCodeValues.value[game.Board[level].at(x, y)];
-      r = LargerStake(r, v, game.EnemyAttackCount[level].at(x, y) != 0);
+      const int cell = PositionIndex(x, y);
+      const int square = SquareMapIndex(x, y);
+      const bool at_stake = IsOtherSeat(owners[cell], seat) && attackers[square] > 0;
+      r = LargerStake(r, at_stake ? kCodeValues.value[board[cell]] : 0, defenders[square] != 0);
     }
   }
   return r;
