@@ -16,7 +16,8 @@ namespace {
 
 // Adds 1 to `counts` on every square the board piece on (x, y) reaches: one step where its
 // pattern says 1, a slide up to and including the first occupied square where it says 2.
-void AddReach(const Game& game, int level, Square from, SquareMap& counts) {
+[[gnu::always_inline]] inline void AddReach(const Game& game, int level, Square from,
+                                            SquareMap& counts) {
   if (from.IsHand()) return;
   const int x = from.x;
   const int y = from.y;
@@ -56,8 +57,7 @@ constexpr CodeValueTable DeriveCodeValues() {
 inline constexpr CodeValueTable kCodeValues = DeriveCodeValues();
 
 // The larger of r and what one attacked piece of value v puts at stake: all of it when nobody
-// defends it, half when someone does. That is the larger of r and v or v / 2, so a square with
-// nothing at stake can pass v = 0, which spares the scans a branch per square.
+// defends it, half when someone does.
 int LargerStake(int r, int v, bool defended) {
   const int stake = defended ? v / 2 : v;
   return r < stake ? stake : r;
@@ -162,8 +162,8 @@ int HangingOwn(const Game& game, int level, Seat seat) {
     for (int y = 1; y <= 9; ++y) {
       const int cell = PositionIndex(x, y);
       const int square = SquareMapIndex(x, y);
-      const bool at_stake = owners[cell] == seat && attackers[square] > 0;
-      r = LargerStake(r, at_stake ? kCodeValues.value[board[cell]] : 0, defenders[square] != 0);
+      if (owners[cell] != seat || attackers[square] <= 0) continue;
+      r = LargerStake(r, kCodeValues.value[board[cell]], defenders[square] != 0);
     }
   }
   return r;
@@ -180,8 +180,8 @@ int HangingEnemy(const Game& game, int level, Seat seat) {
     for (int y = 1; y <= 9; ++y) {
       const int cell = PositionIndex(x, y);
       const int square = SquareMapIndex(x, y);
-      const bool at_stake = IsOtherSeat(owners[cell], seat) && attackers[square] > 0;
-      r = LargerStake(r, at_stake ? kCodeValues.value[board[cell]] : 0, defenders[square] != 0);
+      if (!IsOtherSeat(owners[cell], seat) || attackers[square] <= 0) continue;
+      r = LargerStake(r, kCodeValues.value[board[cell]], defenders[square] != 0);
     }
   }
   return r;
