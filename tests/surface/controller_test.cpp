@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "game/piece.h"
+#include "game/seat.h"
 #include "game/setup.h"
 #include "surface/layout.h"
 #include "tests/support/fixture.h"
@@ -135,6 +137,32 @@ TEST(Image2MouseDown, AHumanSeatsPressReachesTheMoveEntry) {
   s.PressCell(5, 7);
   EXPECT_EQ(s.game().ClickPhase, 1);
   EXPECT_EQ(s.host.calls, (Calls{"RedrawAll", "HighlightCell 5 7"}));
+}
+
+TEST(Image2MouseDown, APersonChoosesAndDropsAKingInHandAtEverySeat) {
+  // The initial position with a King taken from another seat in every hand; the centre is free.
+  for (int seat = 1; seat <= kSeats; ++seat) {
+    Surface s;
+    Game& g = s.game();
+    for (int holder = 1; holder <= kSeats; ++holder) s.fixture.Hand(holder, King, 1);
+    g.PlayerType[seat] = kHuman;
+    s.fixture.Turn(seat);
+    // A press a person can make: on the surface.
+    const Pixel king = CellRect(King, HandRow(seat)).Centre();
+    ASSERT_TRUE((Rect{0, 0, kSurfaceSize - 1, kSurfaceSize - 1}.Contains(king))) << seat;
+    s.Press(king);
+    EXPECT_EQ(g.ClickPhase, 1) << seat;
+    EXPECT_EQ(g.MoveFromX, King) << seat;
+    EXPECT_EQ(g.MoveFromY, HandRow(seat)) << seat;
+    EXPECT_EQ(s.host.calls,
+              (Calls{"RedrawAll", "HighlightCell 4 " + std::to_string(HandRow(seat))}))
+        << seat;
+    s.PressCell(5, 5);
+    EXPECT_EQ(g.Board[1].at(5, 5), PieceCode(Facing(seat), King)) << seat;
+    EXPECT_EQ(g.Board[1].at(King, HandRow(seat)), 0) << seat;
+    EXPECT_EQ(g.GameState, kStatePlaying + NextSeat(seat)) << seat;
+    EXPECT_TRUE(s.host.messages.empty()) << seat;
+  }
 }
 
 TEST(ClickInPlay, TheStopButtonEndsTheGameWhereItStands) {

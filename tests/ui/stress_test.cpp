@@ -42,13 +42,13 @@ constexpr int kEvents = 6000;
 // Far quicker than the game's second, so that many ticks fall inside the boxes' own loops.
 constexpr int kFastTickMilliseconds = 3;
 
-// Every cell a press can choose: the 81 board squares and the sixteen hand cells.
+// Every cell a press can choose: the 81 board squares and the twenty hand cells.
 std::vector<Rect> Cells() {
   std::vector<Rect> cells;
   for (int x = 1; x <= 9; ++x) {
     for (int y = 1; y <= 9; ++y) cells.push_back(CellRect(x, y));
   }
-  for (int kind : {Pawn, Silver, Rook, Gold}) {
+  for (int kind : {Pawn, Silver, Rook, King, Gold}) {
     for (int seat = 1; seat <= kSeats; ++seat) cells.push_back(CellRect(kind, HandRow(seat)));
   }
   return cells;
