@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "ai/tries.h"
 #include "flow/turns.h"
 #include "game/check.h"
 #include "game/movement.h"
@@ -27,14 +28,15 @@ int AskPromotion(Host& host) {
   return kMayPromote;
 }
 
-// The refusal of the move now on level 2, or none when it stands: the mover's King attacked; in
-// doubles the partner's King attacked, by anyone; a Pawn drop that leaves some seat mated.
-std::optional<Message> Refusal(Game& game, int mover) {
+// The refusal of the move from (from_x, from_y) now on level 2, or none when it stands: the
+// mover's King attacked; in doubles the partner's King attacked, by anyone; a Pawn drop that
+// leaves some seat mated.
+std::optional<Message> Refusal(Game& game, int mover, int from_x, int from_y) {
   if (InCheck(game, 2, mover)) return Message{MessageKind::InCheck};
   if (game.GameMode == kDoubles && InCheck(game, 2, Partner(mover))) {
     return Message{MessageKind::PartnerInCheck};
   }
-  if (game.MoveFromX == Pawn && game.MoveFromY >= 10) {
+  if (from_x == Pawn && from_y >= 10) {
     for (int seat = 1; seat <= kSeats; ++seat) {
       if (InCheck(game, 2, seat) && !CanEscape(game, 2, seat)) {
         return Message{MessageKind::PawnDropMate};
@@ -60,7 +62,7 @@ void TryMove(Game& game, Host& host, int mover, int x, int y) {
   // 4.
   ApplyMove(game, 2, mover, game.MoveFromX, game.MoveFromY, x, y, promote);
   // 5.
-  if (const std::optional<Message> refusal = Refusal(game, mover)) {
+  if (const std::optional<Message> refusal = Refusal(game, mover, game.MoveFromX, game.MoveFromY)) {
     host.ShowMessage(*refusal);
     return;
   }
@@ -93,6 +95,25 @@ void HumanClick(Game& game, Host& host, int x, int y) {
   game.ClickPhase = 1;
   host.RedrawAll();
   host.HighlightCell(x, y);
+}
+
+bool HasAcceptableMove(Game& game, int seat) {
+  KORVANI_EXPECTS(IsSeat(seat));
+  BuildOwnerMap(game, 1);
+  // Every cell the seat could choose, with every try the computer's search would make from it.
+  for (int x = 1; x <= 9; ++x) {
+    for (int y = 1; y <= 13; ++y) {
+      if (game.OwnerMap[1].at(x, y) != seat) continue;
+      if (AnyTry(game, 1, x, y, nullptr, [&](int to_x, int to_y, int promote) {
+            game.Board[2].CopyFrom(game.Board[1]);
+            ApplyMove(game, 2, seat, x, y, to_x, to_y, promote);
+            return !Refusal(game, seat, x, y).has_value();
+          })) {
+        return true;
+      }
+    }
+  }
+  return false;
 }
 
 }  // namespace korvani

@@ -11,10 +11,7 @@ Tick Controller::Timer1Timer() {
   // 1.-4. Only when a computer seat is due, and never while a computer move is being made.
   if (game_.ComputerReady == 0) return Tick::Idle;
   if (!game_.InPlay()) return Tick::Idle;
-  const int seat = game_.SeatToMove();
-  const int mater = game_.MatedBy[seat];
-  if (game_.PlayerType[seat] == kHuman && mater == 0) return Tick::Idle;
-  if (mater > 0 && game_.PlayerType[mater] == kHuman) return Tick::Idle;
+  if (PersonToMove(game_)) return Tick::Idle;
 
   // 5. One computer move, applied straight to the live level.
   game_.ComputerReady = 0;
@@ -28,9 +25,7 @@ Tick Controller::Timer1Timer() {
   } else {
     // No move leaves the seat (or, in doubles, its partner) out of check: the move fields
     // still hold an older move, which must not be played. The seat passes its turn.
-    game_.GameState = static_cast<int8_t>(kStatePlaying + NextSeatInPlay(game_, seat));
-    game_.ClickPhase = 0;
-    host_.RedrawAll();
+    PassTurn(game_, host_);
     done = Tick::Passed;
   }
   game_.ComputerReady = 1;

@@ -13,6 +13,7 @@
 #include "game/setup.h"
 #include "surface/layout.h"
 #include "tests/support/fixture.h"
+#include "tests/support/positions.h"
 #include "tests/support/scripted_host.h"
 
 namespace korvani {
@@ -163,6 +164,66 @@ TEST(Image2MouseDown, APersonChoosesAndDropsAKingInHandAtEverySeat) {
     EXPECT_EQ(g.GameState, kStatePlaying + NextSeat(seat)) << seat;
     EXPECT_TRUE(s.host.messages.empty()) << seat;
   }
+}
+
+TEST(Timer1Timer, APersonWithNoAcceptableMovePassesAsAComputerSeatDoes) {
+  // Seat 4, a person, brings its Rook down and checks seat 1, whose every escape would check its
+  // partner: a computer at seat 1 passes on the next tick, a person at once, after the box.
+  struct Outcome {
+    int state;
+    int phase;
+    Position board;
+    Calls pass;  // the calls after those of seat 4's move
+    std::vector<Message> messages;
+  };
+  auto play = [](int seat_one) {
+    Surface s;
+    Game& g = s.game();
+    testing::EveryEscapeChecksThePartner(g);
+    g.PlayerType[1] = static_cast<int8_t>(seat_one);
+    g.PlayerType[4] = kHuman;
+    s.PressCell(5, 5);
+    s.host.calls.clear();
+    s.PressCell(5, 9);
+    EXPECT_EQ(g.Board[1].at(5, 9), PieceCode(3, Rook));
+    const Calls move{"RedrawAll", "HighlightCell 5 9"};
+    EXPECT_EQ(Calls(s.host.calls.begin(), s.host.calls.begin() + 2), move);
+    if (seat_one != kHuman) {
+      EXPECT_EQ(g.GameState, kStatePlaying + 1);
+      EXPECT_EQ(s.controller.Timer1Timer(), Tick::Passed);
+    } else {
+      // The turn has passed already, without waiting for a tick.
+      EXPECT_NE(g.GameState, kStatePlaying + 1);
+    }
+    return Outcome{g.GameState, g.ClickPhase, g.Board[1],
+                   Calls(s.host.calls.begin() + 2, s.host.calls.end()), s.host.messages};
+  };
+  const Outcome computer = play(3);
+  const Outcome person = play(kHuman);
+  EXPECT_EQ(computer.state, kStatePlaying + 2);
+  EXPECT_EQ(computer.pass, Calls{"RedrawAll"});
+  EXPECT_TRUE(computer.messages.empty());
+  EXPECT_EQ(person.state, computer.state);
+  EXPECT_EQ(person.phase, computer.phase);
+  EXPECT_EQ(person.phase, 0);
+  EXPECT_EQ(person.board, computer.board);
+  EXPECT_EQ(person.pass, (Calls{"ShowMessage", "RedrawAll"}));
+  EXPECT_EQ(person.messages, std::vector<Message>{(Message{MessageKind::NoAcceptableMove, 1})});
+}
+
+TEST(Timer1Timer, AComputerSeatsPassCanLeaveAPersonWithNoMoveWhoPassesToo) {
+  // Nothing on the board or in hand: seat 1, a computer, finds no move; seat 2, a person, has
+  // none either and is told so; seat 3, a computer again, is then due.
+  Surface s;
+  Game& g = s.game();
+  s.fixture.Clear().Turn(1);
+  g.PlayerType[1] = 3;
+  g.PlayerType[2] = kHuman;
+  EXPECT_EQ(s.controller.Timer1Timer(), Tick::Passed);
+  EXPECT_EQ(g.GameState, kStatePlaying + 3);
+  EXPECT_EQ(s.host.calls, (Calls{"RedrawAll", "ShowMessage", "RedrawAll"}));
+  EXPECT_EQ(s.host.messages, std::vector<Message>{(Message{MessageKind::NoAcceptableMove, 2})});
+  EXPECT_EQ(g.ComputerReady, 1);
 }
 
 TEST(ClickInPlay, TheStopButtonEndsTheGameWhereItStands) {

@@ -59,6 +59,7 @@ struct BoxCounts {
   int announcements = 0;
   int promotion_questions = 0;
   int refusals = 0;
+  int passes = 0;  // a person without an acceptable move
   int others = 0;
 };
 
@@ -136,6 +137,10 @@ class BoxAnswerer : public QObject {
     for (int seat = 1; seat <= kSeats; ++seat) {
       if (text == MessageText(Message{MessageKind::FirstSeat, seat})) {
         ++counts_.announcements;
+        return;
+      }
+      if (text == MessageText(Message{MessageKind::NoAcceptableMove, seat})) {
+        ++counts_.passes;
         return;
       }
     }
@@ -431,7 +436,7 @@ TEST_F(WindowStress, TheRunOpenedTheBoxesAndTickedInsideThem) {
             << run.real_ticks << " real ticks (" << run.ticks_in_boxes
             << " inside boxes); boxes: " << boxes.announcements << " announcements, "
             << boxes.promotion_questions << " promotion questions, " << boxes.refusals
-            << " refusals\n";
+            << " refusals, " << boxes.passes << " passes\n";
   // So the run stressed what it claims to.
   EXPECT_GT(boxes.announcements, 0);
   EXPECT_GT(boxes.refusals, 0);
