@@ -13,8 +13,10 @@ namespace {
 
 // Adds 1 to `counts` on every square the board piece on (x, y) reaches: one step where its
 // pattern says 1, a slide up to and including the first occupied square where it says 2.
-void AddReach(const Game& game, int level, int x, int y, SquareMap& counts) {
-  if (y > 9) return;
+void AddReach(const Game& game, int level, Square from, SquareMap& counts) {
+  if (from.IsHand()) return;
+  const int x = from.x;
+  const int y = from.y;
   const int code = game.Board[level].at(x, y);
   const Position& owners = game.OwnerMap[level];
   for (int dx = -1; dx <= 1; ++dx) {
@@ -36,7 +38,7 @@ void AddReach(const Game& game, int level, int x, int y, SquareMap& counts) {
   }
 }
 
-bool IsOtherSeat(int owner, int seat) { return owner != seat && owner >= 1 && owner <= kSeats; }
+bool IsOtherSeat(int owner, Seat seat) { return owner != seat && owner >= 1 && owner <= kSeats; }
 
 // The larger of r and what one attacked piece of value v puts at stake: all of it when nobody
 // defends it, half when someone does.
@@ -47,33 +49,32 @@ int LargerStake(int r, int v, bool defended) {
 
 }  // namespace
 
-int Material(Game& game, int level, int seat) {
+int Material(Game& game, int level, Seat seat) {
   KORVANI_EXPECTS(level >= 1 && level < kLevels && IsSeat(seat));
-  // 1.
   BuildOwnerMap(game, level);
   const Position& board = game.Board[level];
-  // 2. Board pieces the seat controls, its mated seats' pieces included.
+  // Board pieces the seat controls, its mated seats' pieces included.
   int total = 0;
   for (int x = 1; x <= 9; ++x) {
     for (int y = 1; y <= 9; ++y) {
       if (game.OwnerMap[level].at(x, y) == seat) total += PieceValue[KindOf(board.at(x, y))];
     }
   }
-  // 3. The seat's own hand, read from the Board.
+  // The seat's own hand, read from the Board.
   for (int kind = Pawn; kind <= Gold; ++kind) {
-    total += board.at(kind, HandRow(seat)) * (PieceValue[kind] + kHandBonus);
+    total += board.at(Square::Hand(seat, kind)) * (PieceValue[kind] + kHandBonus);
   }
   return total;
 }
 
-int ThreatenedMaterial(Game& game, int level, int seat) {
-  KORVANI_EXPECTS(level >= 1 && level <= 9 && IsSeat(seat));
+int ThreatenedMaterial(Game& game, int level, Seat seat) {
+  KORVANI_EXPECTS(FitsScratch(level, kScratchDepth.ThreatenedMaterial) && IsSeat(seat));
   BuildOwnerMap(game, level);
   int total = 0;
   for (int x = 1; x <= 9; ++x) {
     for (int y = 1; y <= 9; ++y) {
       if (game.OwnerMap[level].at(x, y) != seat) continue;
-      if (AttacksSquare(game, level, seat, x, y)) {
+      if (AttacksSquare(game, level, seat, Square(x, y))) {
         total += PieceValue[KindOf(game.Board[level].at(x, y))];
       }
     }
@@ -81,37 +82,41 @@ int ThreatenedMaterial(Game& game, int level, int seat) {
   return total;
 }
 
-void AddOwnReach(Game& game, int level, int x, int y) {
-  KORVANI_EXPECTS(level >= 1 && level < kLevels && x >= 1 && x <= 9 && y >= 1 && y <= 13);
-  AddReach(game, level, x, y, game.OwnAttackCount[level]);
+void AddOwnReach(Game& game, int level, Square from) {
+  KORVANI_EXPECTS(level >= 1 && level < kLevels && from.x >= 1 && from.x <= 9 && from.y >= 1 &&
+                  from.y <= 13);
+  AddReach(game, level, from, game.OwnAttackCount[level]);
 }
 
-void AddEnemyReach(Game& game, int level, int x, int y) {
-  KORVANI_EXPECTS(level >= 1 && level < kLevels && x >= 1 && x <= 9 && y >= 1 && y <= 13);
-  AddReach(game, level, x, y, game.EnemyAttackCount[level]);
+void AddEnemyReach(Game& game, int level, Square from) {
+  KORVANI_EXPECTS(level >= 1 && level < kLevels && from.x >= 1 && from.x <= 9 && from.y >= 1 &&
+                  from.y <= 13);
+  AddReach(game, level, from, game.EnemyAttackCount[level]);
 }
 
-void BuildOwnAttack(Game& game, int level, int seat) {
+void BuildOwnAttack(Game& game, int level, Seat seat) {
   KORVANI_EXPECTS(level >= 1 && level < kLevels && IsSeat(seat));
   game.OwnAttackCount[level].CopyFrom(game.OwnAttackCount[0]);
   for (int x = 1; x <= 9; ++x) {
     for (int y = 1; y <= 9; ++y) {
-      if (game.OwnerMap[level].at(x, y) == seat) AddOwnReach(game, level, x, y);
+      if (game.OwnerMap[level].at(x, y) == seat) AddOwnReach(game, level, Square(x, y));
     }
   }
 }
 
-void BuildEnemyAttack(Game& game, int level, int seat) {
+void BuildEnemyAttack(Game& game, int level, Seat seat) {
   KORVANI_EXPECTS(level >= 1 && level < kLevels && IsSeat(seat));
   game.EnemyAttackCount[level].CopyFrom(game.EnemyAttackCount[0]);
   for (int x = 1; x <= 9; ++x) {
     for (int y = 1; y <= 9; ++y) {
-      if (IsOtherSeat(game.OwnerMap[level].at(x, y), seat)) AddEnemyReach(game, level, x, y);
+      if (IsOtherSeat(game.OwnerMap[level].at(x, y), seat)) {
+        AddEnemyReach(game, level, Square(x, y));
+      }
     }
   }
 }
 
-int HangingOwn(const Game& game, int level, int seat) {
+int HangingOwn(const Game& game, int level, Seat seat) {
   KORVANI_EXPECTS(level >= 1 && level < kLevels && IsSeat(seat));
   int r = 0;
   for (int x = 1; x <= 9; ++x) {
@@ -126,7 +131,7 @@ int HangingOwn(const Game& game, int level, int seat) {
   return r;
 }
 
-int HangingEnemy(const Game& game, int level, int seat) {
+int HangingEnemy(const Game& game, int level, Seat seat) {
   KORVANI_EXPECTS(level >= 1 && level < kLevels && IsSeat(seat));
   int r = 0;
   for (int x = 1; x <= 9; ++x) {

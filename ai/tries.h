@@ -7,24 +7,25 @@
 
 namespace korvani {
 
-// Generates the reach of the piece or hand kind on (x, y) of `level` into MoveTargets[level] and
-// calls try_move(to_x, to_y, promote) for each try in scan order (to_x outer, to_y inner), only
-// on squares that `zone` marks when a zone is given. Stops and returns true at the first try
-// for which try_move returns true. try_move may use only the levels above `level`.
+// Generates the reach of the piece or hand kind on `from` of `level` into MoveTargets[level] and
+// calls try_move(move) for each try in scan order (destination x outer, y inner), only on
+// squares that `zone` marks when a zone is given. Stops and returns true at the first try for
+// which try_move returns true. try_move may use only the levels above `level`.
 template <typename TryMove>
-bool AnyTry(Game& game, int level, int x, int y, const SquareMap* zone, TryMove&& try_move) {
-  GenerateTargets(game, level, x, y);
+bool AnyTry(Game& game, int level, Square from, const SquareMap* zone, TryMove&& try_move) {
+  GenerateTargets(game, level, from);
   const SquareMap& targets = game.MoveTargets[level];
   for (int tx = 1; tx <= 9; ++tx) {
     for (int ty = 1; ty <= 9; ++ty) {
       if (targets.at(tx, ty) != 1 || (zone != nullptr && zone->at(tx, ty) != 1)) continue;
-      if (y >= 10) {
-        if (try_move(tx, ty, 0)) return true;
+      const Square to(tx, ty);
+      if (from.IsHand()) {
+        if (try_move(Move(from, to))) return true;
         continue;
       }
-      const int option = PromotionOption(game, level, x, y, tx, ty);
-      if (option != kMustPromote && try_move(tx, ty, 0)) return true;
-      if (option != kCannotPromote && try_move(tx, ty, 1)) return true;
+      const int option = PromotionOption(game, level, from, to);
+      if (option != kMustPromote && try_move(Move(from, to, 0))) return true;
+      if (option != kCannotPromote && try_move(Move(from, to, 1))) return true;
     }
   }
   return false;

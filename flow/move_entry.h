@@ -16,7 +16,7 @@ void HumanClick(Game& game, Host& host, int x, int y);
 // controls to a square that piece reaches, plain or promoted as PromotionOption allows, that
 // none of the three refusals holds against. Each try is made on level 2 (the refusals use 3..5);
 // OwnerMap[1] is rebuilt and MoveTargets[1] overwritten, so it is for a turn with nothing chosen.
-// The move fields are left alone. Allocates nothing.
-bool HasAcceptableMove(Game& game, int seat);
+// ChosenMove is left alone. Allocates nothing.
+bool HasAcceptableMove(Game& game, Seat seat);
 
 }  // namespace korvani

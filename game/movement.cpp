@@ -7,7 +7,9 @@ namespace korvani {
 
 namespace {
 
-void GenerateBoardTargets(Game& game, int level, int from_x, int from_y) {
+void GenerateBoardTargets(Game& game, int level, Square from) {
+  const int from_x = from.x;
+  const int from_y = from.y;
   const Position& owners = game.OwnerMap[level];
   SquareMap& targets = game.MoveTargets[level];
   const int code = game.Board[level].at(from_x, from_y);
@@ -46,20 +48,21 @@ constexpr PawnDropRule kPawnDropRule[5] = {
     {true, 0}, {true, 1}, {false, 9}, {true, 9}, {false, 1},
 };
 
-void GenerateDropTargets(Game& game, int level, int kind, int hand_row) {
+void GenerateDropTargets(Game& game, int level, Square hand) {
   const Position& board = game.Board[level];
   SquareMap& targets = game.MoveTargets[level];
-  KORVANI_EXPECTS(kind >= 1 && kind <= 5 && board.at(kind, hand_row) > 0);
-  // 1. Every empty square.
+  const int kind = hand.HandKind();
+  KORVANI_EXPECTS(kind >= 1 && kind <= 5 && board.at(hand.x, hand.y) > 0);
+  // Every empty square.
   for (int x = 1; x <= 9; ++x) {
     for (int y = 1; y <= 9; ++y) {
       if (board.at(x, y) == 0) targets.at(x, y) = 1;
     }
   }
   if (kind != Pawn) return;
-  // 3. A Pawn: not on the last line, and never a second unpromoted Pawn of the same Facing
+  // A Pawn: not on the last line, and never a second unpromoted Pawn of the same Facing
   // in one line.
-  const int seat = hand_row - 9;
+  const Seat seat = hand.HandSeat();
   const PawnDropRule rule = kPawnDropRule[seat];
   const int own_pawn = PieceCode(Facing(seat), Pawn);
   for (int line = 1; line <= 9; ++line) {
@@ -84,18 +87,22 @@ void GenerateDropTargets(Game& game, int level, int kind, int hand_row) {
 
 }  // namespace
 
-void GenerateTargets(Game& game, int level, int from_x, int from_y) {
+void GenerateTargets(Game& game, int level, Square from) {
   KORVANI_EXPECTS(level >= 1 && level < kLevels);
-  KORVANI_EXPECTS(from_x >= 1 && from_x <= 9 && from_y >= 1 && from_y <= 13);
+  KORVANI_EXPECTS(from.x >= 1 && from.x <= 9 && from.y >= 1 && from.y <= 13);
   game.MoveTargets[level].CopyFrom(game.MoveTargets[0]);
-  if (from_y >= 10) {
-    GenerateDropTargets(game, level, from_x, from_y);
+  if (from.IsHand()) {
+    GenerateDropTargets(game, level, from);
   } else {
-    GenerateBoardTargets(game, level, from_x, from_y);
+    GenerateBoardTargets(game, level, from);
   }
 }
 
-int PromotionOption(const Game& game, int level, int from_x, int from_y, int to_x, int to_y) {
+int PromotionOption(const Game& game, int level, Square from, Square to) {
+  const int from_x = from.x;
+  const int from_y = from.y;
+  const int to_x = to.x;
+  const int to_y = to.y;
   KORVANI_EXPECTS(level >= 0 && level < kLevels && OnBoard(from_x, from_y) && OnBoard(to_x, to_y));
   const int v = game.Board[level].at(from_x, from_y);
   const int kind = KindOf(v);
@@ -122,30 +129,6 @@ int PromotionOption(const Game& game, int level, int from_x, int from_y, int to_
   }
   if (kind == Pawn && last_line) return kMustPromote;
   return in_zone ? kMayPromote : kCannotPromote;
-}
-
-void ApplyMove(Game& game, int level, int seat, int from_x, int from_y, int to_x, int to_y,
-               int promote) {
-  KORVANI_EXPECTS(level >= 1 && level < kLevels && IsSeat(seat) && OnBoard(to_x, to_y));
-  Position& board = game.Board[level];
-  // 1. The captured piece enters the mover's hand unpromoted.
-  const int taken = board.at(to_x, to_y);
-  if (taken > 0) {
-    KORVANI_EXPECTS(KindOf(taken) != FallenKing);
-    board.at(HandKindOf(KindOf(taken)), HandRow(seat)) += 1;
-  }
-  if (from_y <= 9) {
-    // 2. A board move, promoted on request.
-    KORVANI_EXPECTS(board.at(from_x, from_y) != 0);
-    board.at(to_x, to_y) =
-        static_cast<int8_t>(board.at(from_x, from_y) + (promote == 1 ? kPromotionStep : 0));
-    board.at(from_x, from_y) = 0;
-  } else {
-    // 3. A drop takes the dropping seat's Facing, whoever's piece it once was.
-    KORVANI_EXPECTS(from_x >= 1 && from_x <= 5 && board.at(from_x, from_y) > 0);
-    board.at(from_x, from_y) -= 1;
-    board.at(to_x, to_y) = static_cast<int8_t>(PieceCode(Facing(seat), from_x));
-  }
 }
 
 }  // namespace korvani

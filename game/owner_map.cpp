@@ -18,14 +18,12 @@ void BuildOwnerMap(Game& game, int level) {
         owners.at(x, y) = kNoOwner;
         continue;
       }
-      // One lookup only: a mater that was mated since keeps the pieces it took.
-      const int seat = FacingOf(v) + 1;
-      owners.at(x, y) = static_cast<int8_t>(game.MatedBy[seat] == 0 ? seat : game.MatedBy[seat]);
+      owners.at(x, y) = OwnerOfPiece(game, v);
     }
   }
   for (int y = 10; y <= 13; ++y) {
     for (int x = 1; x <= 5; ++x) {
-      if (board.at(x, y) > 0) owners.at(x, y) = static_cast<int8_t>(y - 9);
+      if (board.at(x, y) > 0) owners.at(x, y) = SeatOfHandRow(y);
     }
   }
 }

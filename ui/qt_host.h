@@ -14,7 +14,7 @@ namespace korvani {
 
 class QtHost : public Host {
  public:
-  // Paints `game` with `painter` and shows it on `view`; the boxes open over the view's window.
+  // Paints `game` with `painter` and shows it on `view`; the boxes open beside the view's window.
   // With `boxes`, messages and questions go there instead (the suites answer them); all must
   // outlive the host.
   QtHost(const Game& game, SurfacePainter& painter, QWidget& view, Host* boxes = nullptr);

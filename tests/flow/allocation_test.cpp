@@ -21,8 +21,8 @@ TEST(Allocation, HasAcceptableMoveAllocatesNothing) {
   testing::EveryEscapeChecksThePartner(stuck.game());
   stuck.Put(5, 5, 0).Put(5, 9, PieceCode(3, Rook));  // seat 4's check
   const std::size_t before = testing::AllocationCount();
-  for (int seat = 1; seat <= kSeats; ++seat) HasAcceptableMove(opening.game(), seat);
-  const bool stuck_has_one = HasAcceptableMove(stuck.game(), 1);
+  for (const Seat seat : kAllSeats) HasAcceptableMove(opening.game(), seat);
+  const bool stuck_has_one = HasAcceptableMove(stuck.game(), kBottomSeat);
   EXPECT_EQ(testing::AllocationCount(), before);
   EXPECT_FALSE(stuck_has_one);
 }

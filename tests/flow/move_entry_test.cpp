@@ -22,7 +22,6 @@ namespace {
 using testing::Fixture;
 using testing::Marked;
 using testing::ScriptedHost;
-using testing::Square;
 using Calls = std::vector<std::string>;
 using Questions = std::vector<Question>;
 
@@ -67,11 +66,11 @@ TEST(HumanClick, ChoosingAPieceOrHandKind) {
     Game& g = f.game();
     const Position before = g.Board[1];
     ScriptedHost host;
-    for (const Square& click : c.clicks) HumanClick(g, host, click.first, click.second);
+    for (const Square& click : c.clicks) HumanClick(g, host, click.x, click.y);
     EXPECT_EQ(g.Board[1], before) << c.name;
     EXPECT_EQ(g.ClickPhase, c.phase) << c.name;
     if (c.phase == 1) {
-      EXPECT_EQ(Square(g.MoveFromX, g.MoveFromY), c.from) << c.name;
+      EXPECT_EQ(Square(g.ChosenMove.from.x, g.ChosenMove.from.y), c.from) << c.name;
     }
     EXPECT_EQ(host.calls, c.calls) << c.name;
     EXPECT_EQ(g.GameState, kStatePlaying + 1) << c.name;
@@ -148,12 +147,12 @@ TEST(HumanClick, RefusedMovesShowWhyAndKeepTheChoice) {
     for (const auto& h : c.hands) f.Hand(h[0], h[1], h[2]);
     Game& g = f.game();
     ScriptedHost host;
-    HumanClick(g, host, c.from.first, c.from.second);
+    HumanClick(g, host, c.from.x, c.from.y);
     const Position before = g.Board[1];
     const SquareMap reach = g.MoveTargets[1];
-    ASSERT_EQ(reach.at(c.to.first, c.to.second), 1) << c.name;
+    ASSERT_EQ(reach.at(c.to.x, c.to.y), 1) << c.name;
     host.calls.clear();
-    HumanClick(g, host, c.to.first, c.to.second);
+    HumanClick(g, host, c.to.x, c.to.y);
     Calls expected;
     if (c.asks) expected.push_back("Confirm");
     expected.push_back("ShowMessage");
@@ -162,7 +161,7 @@ TEST(HumanClick, RefusedMovesShowWhyAndKeepTheChoice) {
     EXPECT_EQ(host.messages, std::vector<Message>{Message{c.refusal}}) << c.name;
     EXPECT_EQ(g.Board[1], before) << c.name;
     EXPECT_EQ(g.ClickPhase, 1) << c.name;
-    EXPECT_EQ(Square(g.MoveFromX, g.MoveFromY), c.from) << c.name;
+    EXPECT_EQ(Square(g.ChosenMove.from.x, g.ChosenMove.from.y), c.from) << c.name;
     EXPECT_EQ(g.MoveTargets[1], reach) << c.name;
     EXPECT_EQ(g.GameState, kStatePlaying + 1) << c.name;
     EXPECT_EQ(g.MatedBy[3], 0) << c.name;
@@ -191,19 +190,18 @@ TEST(HumanClick, ThePromotionQuestion) {
     Game& g = f.game();
     ScriptedHost host;
     host.answers = c.answers;
-    HumanClick(g, host, c.from.first, c.from.second);
+    HumanClick(g, host, c.from.x, c.from.y);
     host.calls.clear();
-    HumanClick(g, host, c.to.first, c.to.second);
+    HumanClick(g, host, c.to.x, c.to.y);
     Calls expected;
     if (c.asks) expected.push_back("Confirm");
     expected.push_back("RedrawAll");
-    expected.push_back("HighlightCell " + std::to_string(c.to.first) + " " +
-                       std::to_string(c.to.second));
+    expected.push_back("HighlightCell " + std::to_string(c.to.x) + " " + std::to_string(c.to.y));
     EXPECT_EQ(host.calls, expected) << c.name;
     EXPECT_EQ(host.questions, Questions(c.asks ? 1 : 0, Question::Promote)) << c.name;
     EXPECT_TRUE(host.messages.empty()) << c.name;
-    EXPECT_EQ(g.Board[1].at(c.to.first, c.to.second), c.code) << c.name;
-    EXPECT_EQ(Square(g.MoveToX, g.MoveToY), c.to) << c.name;
+    EXPECT_EQ(g.Board[1].at(c.to.x, c.to.y), c.code) << c.name;
+    EXPECT_EQ(Square(g.ChosenMove.to.x, g.ChosenMove.to.y), c.to) << c.name;
     EXPECT_EQ(g.ClickPhase, 0) << c.name;
     EXPECT_EQ(g.GameState, kStatePlaying + 2) << c.name;
   }
@@ -245,7 +243,7 @@ TEST(HumanClick, TheMaterMovesTheMatedSeatsPiecesButNotItsFallenKing) {
   Fixture f;
   f.Put(9, 9, 4).Put(5, 1, 29).Put(3, 3, 21).Mated(3, 1).Turn(1);
   Game& g = f.game();
-  g.Standing[4] = 3;
+  g.Standing[4] = kTopSeat;
   ScriptedHost host;
   HumanClick(g, host, 5, 1);
   EXPECT_EQ(g.ClickPhase, 0);
@@ -315,20 +313,15 @@ TEST(HasAcceptableMove, AgreesWithWhatThePressesOfTheMoveEntryAccept) {
     Game& g = f.game();
     f.Turn(1);
     g.PlayerType[1] = kHuman;
-    g.MoveFromX = 5;
-    g.MoveFromY = 5;
-    g.MoveToX = 5;
-    g.MoveToY = 9;
+    const Move last(Square(5, 5), Square(5, 9));
+    g.ChosenMove = last;
     const Position before = g.Board[1];
-    EXPECT_EQ(HasAcceptableMove(g, 1), c.acceptable) << c.name;
+    EXPECT_EQ(HasAcceptableMove(g, kBottomSeat), c.acceptable) << c.name;
     EXPECT_EQ(SomePressesAccepted(g), c.acceptable) << c.name;
     // The live level and the last move stay as they were.
     EXPECT_EQ(g.Board[1], before) << c.name;
-    EXPECT_EQ(g.MoveFromX, 5) << c.name;
-    EXPECT_EQ(g.MoveFromY, 5) << c.name;
-    EXPECT_EQ(g.MoveToX, 5) << c.name;
-    EXPECT_EQ(g.MoveToY, 9) << c.name;
-    EXPECT_EQ(g.GameState, kStatePlaying + 1) << c.name;
+    EXPECT_EQ(g.ChosenMove, last) << c.name;
+    EXPECT_EQ(g.GameState, TurnState(kBottomSeat)) << c.name;
   }
 }
 

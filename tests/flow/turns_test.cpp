@@ -67,20 +67,21 @@ TEST(StartGame, PersonsWithoutAnyMovePassUntilEverySeatInPlayHasPassed) {
   // and the first seat ends up with the turn it cannot use; only the stop button is left.
   Fixture f;
   Game& g = f.game();
-  for (int seat = 1; seat <= kSeats; ++seat) g.PlayerType[seat] = kHuman;
+  for (const Seat seat : kAllSeats) g.PlayerType[seat] = kHuman;
   Random twin(1);
-  const int first = twin(4) + 1;
+  const Seat first = kAllSeats[twin(kSeats)];
   ScriptedHost host;
   StartGame(g, host);
   std::vector<Message> messages{{MessageKind::FirstSeat, first}};
   Calls calls{"ShowMessage", "RedrawAll"};
-  for (int i = 0, seat = first; i < kSeats; ++i, seat = NextSeat(seat)) {
+  Seat seat = first;
+  for (int i = 0; i < kSeats; ++i, seat = NextSeat(seat)) {
     messages.push_back({MessageKind::NoAcceptableMove, seat});
     calls.insert(calls.end(), {"ShowMessage", "RedrawAll"});
   }
   EXPECT_EQ(host.messages, messages);
   EXPECT_EQ(host.calls, calls);
-  EXPECT_EQ(g.GameState, kStatePlaying + first);
+  EXPECT_EQ(g.GameState, TurnState(first));
   EXPECT_EQ(g.ClickPhase, 0);
 }
 
@@ -110,8 +111,7 @@ TEST(AdvanceTurn, TurnOrder) {
     f.Turn(c.mover);
     Game& g = f.game();
     g.ClickPhase = 1;
-    g.MoveToX = 5;
-    g.MoveToY = 3;
+    g.ChosenMove.to = Square(5, 3);
     const Position before = g.Board[1];
     ScriptedHost host;
     AdvanceTurn(g, host);
@@ -148,7 +148,7 @@ TEST(AdvanceTurn, AMateOnTheSpot_TheTurnGoesOnFromTheVictim) {
     Fixture f;
     // The victim's King in the corner under seat 1's Dragon, which seat 1's Rook guards.
     f.Put(2, 2, 8).Put(2, 9, 3);
-    for (int seat = 1; seat <= 4; ++seat) {
+    for (const Seat seat : kAllSeats) {
       if (seat == c.victim) {
         f.Put(1, 1, KingCode(seat));
       } else {
@@ -157,8 +157,7 @@ TEST(AdvanceTurn, AMateOnTheSpot_TheTurnGoesOnFromTheVictim) {
     }
     f.Hand(c.victim, Silver, 1).Hand(c.victim, Pawn, 2).Hand(1, Pawn, 1).Turn(1);
     Game& g = f.game();
-    g.MoveToX = 2;
-    g.MoveToY = 2;
+    g.ChosenMove.to = Square(2, 2);
     ScriptedHost host;
     AdvanceTurn(g, host);
     const Position& b = g.Board[1];
@@ -166,10 +165,10 @@ TEST(AdvanceTurn, AMateOnTheSpot_TheTurnGoesOnFromTheVictim) {
     EXPECT_EQ(g.MatedBy[c.victim], 1) << c.victim;
     EXPECT_EQ(g.Standing[4], c.victim) << c.victim;
     EXPECT_EQ(g.Standing[3], 0) << c.victim;
-    EXPECT_EQ(b.at(Silver, HandRow(1)), 1) << c.victim;
-    EXPECT_EQ(b.at(Pawn, HandRow(1)), 3) << c.victim;
-    EXPECT_EQ(b.at(Silver, HandRow(c.victim)), 0) << c.victim;
-    EXPECT_EQ(b.at(Pawn, HandRow(c.victim)), 0) << c.victim;
+    EXPECT_EQ(b.at(Silver, HandRow(kBottomSeat)), 1) << c.victim;
+    EXPECT_EQ(b.at(Pawn, HandRow(kBottomSeat)), 3) << c.victim;
+    EXPECT_EQ(b.at(Silver, HandRow(static_cast<Seat>(c.victim))), 0) << c.victim;
+    EXPECT_EQ(b.at(Pawn, HandRow(static_cast<Seat>(c.victim))), 0) << c.victim;
     EXPECT_EQ(g.GameState, kStatePlaying + c.next) << c.victim;
     EXPECT_EQ(host.calls, (Calls{"RedrawAll", "HighlightCell 2 2"})) << c.victim;
   }
@@ -179,7 +178,7 @@ TEST(AdvanceTurn, APersonWithNoAcceptableMoveIsToldAndPasses) {
   struct Case {
     const char* name;
     bool partner_pinned;
-    int seat_one;  // seat 1's PlayerType
+    PlayerType seat_one;
     std::vector<Message> messages;
     int next;
   };
@@ -190,19 +189,17 @@ TEST(AdvanceTurn, APersonWithNoAcceptableMoveIsToldAndPasses) {
        {{MessageKind::NoAcceptableMove, 1}},
        2},
       {"taking the Rook spares the partner", false, kHuman, {}, 1},
-      {"a computer seat is left to its own search", true, 3, {}, 1},
+      {"a computer seat is left to its own search", true, kYellowPlayer, {}, 1},
   };
   for (const Case& c : cases) {
     Fixture f;
     testing::EveryEscapeChecksThePartner(f.game(), c.partner_pinned);
     Game& g = f.game();
-    g.PlayerType[1] = static_cast<int8_t>(c.seat_one);
+    g.PlayerType[1] = c.seat_one;
     // Seat 4's Rook comes down, as an accepted move leaves it.
     f.Put(5, 5, 0).Put(5, 9, PieceCode(3, Rook));
-    g.MoveFromX = 5;
-    g.MoveFromY = 5;
-    g.MoveToX = 5;
-    g.MoveToY = 9;
+    const Move rook_down(Square(5, 5), Square(5, 9));
+    g.ChosenMove = rook_down;
     const Position before = g.Board[1];
     WatchingHost host(g);
     AdvanceTurn(g, host);
@@ -212,10 +209,7 @@ TEST(AdvanceTurn, APersonWithNoAcceptableMoveIsToldAndPasses) {
     EXPECT_EQ(g.Mover, 4) << c.name;
     // The position and the last move, which the frame and the soak read, stay as they were.
     EXPECT_EQ(g.Board[1], before) << c.name;
-    EXPECT_EQ(g.MoveFromX, 5) << c.name;
-    EXPECT_EQ(g.MoveFromY, 5) << c.name;
-    EXPECT_EQ(g.MoveToX, 5) << c.name;
-    EXPECT_EQ(g.MoveToY, 9) << c.name;
+    EXPECT_EQ(g.ChosenMove, rook_down) << c.name;
     Calls calls{"RedrawAll", "HighlightCell 5 9"};
     if (!c.messages.empty()) {
       calls.insert(calls.end(), {"ShowMessage", "RedrawAll"});
@@ -230,13 +224,13 @@ TEST(MarkMated, TurnsTheFirstKingOfEachColumnAndTakesTheLowestFreePlace) {
   Fixture f;
   f.Put(3, 2, 24).Put(3, 6, 24).Put(7, 8, 24).Put(5, 5, 4);
   Game& g = f.game();
-  MarkMated(g, 1, 3);
+  MarkMated(g, 1, Seat{3});
   EXPECT_EQ(g.Board[1].at(3, 2), 29);
   EXPECT_EQ(g.Board[1].at(3, 6), 24);
   EXPECT_EQ(g.Board[1].at(7, 8), 29);
   EXPECT_EQ(g.Board[1].at(5, 5), 4);
-  MarkMated(g, 1, 1);
-  MarkMated(g, 1, 2);
+  MarkMated(g, 1, Seat{1});
+  MarkMated(g, 1, Seat{2});
   EXPECT_EQ(g.Standing[4], 3);
   EXPECT_EQ(g.Standing[3], 1);
   EXPECT_EQ(g.Standing[2], 2);

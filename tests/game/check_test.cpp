@@ -42,7 +42,7 @@ TEST(InCheck, Cases) {
     f.Put(5, 5, 4).Mode(c.mode);
     for (const auto& p : c.pieces) f.Put(p[0], p[1], p[2]);
     for (const auto& m : c.mated) f.Mated(m[0], m[1]);
-    EXPECT_EQ(InCheck(f.game(), 1, 1), c.in_check) << c.name;
+    EXPECT_EQ(InCheck(f.game(), 1, Seat{1}), c.in_check) << c.name;
   }
 }
 
@@ -51,8 +51,8 @@ TEST(InCheck, AMatedSeatWithItsKingFaceDownIsNeverInCheck) {
   f.Put(5, 5, 9).Put(5, 4, 21).Put(5, 1, 23).Mated(1, 3);
   for (int level = 1; level <= 3; ++level) {
     f.game().Board[level].CopyFrom(f.game().Board[1]);
-    EXPECT_FALSE(InCheck(f.game(), level, 1));
-    EXPECT_FALSE(CanEscape(f.game(), level, 1));
+    EXPECT_FALSE(InCheck(f.game(), level, Seat{1}));
+    EXPECT_FALSE(CanEscape(f.game(), level, Seat{1}));
   }
 }
 
@@ -60,42 +60,33 @@ TEST(AttacksSquare, SeesEveryOtherOwnerAndIgnoresTheSeatsOwn) {
   Fixture f;
   f.Put(3, 3, 1).Put(3, 4, 21).Put(8, 3, 13).Put(9, 9, 33);
   Game& g = f.game();
-  EXPECT_TRUE(AttacksSquare(g, 1, 1, 3, 3));   // seat 2's Rook down the open row
-  EXPECT_TRUE(AttacksSquare(g, 1, 2, 3, 5));   // seat 3's Pawn steps onto (3, 5)
-  EXPECT_FALSE(AttacksSquare(g, 1, 3, 3, 5));  // ...but not from seat 3's own view
-  EXPECT_FALSE(AttacksSquare(g, 1, 1, 5, 5));
+  EXPECT_TRUE(AttacksSquare(g, 1, Seat{1}, Square(3, 3)));   // seat 2's Rook down the open row
+  EXPECT_TRUE(AttacksSquare(g, 1, Seat{2}, Square(3, 5)));   // seat 3's Pawn steps onto (3, 5)
+  EXPECT_FALSE(AttacksSquare(g, 1, Seat{3}, Square(3, 5)));  // ...but not from seat 3's own view
+  EXPECT_FALSE(AttacksSquare(g, 1, Seat{1}, Square(5, 5)));
 }
 
 TEST(BuildKingZone, HoldsTheBlockRowAndColumnOfTheKing) {
   Fixture f;
   Game& g = f.game();
-  int kx = -1, ky = -1;
   f.Put(5, 5, 14);
-  BuildKingZone(g, 1, 2, kx, ky);
+  EXPECT_EQ(BuildKingZone(g, 1, kLeftSeat), Square(5, 5));
   EXPECT_EQ(Marked(g.KingZone[1]).size(), 21u);
-  EXPECT_EQ(kx, 5);
-  EXPECT_EQ(ky, 5);
   f.Put(5, 5, 0).Put(9, 1, 14);
-  BuildKingZone(g, 1, 2, kx, ky);
+  BuildKingZone(g, 1, kLeftSeat);
   EXPECT_EQ(Marked(g.KingZone[1]).size(), 18u);
   f.Put(9, 1, 19);
-  ky = 7;
-  BuildKingZone(g, 1, 2, kx, ky);
-  EXPECT_EQ(kx, 0);
-  EXPECT_EQ(ky, 7);
+  EXPECT_EQ(BuildKingZone(g, 1, kLeftSeat), Square());
   EXPECT_TRUE(Marked(g.KingZone[1]).empty());
 }
 
 TEST(FindingTheKing, TwoKingsOfOneFacing_TheHigherColumnOrInOneColumnTheUpperIsTaken) {
   Fixture f;
   Game& g = f.game();
-  int kx = 0, ky = 0;
   f.Put(2, 5, 4).Put(7, 8, 4).Put(7, 3, 4);
-  BuildKingZone(g, 1, 1, kx, ky);
-  EXPECT_EQ(kx, 7);
-  EXPECT_EQ(ky, 3);
+  EXPECT_EQ(BuildKingZone(g, 1, kBottomSeat), Square(7, 3));
   f.Put(8, 3, 23);  // seat 3's Rook beside the King taken
-  EXPECT_TRUE(InCheck(g, 1, 1));
+  EXPECT_TRUE(InCheck(g, 1, Seat{1}));
 }
 
 TEST(CanEscape, ARookCheckAnsweredOnlyByADropInBetween) {
@@ -103,21 +94,21 @@ TEST(CanEscape, ARookCheckAnsweredOnlyByADropInBetween) {
   // Seat 1's King in the corner, boxed by its own Pawns; seat 3's Rook checks down the column.
   f.Put(1, 9, 4).Put(2, 9, 1).Put(2, 8, 1).Put(1, 2, 23).Put(2, 1, 25).Put(9, 9, 24);
   Game& g = f.game();
-  ASSERT_TRUE(InCheck(g, 1, 1));
-  EXPECT_FALSE(CanEscape(g, 1, 1));  // empty hand: mated
+  ASSERT_TRUE(InCheck(g, 1, Seat{1}));
+  EXPECT_FALSE(CanEscape(g, 1, Seat{1}));  // empty hand: mated
   f.Hand(1, Silver, 1);
-  EXPECT_TRUE(CanEscape(g, 1, 1));
+  EXPECT_TRUE(CanEscape(g, 1, Seat{1}));
 }
 
 TEST(CanEscape, ByCapturingTheCheckerWithAFarPieceOnTheKingsLine) {
   Fixture f;
   f.Put(1, 9, 4).Put(2, 9, 1).Put(2, 8, 1).Put(1, 5, 23).Put(2, 1, 25).Put(9, 5, 13);
   Game& g = f.game();
-  ASSERT_TRUE(InCheck(g, 1, 1));
-  EXPECT_FALSE(CanEscape(g, 1, 1));
+  ASSERT_TRUE(InCheck(g, 1, Seat{1}));
+  EXPECT_FALSE(CanEscape(g, 1, Seat{1}));
   // A Rook of seat 1 far away on the checker's row: it lands in the zone (the King's column).
   f.Put(9, 5, 3);
-  EXPECT_TRUE(CanEscape(g, 1, 1));
+  EXPECT_TRUE(CanEscape(g, 1, Seat{1}));
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ void CentrePawnBeforePromotion(Game& game) {
   game.Board[1].at(5, 7) = 0;
   game.Board[1].at(5, 4) = PieceCode(0, Pawn);
   game.PlayerType[1] = kHuman;
-  game.GameState = kStatePlaying + 1;
+  game.GameState = TurnState(kBottomSeat);
   game.ClickPhase = 0;
 }
 
@@ -29,7 +29,7 @@ void EveryEscapeChecksThePartner(Game& game, bool partner_pinned) {
   live.at(5, 5) = PieceCode(3, Rook);
   if (partner_pinned) live.at(9, 8) = PieceCode(1, Rook);
   game.GameMode = kDoubles;
-  game.GameState = kStatePlaying + 4;
+  game.GameState = TurnState(kRightSeat);
   game.ClickPhase = 0;
 }
 

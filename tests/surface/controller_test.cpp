@@ -120,7 +120,7 @@ TEST(Image2MouseDown, PressesThatDoNothing) {
   for (const Case& c : cases) {
     Surface s;
     Game& g = s.game();
-    g.GameState = static_cast<int8_t>(c.state);
+    g.GameState = static_cast<GameState>(c.state);
     const Types types = TypesOf(g);
     const int mode = g.GameMode;
     s.controller.Image2MouseDown(c.px, c.py);
@@ -142,7 +142,7 @@ TEST(Image2MouseDown, AHumanSeatsPressReachesTheMoveEntry) {
 
 TEST(Image2MouseDown, APersonChoosesAndDropsAKingInHandAtEverySeat) {
   // The initial position with a King taken from another seat in every hand; the centre is free.
-  for (int seat = 1; seat <= kSeats; ++seat) {
+  for (const Seat seat : kAllSeats) {
     Surface s;
     Game& g = s.game();
     for (int holder = 1; holder <= kSeats; ++holder) s.fixture.Hand(holder, King, 1);
@@ -153,15 +153,14 @@ TEST(Image2MouseDown, APersonChoosesAndDropsAKingInHandAtEverySeat) {
     ASSERT_TRUE((Rect{0, 0, kSurfaceSize - 1, kSurfaceSize - 1}.Contains(king))) << seat;
     s.Press(king);
     EXPECT_EQ(g.ClickPhase, 1) << seat;
-    EXPECT_EQ(g.MoveFromX, King) << seat;
-    EXPECT_EQ(g.MoveFromY, HandRow(seat)) << seat;
+    EXPECT_EQ(g.ChosenMove.from, Square::Hand(seat, King)) << seat;
     EXPECT_EQ(s.host.calls,
               (Calls{"RedrawAll", "HighlightCell 4 " + std::to_string(HandRow(seat))}))
         << seat;
     s.PressCell(5, 5);
     EXPECT_EQ(g.Board[1].at(5, 5), PieceCode(Facing(seat), King)) << seat;
     EXPECT_EQ(g.Board[1].at(King, HandRow(seat)), 0) << seat;
-    EXPECT_EQ(g.GameState, kStatePlaying + NextSeat(seat)) << seat;
+    EXPECT_EQ(g.GameState, TurnState(NextSeat(seat))) << seat;
     EXPECT_TRUE(s.host.messages.empty()) << seat;
   }
 }
@@ -176,11 +175,11 @@ TEST(Timer1Timer, APersonWithNoAcceptableMovePassesAsAComputerSeatDoes) {
     Calls pass;  // the calls after those of seat 4's move
     std::vector<Message> messages;
   };
-  auto play = [](int seat_one) {
+  auto play = [](PlayerType seat_one) {
     Surface s;
     Game& g = s.game();
     testing::EveryEscapeChecksThePartner(g);
-    g.PlayerType[1] = static_cast<int8_t>(seat_one);
+    g.PlayerType[1] = seat_one;
     g.PlayerType[4] = kHuman;
     s.PressCell(5, 5);
     s.host.calls.clear();
@@ -198,7 +197,7 @@ TEST(Timer1Timer, APersonWithNoAcceptableMovePassesAsAComputerSeatDoes) {
     return Outcome{g.GameState, g.ClickPhase, g.Board[1],
                    Calls(s.host.calls.begin() + 2, s.host.calls.end()), s.host.messages};
   };
-  const Outcome computer = play(3);
+  const Outcome computer = play(kYellowPlayer);
   const Outcome person = play(kHuman);
   EXPECT_EQ(computer.state, kStatePlaying + 2);
   EXPECT_EQ(computer.pass, Calls{"RedrawAll"});
@@ -217,7 +216,7 @@ TEST(Timer1Timer, AComputerSeatsPassCanLeaveAPersonWithNoMoveWhoPassesToo) {
   Surface s;
   Game& g = s.game();
   s.fixture.Clear().Turn(1);
-  g.PlayerType[1] = 3;
+  g.PlayerType[1] = kYellowPlayer;
   g.PlayerType[2] = kHuman;
   EXPECT_EQ(s.controller.Timer1Timer(), Tick::Passed);
   EXPECT_EQ(g.GameState, kStatePlaying + 3);
@@ -252,7 +251,7 @@ TEST(ClickWhenFinished, NewGameShowsTheSetupWithTheLastTypesAndMode) {
   s.PressButton(kStartSlot);
   ASSERT_TRUE(g.InPlay());
   s.fixture.Put(5, 5, 1).Mated(2, 1);  // the game went on for a while
-  g.Standing[4] = 2;
+  g.Standing[4] = kLeftSeat;
   s.PressButton(kStopSlot);
   ASSERT_EQ(g.GameState, kStateOver);
   s.host.calls.clear();

@@ -63,7 +63,7 @@ TEST(MainWindow, OpensOnTheSetupScreen) {
   EXPECT_EQ(w.form.Image2().pos(), QPoint(8, 8));
   EXPECT_EQ(w.game.GameState, kStateSetup);
   EXPECT_EQ(w.form.Timer1().interval(), 1000);
-  // A larger window keeps the surface where it was.
+  // The window keeps its size, and the surface its place.
   w.form.resize(700, 600);
   EXPECT_EQ(w.form.Image2().geometry(), QRect(8, 8, 416, 416));
   // Nothing is due in setup: a tick does nothing.
@@ -107,7 +107,7 @@ TEST(MainWindow, StartAnnouncesTheFirstSeatAndStopEndsTheGame) {
 
   // Stop: the position stays, with 新規 as the only button; 新規 goes back to setup with the
   // types and mode kept.
-  w.game.PlayerType[3] = 5;
+  w.game.PlayerType[3] = kBluePlayer;
   w.Press(ButtonCentre(kStopSlot));
   EXPECT_EQ(w.game.GameState, kStateOver);
   EXPECT_EQ(w.game.Standing[3], 0);
@@ -134,7 +134,7 @@ TEST(MainWindow, HumanMovesByTwoPressesAndAnswersThePromotionQuestion) {
   EXPECT_EQ(boxes.questions, std::vector<Question>{Question::Promote});
   EXPECT_EQ(w.game.Board[1].at(5, 3), PieceCode(0, PromotedPawn));
   EXPECT_EQ(w.game.Board[1].at(5, 4), 0);
-  EXPECT_EQ(w.game.Board[1].at(Pawn, HandRow(1)), 1);
+  EXPECT_EQ(w.game.Board[1].at(Pawn, HandRow(kBottomSeat)), 1);
   EXPECT_NE(w.game.GameState, kStatePlaying + 1);
   // The destination is framed after the move.
   EXPECT_EQ(w.form.painter().surface().pixel(kLayout.CellX[5][3], kLayout.CellY[5][3]),

@@ -49,7 +49,7 @@ std::vector<Rect> Cells() {
     for (int y = 1; y <= 9; ++y) cells.push_back(CellRect(x, y));
   }
   for (int kind : {Pawn, Silver, Rook, King, Gold}) {
-    for (int seat = 1; seat <= kSeats; ++seat) cells.push_back(CellRect(kind, HandRow(seat)));
+    for (const Seat seat : kAllSeats) cells.push_back(CellRect(kind, HandRow(seat)));
   }
   return cells;
 }
@@ -212,7 +212,7 @@ class Driver {
   // about and refused.
   std::string PressCell() {
     if (game_.InPlay() && random_(4) != 0) {
-      const int seat = game_.SeatToMove();
+      const korvani::Seat seat = game_.SeatToMove();
       const korvani::Step ahead = ForwardStep(seat);
       std::vector<QPoint> targets;  // the furthest ahead first
       std::vector<QPoint> own;
@@ -478,7 +478,7 @@ TEST_F(WindowStress, AHumanMoveStillGoesThroughTheRealPromotionQuestion) {
   EXPECT_EQ(game.Board[1].at(5, 4), 0);
   const int taker = game.Board[1].at(5, 3);
   EXPECT_TRUE(taker == PieceCode(0, Pawn) || taker == PieceCode(0, PromotedPawn)) << taker;
-  EXPECT_EQ(game.Board[1].at(Pawn, HandRow(1)), 1);
+  EXPECT_EQ(game.Board[1].at(Pawn, HandRow(kBottomSeat)), 1);
   EXPECT_NE(game.GameState, kStatePlaying + 1);
   EXPECT_EQ(CheckInvariants(game), "");
 }

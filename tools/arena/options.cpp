@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstring>
 
+#include "game/player_type.h"
+
 namespace korvani {
 
 const char* const kArenaUsage =
@@ -37,7 +39,7 @@ bool ParseTypes(const std::string& text, std::array<int, 5>& types) {
     if (last != (comma == std::string::npos)) return false;
     const std::string field = text.substr(start, last ? std::string::npos : comma - start);
     int value = 0;
-    if (!ParseNumber(field.c_str(), value) || value < 2 || value > 5) return false;
+    if (!ParseNumber(field.c_str(), value) || !IsComputer(value)) return false;
     types[seat] = value;
     start = comma + 1;
   }

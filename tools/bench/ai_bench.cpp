@@ -49,8 +49,8 @@ void SetUp(Game& game, int position, int strength) {
     }
   }
   game.GameMode = kSingles;
-  game.GameState = kStatePlaying + 1;
-  for (int seat = 1; seat <= 4; ++seat) game.PlayerType[seat] = static_cast<int8_t>(strength);
+  game.GameState = TurnState(kBottomSeat);
+  for (const Seat seat : kAllSeats) game.PlayerType[seat] = static_cast<PlayerType>(strength);
 }
 
 void BM_ComputerMove(benchmark::State& state) {
