@@ -12,12 +12,15 @@ enum class MessageKind {
   InCheck,
   PartnerInCheck,
   PawnDropMate,
+  // A person's turn has begun with no move or drop that would pass those three refusals: the
+  // seat passes, as a computer seat does when its search finds nothing.
+  NoAcceptableMove,
 };
 
 // A message shown in the plain box.
 struct Message {
   MessageKind kind;
-  // FirstSeat only: the seat that moves first, 1..4.
+  // FirstSeat: the seat that moves first; NoAcceptableMove: the seat that passes; 1..4.
   int seat = 0;
 
   friend constexpr bool operator==(const Message&, const Message&) = default;

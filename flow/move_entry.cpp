@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "ai/tries.h"
 #include "flow/turns.h"
 #include "game/check.h"
 #include "game/movement.h"
@@ -27,14 +28,15 @@ int AskPromotion(Host& host) {
   return kMayPromote;
 }
 
-// The refusal of the move now on level 2, or none when it stands: the mover's King attacked; in
-// doubles the partner's King attacked, by anyone; a Pawn drop that leaves some seat mated.
-std::optional<Message> Refusal(Game& game, Seat mover) {
+// The refusal of `move`, now played on level 2, or none when it stands: the mover's King
+// attacked; in doubles the partner's King attacked, by anyone; a Pawn drop that leaves some seat
+// mated.
+std::optional<Message> Refusal(Game& game, Seat mover, const Move& move) {
   if (InCheck(game, 2, mover)) return Message{MessageKind::InCheck};
   if (game.GameMode == kDoubles && InCheck(game, 2, Partner(mover))) {
     return Message{MessageKind::PartnerInCheck};
   }
-  if (game.ChosenMove.IsDrop() && game.ChosenMove.from.HandKind() == Pawn) {
+  if (move.IsDrop() && move.from.HandKind() == Pawn) {
     for (const Seat seat : kAllSeats) {
       if (InCheck(game, 2, seat) && !CanEscape(game, 2, seat)) {
         return Message{MessageKind::PawnDropMate};
@@ -55,8 +57,9 @@ void TryMove(Game& game, Host& host, Seat mover, Square to) {
   int promote = 0;
   if (!from.IsHand()) promote = PromotionOption(game, 1, from, to);
   if (promote == kMayPromote) promote = AskPromotion(host);
-  ApplyMove(game, 2, mover, Move(from, to, promote));
-  if (const std::optional<Message> refusal = Refusal(game, mover)) {
+  const Move move(from, to, promote);
+  ApplyMove(game, 2, mover, move);
+  if (const std::optional<Message> refusal = Refusal(game, mover, move)) {
     host.ShowMessage(*refusal);
     return;
   }
@@ -86,6 +89,25 @@ void HumanClick(Game& game, Host& host, int x, int y) {
   game.ClickPhase = 1;
   host.RedrawAll();
   host.HighlightCell(x, y);
+}
+
+bool HasAcceptableMove(Game& game, Seat seat) {
+  KORVANI_EXPECTS(IsSeat(seat));
+  BuildOwnerMap(game, 1);
+  // Every cell the seat could choose, with every try the computer's search would make from it.
+  for (int x = 1; x <= 9; ++x) {
+    for (int y = 1; y <= 13; ++y) {
+      if (game.OwnerMap[1].at(x, y) != seat) continue;
+      if (AnyTry(game, 1, Square(x, y), nullptr, [&](Move move) {
+            game.Board[2].CopyFrom(game.Board[1]);
+            ApplyMove(game, 2, seat, move);
+            return !Refusal(game, seat, move).has_value();
+          })) {
+        return true;
+      }
+    }
+  }
+  return false;
 }
 
 }  // namespace korvani

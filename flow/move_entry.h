@@ -12,4 +12,11 @@ namespace korvani {
 // move goes live and the turn steps on, a refused one shows why and keeps the choice.
 void HumanClick(Game& game, Host& host, int x, int y);
 
+// Whether the seat has a move or drop that HumanClick would accept: a piece or hand kind it
+// controls to a square that piece reaches, plain or promoted as PromotionOption allows, that
+// none of the three refusals holds against. Each try is made on level 2 (the refusals use 3..5);
+// OwnerMap[1] is rebuilt and MoveTargets[1] overwritten, so it is for a turn with nothing chosen.
+// ChosenMove is left alone. Allocates nothing.
+bool HasAcceptableMove(Game& game, Seat seat);
+
 }  // namespace korvani

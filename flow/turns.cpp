@@ -1,5 +1,6 @@
 #include "flow/turns.h"
 
+#include "flow/move_entry.h"
 #include "flow/standings.h"
 #include "game/check.h"
 #include "game/piece.h"
@@ -21,6 +22,26 @@ int MatedSeats(const Game& game) {
   return count;
 }
 
+// The seat to move passes: the turn goes to the next seat in play with nothing chosen.
+void HandTurnOn(Game& game, Host& host) {
+  SetTurn(game, NextSeatInPlay(game, game.SeatToMove()));
+  game.ClickPhase = 0;
+  host.RedrawAll();
+}
+
+// A turn has just begun. A person with no acceptable move would be stuck, every move refused:
+// the box says so and the seat passes, as a computer seat does when its search finds nothing.
+// The box opens before the turn changes, so a tick while it is open still finds the person to
+// move and waits.
+void PassWhileNoAcceptableMove(Game& game, Host& host) {
+  for (int passes = kSeats - MatedSeats(game); passes > 0; --passes) {
+    const Seat seat = game.SeatToMove();
+    if (!PersonToMove(game) || HasAcceptableMove(game, seat)) return;
+    host.ShowMessage(Message{MessageKind::NoAcceptableMove, seat});
+    HandTurnOn(game, host);
+  }
+}
+
 }  // namespace
 
 void StartGame(Game& game, Host& host) {
@@ -34,6 +55,7 @@ void StartGame(Game& game, Host& host) {
   host.RedrawAll();
   game.ComputerReady = 1;
   game.ClickPhase = 0;
+  PassWhileNoAcceptableMove(game, host);
 }
 
 void AdvanceTurn(Game& game, Host& host) {
@@ -74,6 +96,19 @@ void AdvanceTurn(Game& game, Host& host) {
   game.ClickPhase = 0;
   host.RedrawAll();
   host.HighlightCell(game.ChosenMove.to.x, game.ChosenMove.to.y);
+  PassWhileNoAcceptableMove(game, host);
+}
+
+bool PersonToMove(const Game& game) {
+  KORVANI_EXPECTS(game.InPlay());
+  const Seat seat = game.SeatToMove();
+  const Seat mater = game.MatedBy[seat];
+  return game.PlayerType[mater == kNoSeat ? seat : mater] == kHuman;
+}
+
+void PassTurn(Game& game, Host& host) {
+  HandTurnOn(game, host);
+  PassWhileNoAcceptableMove(game, host);
 }
 
 void MarkMated(Game& game, int level, Seat seat) {

@@ -11,10 +11,7 @@ Tick Controller::Timer1Timer() {
   // Only when a computer seat is due, and never while a computer move is being made.
   if (game_.ComputerReady == 0) return Tick::Idle;
   if (!game_.InPlay()) return Tick::Idle;
-  const Seat seat = game_.SeatToMove();
-  const Seat mater = game_.MatedBy[seat];
-  if (game_.PlayerType[seat] == kHuman && mater == kNoSeat) return Tick::Idle;
-  if (mater != kNoSeat && game_.PlayerType[mater] == kHuman) return Tick::Idle;
+  if (PersonToMove(game_)) return Tick::Idle;
 
   // One computer move, applied straight to the live level.
   game_.ComputerReady = 0;
@@ -27,9 +24,7 @@ Tick Controller::Timer1Timer() {
   } else {
     // No move leaves the seat (or, in doubles, its partner) out of check: ChosenMove still
     // holds an older move, which must not be played. The seat passes its turn.
-    game_.GameState = TurnState(NextSeatInPlay(game_, seat));
-    game_.ClickPhase = 0;
-    host_.RedrawAll();
+    PassTurn(game_, host_);
     done = Tick::Passed;
   }
   game_.ComputerReady = 1;

@@ -56,7 +56,7 @@ struct SurfaceLayout {
   int ButtonY[4];
 };
 
-// First the grid formula for every cell, then the sixteen hand cells along the seats' edges.
+// First the grid formula for every cell, then the twenty hand cells along the seats' edges.
 constexpr SurfaceLayout BuildLayout() {
   SurfaceLayout l{};
   for (int x = 1; x <= 9; ++x) {
@@ -74,6 +74,10 @@ constexpr SurfaceLayout BuildLayout() {
       {5, {{256, 368}, {16, 256}, {128, 16}, {368, 128}}},
       {2, {{288, 368}, {16, 288}, {96, 16}, {368, 96}}},
       {1, {{320, 368}, {16, 320}, {64, 16}, {368, 64}}},
+      // A King taken from another seat: at the outer end of the line, after the Pawn, except for
+      // seat 2, whose outer end is under the stop button, so its King stands at the other end,
+      // above its face and clear of the turn marker and a mated mark.
+      {4, {{352, 368}, {16, 140}, {32, 16}, {368, 32}}},
   };
   for (const Hand& hand : kHands) {
     for (int seat = 1; seat <= 4; ++seat) {

@@ -6,11 +6,14 @@
 
 #include <array>
 #include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "game/piece.h"
+#include "game/seat.h"
 #include "tests/support/fixture.h"
+#include "tests/support/positions.h"
 #include "tests/support/scripted_host.h"
 
 namespace korvani {
@@ -252,6 +255,74 @@ TEST(HumanClick, TheMaterMovesTheMatedSeatsPiecesButNotItsFallenKing) {
   EXPECT_EQ(g.Board[1].at(3, 4), 21);
   EXPECT_EQ(g.Board[1].at(3, 3), 0);
   EXPECT_EQ(g.GameState, kStatePlaying + 2);
+}
+
+// Whether some two presses of the seat to move, a cell and then a square, with either answer to
+// a promotion question, make a move the entry accepts.
+bool SomePressesAccepted(const Game& game) {
+  for (int x = 1; x <= 9; ++x) {
+    for (int y = 1; y <= 13; ++y) {
+      for (int tx = 1; tx <= 9; ++tx) {
+        for (int ty = 1; ty <= 9; ++ty) {
+          for (Answer answer : {Answer::Yes, Answer::No}) {
+            auto trial = std::make_unique<Game>(game);
+            ScriptedHost host;
+            host.answers = {answer};
+            HumanClick(*trial, host, x, y);
+            if (trial->ClickPhase != 1) continue;
+            HumanClick(*trial, host, tx, ty);
+            if (trial->GameState != game.GameState) return true;
+          }
+        }
+      }
+    }
+  }
+  return false;
+}
+
+// The partner-pinned position just after seat 4's Rook came down and checked seat 1.
+void AfterTheRookCameDown(Fixture& f, bool partner_pinned) {
+  testing::EveryEscapeChecksThePartner(f.game(), partner_pinned);
+  f.Put(5, 5, 0).Put(5, 9, PieceCode(3, Rook));
+}
+
+TEST(HasAcceptableMove, AgreesWithWhatThePressesOfTheMoveEntryAccept) {
+  struct Case {
+    const char* name;
+    void (*build)(Fixture&);  // on a fixture with an empty board
+    bool acceptable;
+  };
+  const Case cases[] = {
+      {"the initial position", [](Fixture& f) { f.Initial(); }, true},
+      {"doubles: every escape checks the partner",
+       [](Fixture& f) { AfterTheRookCameDown(f, true); }, false},
+      {"doubles: taking the Rook spares the partner",
+       [](Fixture& f) { AfterTheRookCameDown(f, false); }, true},
+      {"singles: the partner is no one's concern",
+       [](Fixture& f) {
+         AfterTheRookCameDown(f, true);
+         f.Mode(kSingles);
+       },
+       true},
+      {"nothing on the board or in hand", [](Fixture&) {}, false},
+      {"only a King in hand, to drop anywhere", [](Fixture& f) { f.Hand(1, King, 1); }, true},
+  };
+  for (const Case& c : cases) {
+    Fixture f;
+    c.build(f);
+    Game& g = f.game();
+    f.Turn(1);
+    g.PlayerType[1] = kHuman;
+    const Move last(Square(5, 5), Square(5, 9));
+    g.ChosenMove = last;
+    const Position before = g.Board[1];
+    EXPECT_EQ(HasAcceptableMove(g, kBottomSeat), c.acceptable) << c.name;
+    EXPECT_EQ(SomePressesAccepted(g), c.acceptable) << c.name;
+    // The live level and the last move stay as they were.
+    EXPECT_EQ(g.Board[1], before) << c.name;
+    EXPECT_EQ(g.ChosenMove, last) << c.name;
+    EXPECT_EQ(g.GameState, TurnState(kBottomSeat)) << c.name;
+  }
 }
 
 }  // namespace

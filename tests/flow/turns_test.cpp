@@ -13,6 +13,7 @@
 #include "game/random.h"
 #include "game/seat.h"
 #include "tests/support/fixture.h"
+#include "tests/support/positions.h"
 #include "tests/support/scripted_host.h"
 
 namespace korvani {
@@ -59,6 +60,29 @@ TEST(StartGame, AnnouncesTheDrawnSeatAndHandsItTheTurnOnlyAfterTheBox) {
     seen.insert(seat);
   }
   EXPECT_EQ(seen.size(), 4u);
+}
+
+TEST(StartGame, PersonsWithoutAnyMovePassUntilEverySeatInPlayHasPassed) {
+  // Nothing on the board or in hand, four persons: each seat in turn is told it passes, once,
+  // and the first seat ends up with the turn it cannot use; only the stop button is left.
+  Fixture f;
+  Game& g = f.game();
+  for (const Seat seat : kAllSeats) g.PlayerType[seat] = kHuman;
+  Random twin(1);
+  const Seat first = kAllSeats[twin(kSeats)];
+  ScriptedHost host;
+  StartGame(g, host);
+  std::vector<Message> messages{{MessageKind::FirstSeat, first}};
+  Calls calls{"ShowMessage", "RedrawAll"};
+  Seat seat = first;
+  for (int i = 0; i < kSeats; ++i, seat = NextSeat(seat)) {
+    messages.push_back({MessageKind::NoAcceptableMove, seat});
+    calls.insert(calls.end(), {"ShowMessage", "RedrawAll"});
+  }
+  EXPECT_EQ(host.messages, messages);
+  EXPECT_EQ(host.calls, calls);
+  EXPECT_EQ(g.GameState, TurnState(first));
+  EXPECT_EQ(g.ClickPhase, 0);
 }
 
 // Kings at home on their edges, none in check.
@@ -147,6 +171,52 @@ TEST(AdvanceTurn, AMateOnTheSpot_TheTurnGoesOnFromTheVictim) {
     EXPECT_EQ(b.at(Pawn, HandRow(static_cast<Seat>(c.victim))), 0) << c.victim;
     EXPECT_EQ(g.GameState, kStatePlaying + c.next) << c.victim;
     EXPECT_EQ(host.calls, (Calls{"RedrawAll", "HighlightCell 2 2"})) << c.victim;
+  }
+}
+
+TEST(AdvanceTurn, APersonWithNoAcceptableMoveIsToldAndPasses) {
+  struct Case {
+    const char* name;
+    bool partner_pinned;
+    PlayerType seat_one;
+    std::vector<Message> messages;
+    int next;
+  };
+  const Case cases[] = {
+      {"every escape checks the partner: the person passes",
+       true,
+       kHuman,
+       {{MessageKind::NoAcceptableMove, 1}},
+       2},
+      {"taking the Rook spares the partner", false, kHuman, {}, 1},
+      {"a computer seat is left to its own search", true, kYellowPlayer, {}, 1},
+  };
+  for (const Case& c : cases) {
+    Fixture f;
+    testing::EveryEscapeChecksThePartner(f.game(), c.partner_pinned);
+    Game& g = f.game();
+    g.PlayerType[1] = c.seat_one;
+    // Seat 4's Rook comes down, as an accepted move leaves it.
+    f.Put(5, 5, 0).Put(5, 9, PieceCode(3, Rook));
+    const Move rook_down(Square(5, 5), Square(5, 9));
+    g.ChosenMove = rook_down;
+    const Position before = g.Board[1];
+    WatchingHost host(g);
+    AdvanceTurn(g, host);
+    EXPECT_EQ(host.messages, c.messages) << c.name;
+    EXPECT_EQ(g.GameState, kStatePlaying + c.next) << c.name;
+    EXPECT_EQ(g.ClickPhase, 0) << c.name;
+    EXPECT_EQ(g.Mover, 4) << c.name;
+    // The position and the last move, which the frame and the soak read, stay as they were.
+    EXPECT_EQ(g.Board[1], before) << c.name;
+    EXPECT_EQ(g.ChosenMove, rook_down) << c.name;
+    Calls calls{"RedrawAll", "HighlightCell 5 9"};
+    if (!c.messages.empty()) {
+      calls.insert(calls.end(), {"ShowMessage", "RedrawAll"});
+      // The box opens while the person still has the turn, so a tick then waits.
+      EXPECT_EQ(host.state_during_message, kStatePlaying + 1) << c.name;
+    }
+    EXPECT_EQ(host.calls, calls) << c.name;
   }
 }
 

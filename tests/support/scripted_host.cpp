@@ -3,9 +3,10 @@
 namespace korvani {
 
 void PrintTo(const Message& message, std::ostream* out) {
-  constexpr const char* kKinds[] = {"FirstSeat", "InCheck", "PartnerInCheck", "PawnDropMate"};
+  constexpr const char* kKinds[] = {"FirstSeat", "InCheck", "PartnerInCheck", "PawnDropMate",
+                                    "NoAcceptableMove"};
   *out << kKinds[static_cast<int>(message.kind)];
-  if (message.kind == MessageKind::FirstSeat) *out << " " << message.seat;
+  if (message.seat != 0) *out << " " << message.seat;
 }
 
 void PrintTo(Question question, std::ostream* out) {

@@ -204,6 +204,38 @@ TEST(MainWindow, StartAnnouncementIsAPlainQtMessageBox) {
   EXPECT_TRUE(w.game.InPlay());
 }
 
+TEST(MainWindow, APersonWithNoAcceptableMoveIsToldInAPlainBoxAndPasses) {
+  // Seat 4, a person, checks seat 1, a person whose every escape would check its partner.
+  Window w;  // Qt's own boxes
+  testing::EveryEscapeChecksThePartner(w.game);
+  w.game.PlayerType[1] = kHuman;
+  w.game.PlayerType[4] = kHuman;
+  QString title;
+  QString text;
+  QStringList buttons;
+  int state_in_box = 0;
+  Tick tick_in_box = Tick::Moved;
+  WhenABoxOpens([&](QMessageBox& box) {
+    title = box.windowTitle();
+    text = box.text();
+    buttons = ButtonTexts(box);
+    state_in_box = w.game.GameState;
+    tick_in_box = w.form.Timer1Timer();
+    box.buttons().front()->click();
+  });
+  w.Press(CellCentre(5, 5));
+  w.Press(CellCentre(5, 9));
+  EXPECT_EQ(title, "Korvani");
+  EXPECT_EQ(text, MessageText(Message{MessageKind::NoAcceptableMove, 1}));
+  EXPECT_EQ(text, QString::fromUtf8("下側は指せる手がないのでパスします"));
+  EXPECT_EQ(buttons, QStringList{"OK"});
+  // While the box is open seat 1 still has the turn, and a tick waits.
+  EXPECT_EQ(state_in_box, kStatePlaying + 1);
+  EXPECT_EQ(tick_in_box, Tick::Idle);
+  EXPECT_EQ(w.game.GameState, kStatePlaying + 2);
+  EXPECT_EQ(w.game.Board[1].at(5, 9), PieceCode(3, Rook));
+}
+
 TEST(MainWindow, ConfirmationBoxAnswersWithThePressedButtonAndCancelWhenClosed) {
   struct Case {
     const char* press;  // a button's text, or nullptr: the box's close button

@@ -22,6 +22,10 @@ TEST(MessageTexts, AreTheGamesOwnWords) {
       {{MessageKind::InCheck}, "王手がかかっています"},
       {{MessageKind::PartnerInCheck}, "味方に王手がかかっています"},
       {{MessageKind::PawnDropMate}, "打ち歩詰めです"},
+      {{MessageKind::NoAcceptableMove, 1}, "下側は指せる手がないのでパスします"},
+      {{MessageKind::NoAcceptableMove, 2}, "左側は指せる手がないのでパスします"},
+      {{MessageKind::NoAcceptableMove, 3}, "上側は指せる手がないのでパスします"},
+      {{MessageKind::NoAcceptableMove, 4}, "右側は指せる手がないのでパスします"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(MessageText(c.message), QString::fromUtf8(c.text)) << c.text;

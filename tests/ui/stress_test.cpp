@@ -42,13 +42,13 @@ constexpr int kEvents = 6000;
 // Far quicker than the game's second, so that many ticks fall inside the boxes' own loops.
 constexpr int kFastTickMilliseconds = 3;
 
-// Every cell a press can choose: the 81 board squares and the sixteen hand cells.
+// Every cell a press can choose: the 81 board squares and the twenty hand cells.
 std::vector<Rect> Cells() {
   std::vector<Rect> cells;
   for (int x = 1; x <= 9; ++x) {
     for (int y = 1; y <= 9; ++y) cells.push_back(CellRect(x, y));
   }
-  for (int kind : {Pawn, Silver, Rook, Gold}) {
+  for (int kind : {Pawn, Silver, Rook, King, Gold}) {
     for (const Seat seat : kAllSeats) cells.push_back(CellRect(kind, HandRow(seat)));
   }
   return cells;
@@ -59,6 +59,7 @@ struct BoxCounts {
   int announcements = 0;
   int promotion_questions = 0;
   int refusals = 0;
+  int passes = 0;  // a person without an acceptable move
   int others = 0;
 };
 
@@ -136,6 +137,10 @@ class BoxAnswerer : public QObject {
     for (int seat = 1; seat <= kSeats; ++seat) {
       if (text == MessageText(Message{MessageKind::FirstSeat, seat})) {
         ++counts_.announcements;
+        return;
+      }
+      if (text == MessageText(Message{MessageKind::NoAcceptableMove, seat})) {
+        ++counts_.passes;
         return;
       }
     }
@@ -431,7 +436,7 @@ TEST_F(WindowStress, TheRunOpenedTheBoxesAndTickedInsideThem) {
             << run.real_ticks << " real ticks (" << run.ticks_in_boxes
             << " inside boxes); boxes: " << boxes.announcements << " announcements, "
             << boxes.promotion_questions << " promotion questions, " << boxes.refusals
-            << " refusals\n";
+            << " refusals, " << boxes.passes << " passes\n";
   // So the run stressed what it claims to.
   EXPECT_GT(boxes.announcements, 0);
   EXPECT_GT(boxes.refusals, 0);

@@ -243,6 +243,26 @@ TEST_F(SurfacePainterTest, HandPiecesFaceTheirHolder) {
   EXPECT_TRUE(Shows(s, QRect(368, 128, 32, 32), sheets.Image1, PieceCell(Gold, 3)));
 }
 
+TEST_F(SurfacePainterTest, AKingInEachHandShowsClearOfFacesAndButtons) {
+  // During play, seat 1 to move and seat 2 mated by seat 4, so the turn marker, a mated mark and
+  // the stop button are all drawn; each seat holds a King taken from another.
+  Fixture f;
+  f.Initial().Mated(2, 4).Turn(1);
+  for (int seat = 1; seat <= 4; ++seat) f.Hand(seat, King, 1);
+  const QImage& s = Paint(f.game());
+  const QRect kKings[5] = {
+      {}, {352, 368, 32, 32}, {16, 140, 32, 32}, {32, 16, 32, 32}, {368, 32, 32, 32}};
+  for (int seat = 1; seat <= 4; ++seat) {
+    EXPECT_TRUE(Shows(s, kKings[seat], sheets.Image1, PieceCell(King, seat - 1))) << seat;
+  }
+  for (int seat : {1, 3, 4}) {
+    EXPECT_TRUE(Shows(s, IconArea(seat), sheets.Image3, FaceCell(seat, seat), 2)) << seat;
+  }
+  EXPECT_TRUE(Shows(s, IconArea(2).translated(-5, -5), sheets.Image3, FaceCell(4, 4), 2));
+  for (const QRect& strip : MarkerRing(1)) EXPECT_TRUE(Filled(s, strip, kYellow));
+  EXPECT_TRUE(Shows(s, SlotArea(kStopSlot), sheets.Image4, ButtonCell(2)));  // 中断
+}
+
 TEST_F(SurfacePainterTest, FallenKingShowsTheBackOfAPiece) {
   Fixture f;
   f.Initial().Put(5, 1, PieceCode(2, FallenKing));
