@@ -99,8 +99,7 @@ bool HasAcceptableMove(Game& game, Seat seat) {
     for (int y = 1; y <= 13; ++y) {
       if (game.OwnerMap[1].at(x, y) != seat) continue;
       if (AnyTry(game, 1, Square(x, y), nullptr, [&](Move move) {
-            game.Board[2].CopyFrom(game.Board[1]);
-            ApplyMove(game, 2, seat, move);
+            PlayOnNextLevel(game, 1, seat, move);
             return !Refusal(game, seat, move).has_value();
           })) {
         return true;
