@@ -32,6 +32,35 @@ int MaterialLessThreats(Game& game, int level, Seat seat) {
   return m - t / 3 + r;
 }
 
+// Yellow-green's score; with maps_ready the attack maps of the level are already made for the
+// seat (the search derives them move by move), else they are built here.
+int ScoreYellowGreen(Game& game, int level, Seat seat, bool maps_ready) {
+  KORVANI_EXPECTS(FitsScratch(level, kScratchDepth.EvalYellowGreen) && IsSeat(seat));
+  if (PartnerInCheck(game, level, seat)) return kPartnerInCheckScore;
+  if (SomeSeatMated(game, level)) return kMateScore;
+  // The attack counts of both sides.
+  RefreshOwnerMap(game, level);
+  if (maps_ready) {
+    KORVANI_EXPECTS(AttackMapsMatch(game, level, seat));
+  } else {
+    BuildAttackMaps(game, level, seat);
+  }
+  // A hanging piece of its own outweighs anything it could win.
+  int sc = 0;
+  const int h = HangingOwn(game, level, seat);
+  if (h != 0) {
+    sc = -h;
+  } else {
+    sc = HangingEnemy(game, level, seat) * 4 / 5;
+  }
+  // With something to win and nothing to lose, a mate threat on the seat before is a bonus.
+  if (sc > 0 && CanMatePreviousSeat(game, level, seat)) sc += 1000;
+  // The noise is drawn last.
+  const int m = Material(game, level, seat);
+  const int r = game.random(5);
+  return sc + m + r;
+}
+
 }  // namespace
 
 int Evaluate(Game& game, int level, Seat seat) {
@@ -67,26 +96,11 @@ int EvalYellow(Game& game, int level, Seat seat) {
 }
 
 int EvalYellowGreen(Game& game, int level, Seat seat) {
-  KORVANI_EXPECTS(FitsScratch(level, kScratchDepth.EvalYellowGreen) && IsSeat(seat));
-  if (PartnerInCheck(game, level, seat)) return kPartnerInCheckScore;
-  if (SomeSeatMated(game, level)) return kMateScore;
-  // The attack counts of both sides.
-  RefreshOwnerMap(game, level);
-  BuildAttackMaps(game, level, seat);
-  // A hanging piece of its own outweighs anything it could win.
-  int sc = 0;
-  const int h = HangingOwn(game, level, seat);
-  if (h != 0) {
-    sc = -h;
-  } else {
-    sc = HangingEnemy(game, level, seat) * 4 / 5;
-  }
-  // With something to win and nothing to lose, a mate threat on the seat before is a bonus.
-  if (sc > 0 && CanMatePreviousSeat(game, level, seat)) sc += 1000;
-  // The noise is drawn last.
-  const int m = Material(game, level, seat);
-  const int r = game.random(5);
-  return sc + m + r;
+  return ScoreYellowGreen(game, level, seat, false);
+}
+
+int EvalYellowGreenWithAttackMaps(Game& game, int level, Seat seat) {
+  return ScoreYellowGreen(game, level, seat, true);
 }
 
 int EvalBlue(Game& game, int level, Seat seat) {

@@ -28,6 +28,9 @@ int EvalYellow(Game& game, int level, Seat seat);
 // hangs, plus 0.8 of the largest enemy hanging piece and 1000 when it can then mate the
 // previous seat in one; plus noise.
 int EvalYellowGreen(Game& game, int level, Seat seat);
+// As EvalYellowGreen, when the attack maps of the level have already been made for the seat, as
+// the search derives them from the live level's move by move.
+int EvalYellowGreenWithAttackMaps(Game& game, int level, Seat seat);
 // Blue: mates, a forced mate of the previous seat in play, 1 when any other seat can mate the
 // scorer in one, else as yellow.
 int EvalBlue(Game& game, int level, Seat seat);

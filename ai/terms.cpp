@@ -14,10 +14,11 @@ namespace korvani {
 
 namespace {
 
-// Adds 1 to `counts` on every square the board piece on (x, y) reaches: one step where its
-// pattern says 1, a slide up to and including the first occupied square where it says 2.
+// Adds `delta` (1, or -1 to take a reach out) to `counts` on every square the board piece on
+// `from` reaches: one step where its pattern says 1, a slide up to and including the first
+// occupied square where it says 2.
 [[gnu::always_inline]] inline void AddReach(const Game& game, int level, Square from,
-                                            SquareMap& counts) {
+                                            SquareMap& counts, int delta = 1) {
   if (from.IsHand()) return;
   const int x = from.x;
   const int y = from.y;
@@ -26,7 +27,7 @@ namespace {
   const int square = SquareMapIndex(x, y);
   const unsigned on_board = kNeighbourMasks.of[square];
   for (unsigned steps = moves.step_mask & on_board; steps != 0; steps &= steps - 1) {
-    counts.cell[square + kSquareMapStep[std::countr_zero(steps)]] += 1;
+    counts.cell[square + kSquareMapStep[std::countr_zero(steps)]] += delta;
   }
   for (unsigned slides = moves.slide_mask & on_board; slides != 0; slides &= slides - 1) {
     const int d = std::countr_zero(slides);
@@ -36,7 +37,7 @@ namespace {
     for (int k = 0; k < length; ++k) {
       s += kSquareMapStep[d];
       c += kPositionStep[d];
-      counts.cell[s] += 1;
+      counts.cell[s] += delta;
       if (owners[c] != 0) break;  // any occupant, a FallenKing too, ends the line
     }
   }
@@ -137,6 +138,67 @@ void BuildAttackMaps(Game& game, int level, Seat seat) {
       }
     }
   }
+}
+
+void DeriveAttackMaps(Game& game, int parent, int level, Seat seat, Move move) {
+  KORVANI_EXPECTS(parent >= 1 && level > parent && level < kLevels && IsSeat(seat));
+  KORVANI_EXPECTS(game.OwnerMapCurrent[parent] && game.OwnerMapCurrent[level]);
+  const Position& before = game.Board[parent];
+  game.OwnAttackCount[level].CopyFrom(game.OwnAttackCount[parent]);
+  game.EnemyAttackCount[level].CopyFrom(game.EnemyAttackCount[parent]);
+  // The squares whose piece may reach differently: the move's source and target (the piece
+  // that left, the piece taken, the piece that arrived), and every slider whose line runs into
+  // a square whose occupancy the move changed. A step reaches the same squares however full
+  // the board is, so no other piece's reach changes.
+  Square changed[2 + 2 * kDirections];
+  int count = 0;
+  auto note = [&](Square square) {
+    for (int i = 0; i < count; ++i) {
+      if (changed[i] == square) return;
+    }
+    changed[count++] = square;
+  };
+  auto note_sliders_into = [&](Square square) {
+    const int cell = PositionIndex(square.x, square.y);
+    const int map_square = SquareMapIndex(square.x, square.y);
+    for (int d = 0; d < kDirections; ++d) {
+      int c = cell;
+      for (int k = 0; k < kRayLengths.length[map_square][d]; ++k) {
+        c += kPositionStep[d];
+        const int code = before.cell[c];
+        if (code == 0) continue;
+        // The first piece that way slides back along the opposite direction, 7 - d.
+        if ((kReach.of[code].slide_mask >> (kDirections - 1 - d)) & 1) {
+          note(Square(square.x + (k + 1) * kDirectionDx[d], square.y + (k + 1) * kDirectionDy[d]));
+        }
+        break;
+      }
+    }
+  };
+  if (!move.IsDrop()) note(move.from);
+  note(move.to);
+  if (!move.IsDrop()) note_sliders_into(move.from);
+  if (before.at(move.to) == 0) note_sliders_into(move.to);
+  auto side = [&](int owner) -> SquareMap* {
+    if (owner == seat) return &game.OwnAttackCount[level];
+    if (IsOtherSeat(owner, seat)) return &game.EnemyAttackCount[level];
+    return nullptr;
+  };
+  for (int i = 0; i < count; ++i) {
+    if (SquareMap* map = side(game.OwnerMap[parent].at(changed[i]))) {
+      AddReach(game, parent, changed[i], *map, -1);
+    }
+    if (SquareMap* map = side(game.OwnerMap[level].at(changed[i]))) {
+      AddReach(game, level, changed[i], *map, 1);
+    }
+  }
+}
+
+bool AttackMapsMatch(const Game& game, int level, Seat seat) {
+  Game fresh = game;
+  BuildAttackMaps(fresh, level, seat);
+  return fresh.OwnAttackCount[level] == game.OwnAttackCount[level] &&
+         fresh.EnemyAttackCount[level] == game.EnemyAttackCount[level];
 }
 
 void BuildEnemyAttack(Game& game, int level, Seat seat) {

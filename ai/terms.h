@@ -31,6 +31,16 @@ void BuildEnemyAttack(Game& game, int level, Seat seat);
 // Both of the above in one pass over the board.
 void BuildAttackMaps(Game& game, int level, Seat seat);
 
+// Makes the attack maps of `level` for the seat from those of `parent`, built for the same seat,
+// when Board[level] is Board[parent] after `move` and both owner maps are current: only the
+// pieces whose reach the move can change are taken out and put back, so the maps come out as
+// BuildAttackMaps would make them.
+void DeriveAttackMaps(Game& game, int parent, int level, Seat seat, Move move);
+
+// Whether the attack maps of the level are what BuildAttackMaps would make for the seat (for
+// the checks; it copies the Game).
+bool AttackMapsMatch(const Game& game, int level, Seat seat);
+
 // The worst the seat risks on one piece: the full value of an attacked undefended piece or half
 // that of an attacked defended one, whichever is largest; 0 when nothing of it is attacked.
 // OwnerMap, OwnAttackCount and EnemyAttackCount of the level must be built for this seat.

@@ -7,6 +7,8 @@
 #include <array>
 #include <vector>
 
+#include "ai/tries.h"
+#include "game/movement.h"
 #include "game/owner_map.h"
 #include "game/piece.h"
 #include "tests/support/fixture.h"
@@ -186,6 +188,43 @@ TEST(Hanging, OwnAndEnemyValues) {
     EXPECT_EQ(HangingOwn(g, 1, Seat{1}), c.own) << c.name;
     EXPECT_EQ(HangingEnemy(g, 1, Seat{1}), c.enemy) << c.name;
   }
+}
+
+// Every move and drop of the seat on random positions, mates and hand-overs among them: the
+// maps derived from the parent level's equal the maps built afresh, for the mover and for the
+// other seats' view of the same move.
+TEST(DeriveAttackMaps, EqualsARebuildAfterEveryMove) {
+  Random r(31);
+  int checked = 0;
+  for (int game_index = 0; game_index < 10; ++game_index) {
+    Fixture f;
+    f.Initial();
+    Game& g = f.game();
+    Seat seat = static_cast<Seat>(1 + r(4));
+    for (int ply = 0; ply < 70; ++ply) {
+      if (ply == 35 && game_index % 2 == 0) f.Mated(NextSeat(seat), seat);
+      const Seat scorer = game_index % 3 == 0 ? NextSeat(seat) : seat;
+      BuildOwnerMap(g, 1);
+      BuildAttackMaps(g, 1, scorer);
+      for (int x = 1; x <= 9; ++x) {
+        for (int y = 1; y <= 13; ++y) {
+          if (g.OwnerMap[1].at(x, y) != seat) continue;
+          AnyTry(g, 1, Square(x, y), nullptr, [&](Move move) {
+            PlayOnNextLevel(g, 1, seat, move);
+            DeriveAttackMaps(g, 1, 2, scorer, move);
+            EXPECT_TRUE(AttackMapsMatch(g, 2, scorer))
+                << "from " << int{move.from.x} << "," << int{move.from.y} << " to "
+                << int{move.to.x} << "," << int{move.to.y};
+            ++checked;
+            return false;
+          });
+        }
+      }
+      if (!testing::RandomMove(g, r, seat)) break;
+      seat = NextSeat(seat);
+    }
+  }
+  EXPECT_GT(checked, 10000);
 }
 
 }  // namespace
