@@ -12,8 +12,9 @@ namespace korvani {
 // Every candidate is tried on level 2 and scored by the seat's strength (Evaluate); the first
 // best score wins ties. A candidate that leaves the mover, or in doubles its Partner, in check is
 // refused, and so is a Pawn drop that mates. The live level 1 is unchanged; OwnerMap[1],
-// MoveTargets[1] and level 2 and the scratch levels above it that the seat's strength uses
-// (kScratchDepth) of every table are overwritten. Allocates nothing.
+// MoveTargets[1], for yellow-green OwnAttackCount[1] and EnemyAttackCount[1] (the attack maps
+// each candidate's are derived from), and level 2 and the scratch levels above it that the
+// seat's strength uses (kScratchDepth) of every table are overwritten. Allocates nothing.
 bool ComputerMove(Game& game);
 
 // Stores the move into ChosenMove. A drop comes from the mover's hand cell of its kind.
