@@ -2,6 +2,8 @@
 // What the match flow tells the player or asks: values, not texts. The window layer holds the one
 // table of their texts; the suites, the arena and the soak look at the values.
 
+#include "game/seat.h"
+
 namespace korvani {
 
 enum class MessageKind {
@@ -21,7 +23,7 @@ enum class MessageKind {
 struct Message {
   MessageKind kind;
   // FirstSeat: the seat that moves first; NoAcceptableMove: the seat that passes; 1..4.
-  int seat = 0;
+  Seat seat = kNoSeat;
 
   friend constexpr bool operator==(const Message&, const Message&) = default;
 };

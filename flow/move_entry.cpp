@@ -71,24 +71,23 @@ void TryMove(Game& game, Host& host, Seat mover, Square to) {
 
 }  // namespace
 
-void HumanClick(Game& game, Host& host, int x, int y) {
-  KORVANI_EXPECTS(x >= 1 && x <= 9 && y >= 1 && y <= 13);
+void HumanClick(Game& game, Host& host, Square cell) {
+  KORVANI_EXPECTS(cell.x >= 1 && cell.x <= 9 && cell.y >= 1 && cell.y <= 13);
   const Seat mover = game.SeatToMove();
-  const Square cell(x, y);
   BuildOwnerMap(game, 1);
   // With a choice made, a square it reaches is a move.
-  if (game.ClickPhase == 1 && !cell.IsHand() && game.MoveTargets[1].at(x, y) == 1) {
+  if (game.ClickPhase == 1 && !cell.IsHand() && game.MoveTargets[1].at(cell.x, cell.y) == 1) {
     TryMove(game, host, mover, cell);
     return;
   }
   // A cell the mover controls becomes the choice, replacing any earlier one: a piece on the
   // board (a mated seat's included) or a kind in its own hand. Anything else changes nothing.
-  if (game.OwnerMap[1].at(x, y) != mover) return;
+  if (game.OwnerMap[1].at(cell) != mover) return;
   game.ChosenMove.from = cell;
   GenerateTargets(game, 1, cell);
   game.ClickPhase = 1;
   host.RedrawAll();
-  host.HighlightCell(x, y);
+  host.HighlightCell(cell);
 }
 
 bool HasAcceptableMove(Game& game, Seat seat) {

@@ -7,10 +7,10 @@
 
 namespace korvani {
 
-// One press of the human seat to move (GameState - 20) on grid cell (x 1..9, y 1..13): chooses a
-// cell it controls, or, with a choice made, tries the move to a reachable square; an accepted
-// move goes live and the turn steps on, a refused one shows why and keeps the choice.
-void HumanClick(Game& game, Host& host, int x, int y);
+// One press of the human seat to move (GameState - 20) on a grid cell (a board square or hand
+// cell): chooses a cell it controls, or, with a choice made, tries the move to a reachable square;
+// an accepted move goes live and the turn steps on, a refused one shows why and keeps the choice.
+void HumanClick(Game& game, Host& host, Square cell);
 
 // Whether the seat has a move or drop that HumanClick would accept: a piece or hand kind it
 // controls to a square that piece reaches, plain or promoted as PromotionOption allows, that

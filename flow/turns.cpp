@@ -95,7 +95,7 @@ void AdvanceTurn(Game& game, Host& host) {
   }
   game.ClickPhase = 0;
   host.RedrawAll();
-  host.HighlightCell(game.ChosenMove.to.x, game.ChosenMove.to.y);
+  host.HighlightCell(game.ChosenMove.to);
   PassWhileNoAcceptableMove(game, host);
 }
 

@@ -29,10 +29,8 @@ void Controller::Image2MouseDown(int px, int py) {
     // turn takes nothing else from the mouse. The move entry gets the cell pressed, if any.
     ClickInPlay(at);
     if (game_.InPlay() && game_.PlayerType[game_.SeatToMove()] == kHuman) {
-      int x = 0;
-      int y = 0;
-      HitCell(at, x, y);
-      if (x != 0) HumanClick(game_, host_, x, y);
+      const Square cell = HitCell(at);
+      if (cell.x != 0) HumanClick(game_, host_, cell);
     }
   }
 }

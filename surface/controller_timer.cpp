@@ -19,7 +19,7 @@ Tick Controller::Timer1Timer() {
   if (ComputerMove(game_)) {
     ApplyMove(game_, 1, game_.Mover, game_.ChosenMove);
     host_.RedrawAll();
-    host_.HighlightCell(game_.ChosenMove.to.x, game_.ChosenMove.to.y);
+    host_.HighlightCell(game_.ChosenMove.to);
     AdvanceTurn(game_, host_);
   } else {
     // No move leaves the seat (or, in doubles, its partner) out of check: ChosenMove still

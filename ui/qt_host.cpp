@@ -19,8 +19,8 @@ void QtHost::RedrawAll() {
   view_.update();
 }
 
-void QtHost::HighlightCell(int x, int y) {
-  painter_.HighlightCell(x, y);
+void QtHost::HighlightCell(Square cell) {
+  painter_.HighlightCell(cell.x, cell.y);
   view_.update();
 }
 

@@ -20,7 +20,7 @@ class QtHost : public Host {
   QtHost(const Game& game, SurfacePainter& painter, QWidget& view, Host* boxes = nullptr);
 
   void RedrawAll() override;
-  void HighlightCell(int x, int y) override;
+  void HighlightCell(Square cell) override;
   // The box shows the message's or the question's text from the one table of texts.
   void ShowMessage(const Message& message) override;
   Answer Confirm(Question question) override;

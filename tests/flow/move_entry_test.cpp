@@ -66,7 +66,7 @@ TEST(HumanClick, ChoosingAPieceOrHandKind) {
     Game& g = f.game();
     const Position before = g.Board[1];
     ScriptedHost host;
-    for (const Square& click : c.clicks) HumanClick(g, host, click.x, click.y);
+    for (const Square& click : c.clicks) HumanClick(g, host, click);
     EXPECT_EQ(g.Board[1], before) << c.name;
     EXPECT_EQ(g.ClickPhase, c.phase) << c.name;
     if (c.phase == 1) {
@@ -82,9 +82,9 @@ TEST(HumanClick, TheChoiceHoldsItsReach) {
   f.Initial().Hand(1, Silver, 1).Turn(1);
   Game& g = f.game();
   ScriptedHost host;
-  HumanClick(g, host, 5, 7);
+  HumanClick(g, host, Square(5, 7));
   EXPECT_EQ(Marked(g.MoveTargets[1]), (std::vector<Square>{{5, 6}}));
-  HumanClick(g, host, 2, 10);
+  HumanClick(g, host, Square(2, 10));
   EXPECT_EQ(Marked(g.MoveTargets[1]).size(), 81u - 36u);  // every empty square
 }
 
@@ -147,12 +147,12 @@ TEST(HumanClick, RefusedMovesShowWhyAndKeepTheChoice) {
     for (const auto& h : c.hands) f.Hand(h[0], h[1], h[2]);
     Game& g = f.game();
     ScriptedHost host;
-    HumanClick(g, host, c.from.x, c.from.y);
+    HumanClick(g, host, c.from);
     const Position before = g.Board[1];
     const SquareMap reach = g.MoveTargets[1];
     ASSERT_EQ(reach.at(c.to.x, c.to.y), 1) << c.name;
     host.calls.clear();
-    HumanClick(g, host, c.to.x, c.to.y);
+    HumanClick(g, host, c.to);
     Calls expected;
     if (c.asks) expected.push_back("Confirm");
     expected.push_back("ShowMessage");
@@ -190,9 +190,9 @@ TEST(HumanClick, ThePromotionQuestion) {
     Game& g = f.game();
     ScriptedHost host;
     host.answers = c.answers;
-    HumanClick(g, host, c.from.x, c.from.y);
+    HumanClick(g, host, c.from);
     host.calls.clear();
-    HumanClick(g, host, c.to.x, c.to.y);
+    HumanClick(g, host, c.to);
     Calls expected;
     if (c.asks) expected.push_back("Confirm");
     expected.push_back("RedrawAll");
@@ -231,8 +231,8 @@ TEST(HumanClick, PawnMovesThatCheck) {
     Game& g = f.game();
     ScriptedHost host;
     host.answers = {Answer::No};
-    HumanClick(g, host, 1, c.drop ? 10 : 3);
-    HumanClick(g, host, 1, 2);
+    HumanClick(g, host, Square(1, c.drop ? 10 : 3));
+    HumanClick(g, host, Square(1, 2));
     EXPECT_EQ(g.Board[1].at(1, 2), Pawn) << c.name;
     EXPECT_EQ(g.GameState, kStatePlaying + c.next) << c.name;
     EXPECT_EQ(g.MatedBy[3], c.mated_by) << c.name;
@@ -245,13 +245,13 @@ TEST(HumanClick, TheMaterMovesTheMatedSeatsPiecesButNotItsFallenKing) {
   Game& g = f.game();
   g.Standing[4] = kTopSeat;
   ScriptedHost host;
-  HumanClick(g, host, 5, 1);
+  HumanClick(g, host, Square(5, 1));
   EXPECT_EQ(g.ClickPhase, 0);
   EXPECT_TRUE(host.calls.empty());
-  HumanClick(g, host, 3, 3);
+  HumanClick(g, host, Square(3, 3));
   ASSERT_EQ(g.ClickPhase, 1);
   EXPECT_EQ(Marked(g.MoveTargets[1]), (std::vector<Square>{{3, 4}}));  // still down the screen
-  HumanClick(g, host, 3, 4);
+  HumanClick(g, host, Square(3, 4));
   EXPECT_EQ(g.Board[1].at(3, 4), 21);
   EXPECT_EQ(g.Board[1].at(3, 3), 0);
   EXPECT_EQ(g.GameState, kStatePlaying + 2);
@@ -268,9 +268,9 @@ bool SomePressesAccepted(const Game& game) {
             auto trial = std::make_unique<Game>(game);
             ScriptedHost host;
             host.answers = {answer};
-            HumanClick(*trial, host, x, y);
+            HumanClick(*trial, host, Square(x, y));
             if (trial->ClickPhase != 1) continue;
-            HumanClick(*trial, host, tx, ty);
+            HumanClick(*trial, host, Square(tx, ty));
             if (trial->GameState != game.GameState) return true;
           }
         }

@@ -47,13 +47,13 @@ TEST(StartGame, AnnouncesTheDrawnSeatAndHandsItTheTurnOnlyAfterTheBox) {
     g.ClickPhase = 1;
     const Position before = g.Board[1];
     Random twin(seed);
-    const int seat = twin(4) + 1;
+    const Seat seat = static_cast<Seat>(twin(4) + 1);
     WatchingHost host(g);
     StartGame(g, host);
     EXPECT_EQ(host.calls, (Calls{"ShowMessage", "RedrawAll"}));
     EXPECT_EQ(host.messages, std::vector<Message>{(Message{MessageKind::FirstSeat, seat})});
     EXPECT_EQ(host.state_during_message, kStateSetup);
-    EXPECT_EQ(g.GameState, kStatePlaying + seat);
+    EXPECT_EQ(g.GameState, TurnState(seat));
     EXPECT_EQ(g.ComputerReady, 1);
     EXPECT_EQ(g.ClickPhase, 0);
     EXPECT_EQ(g.Board[1], before);
@@ -186,7 +186,7 @@ TEST(AdvanceTurn, APersonWithNoAcceptableMoveIsToldAndPasses) {
       {"every escape checks the partner: the person passes",
        true,
        kHuman,
-       {{MessageKind::NoAcceptableMove, 1}},
+       {{MessageKind::NoAcceptableMove, kBottomSeat}},
        2},
       {"taking the Rook spares the partner", false, kHuman, {}, 1},
       {"a computer seat is left to its own search", true, kYellowPlayer, {}, 1},

@@ -19,8 +19,8 @@ namespace korvani::testing {
 
 void ScriptedHost::RedrawAll() { calls.emplace_back("RedrawAll"); }
 
-void ScriptedHost::HighlightCell(int x, int y) {
-  calls.push_back("HighlightCell " + std::to_string(x) + " " + std::to_string(y));
+void ScriptedHost::HighlightCell(Square cell) {
+  calls.push_back("HighlightCell " + std::to_string(cell.x) + " " + std::to_string(cell.y));
 }
 
 void ScriptedHost::ShowMessage(const Message& message) {

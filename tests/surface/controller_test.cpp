@@ -207,7 +207,8 @@ TEST(Timer1Timer, APersonWithNoAcceptableMovePassesAsAComputerSeatDoes) {
   EXPECT_EQ(person.phase, 0);
   EXPECT_EQ(person.board, computer.board);
   EXPECT_EQ(person.pass, (Calls{"ShowMessage", "RedrawAll"}));
-  EXPECT_EQ(person.messages, std::vector<Message>{(Message{MessageKind::NoAcceptableMove, 1})});
+  EXPECT_EQ(person.messages,
+            std::vector<Message>{(Message{MessageKind::NoAcceptableMove, kBottomSeat})});
 }
 
 TEST(Timer1Timer, AComputerSeatsPassCanLeaveAPersonWithNoMoveWhoPassesToo) {
@@ -221,7 +222,8 @@ TEST(Timer1Timer, AComputerSeatsPassCanLeaveAPersonWithNoMoveWhoPassesToo) {
   EXPECT_EQ(s.controller.Timer1Timer(), Tick::Passed);
   EXPECT_EQ(g.GameState, kStatePlaying + 3);
   EXPECT_EQ(s.host.calls, (Calls{"RedrawAll", "ShowMessage", "RedrawAll"}));
-  EXPECT_EQ(s.host.messages, std::vector<Message>{(Message{MessageKind::NoAcceptableMove, 2})});
+  EXPECT_EQ(s.host.messages,
+            std::vector<Message>{(Message{MessageKind::NoAcceptableMove, kLeftSeat})});
   EXPECT_EQ(g.ComputerReady, 1);
 }
 

@@ -99,11 +99,7 @@ TEST(Layout, AKingInHandLiesOnTheSurfaceClearOfFacesButtonsAndOtherCells) {
       }
     }
     // A press on its middle chooses it.
-    int x = 0;
-    int y = 0;
-    HitCell(king.Centre(), x, y);
-    EXPECT_EQ(x, 4) << seat;
-    EXPECT_EQ(y, 9 + seat) << seat;
+    EXPECT_EQ(HitCell(king.Centre()), Square(4, 9 + seat)) << seat;
   }
 }
 
@@ -178,13 +174,7 @@ TEST(HitCell, BothEdgesCountAndTheFirstCellInScanOrderWins) {
       {{16, 172}, 4, 11},   // seat 2's King in hand, its bottom-left corner
   };
   for (const Case& c : cases) {
-    int x = -1;
-    int y = -1;
-    HitCell(c.at, x, y);
-    EXPECT_EQ(x, c.x) << c.at.x << "," << c.at.y;
-    if (c.x != 0) {
-      EXPECT_EQ(y, c.y) << c.at.x << "," << c.at.y;
-    }
+    EXPECT_EQ(HitCell(c.at), Square(c.x, c.y)) << c.at.x << "," << c.at.y;
   }
 }
 

@@ -226,7 +226,7 @@ TEST(MainWindow, APersonWithNoAcceptableMoveIsToldInAPlainBoxAndPasses) {
   w.Press(CellCentre(5, 5));
   w.Press(CellCentre(5, 9));
   EXPECT_EQ(title, "Korvani");
-  EXPECT_EQ(text, MessageText(Message{MessageKind::NoAcceptableMove, 1}));
+  EXPECT_EQ(text, MessageText(Message{MessageKind::NoAcceptableMove, kBottomSeat}));
   EXPECT_EQ(text, QString::fromUtf8("下側は指せる手がないのでパスします"));
   EXPECT_EQ(buttons, QStringList{"OK"});
   // While the box is open seat 1 still has the turn, and a tick waits.

@@ -134,7 +134,7 @@ class BoxAnswerer : public QObject {
 
   // Sorts the box by the message or question whose text it shows.
   void Count(const QString& text) {
-    for (int seat = 1; seat <= kSeats; ++seat) {
+    for (const Seat seat : kAllSeats) {
       if (text == MessageText(Message{MessageKind::FirstSeat, seat})) {
         ++counts_.announcements;
         return;
