@@ -39,8 +39,8 @@ int JobsFor(const ArenaOptions& options, int64_t games) {
   }
   if (jobs > games) {
     if (options.jobs > 0)
-      std::fprintf(stderr, "%s: --jobs %d is more than the %lld games; playing on %lld\n",
-                   kProgram, jobs, static_cast<long long>(games), static_cast<long long>(games));
+      std::fprintf(stderr, "%s: --jobs %d is more than the %lld games; playing on %lld\n", kProgram,
+                   jobs, static_cast<long long>(games), static_cast<long long>(games));
     jobs = static_cast<int>(games);
   }
   return jobs;

@@ -32,9 +32,10 @@ bool ParseTypes(const std::string& text, std::array<int, 5>& types) {
 
 std::optional<int> ParseArenaOptions(int argc, const char* const* argv, ArenaOptions& options) {
   constexpr int64_t kMost = std::numeric_limits<int>::max();
-  CLI::App app{"Plays computer-only games of Korvani headless and reports which strength is "
-               "strongest.",
-               "korvani-arena"};
+  CLI::App app{
+      "Plays computer-only games of Korvani headless and reports which strength is "
+      "strongest.",
+      "korvani-arena"};
   std::string mode = "singles";
   std::string types = "2,3,4,5";
   app.add_option("--seed", options.seed,

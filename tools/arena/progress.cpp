@@ -18,7 +18,8 @@ void Progress::GameDone() {
   last_drawn_ = now;
   const double seconds = Seconds();
   const double rate = seconds > 0 ? static_cast<double>(done_) / seconds : 0;
-  const auto left = static_cast<long long>(rate > 0 ? static_cast<double>(total_ - done_) / rate : 0);
+  const auto left =
+      static_cast<long long>(rate > 0 ? static_cast<double>(total_ - done_) / rate : 0);
   std::fprintf(stderr, "\r%lld/%lld games, %.1f games/s, %lld:%02lld:%02lld left\033[K",
                static_cast<long long>(done_), static_cast<long long>(total_), rate, left / 3600,
                left / 60 % 60, left % 60);

@@ -56,8 +56,8 @@ std::string Summarize(const ArenaTally& tally, double wall_seconds) {
                   t.think_ms.Quantile(0.5), t.think_ms.Quantile(0.99), t.think_ms.Quantile(1.0));
   }
   const auto games = static_cast<long long>(tally.games);
-  out += Format("games %lld: %lld finished, %lld stopped at the ply cap; %.1f plies a game\n", games,
-                static_cast<long long>(tally.finished), games - tally.finished,
+  out += Format("games %lld: %lld finished, %lld stopped at the ply cap; %.1f plies a game\n",
+                games, static_cast<long long>(tally.finished), games - tally.finished,
                 games ? static_cast<double>(tally.plies) / static_cast<double>(games) : 0.0);
   out += Format("%.1f games per second (%.2f s)\n",
                 wall_seconds > 0 ? static_cast<double>(games) / wall_seconds : 0.0, wall_seconds);

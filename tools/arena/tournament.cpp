@@ -20,8 +20,8 @@ ArenaGameSetup PlanGame(const ArenaOptions& options, int64_t index) {
   setup.mode = options.mode;
   const int* order = kTableOrders[(index / 4) % 6];
   for (int seat = 1; seat <= 4; ++seat) {
-    setup.types[seat] = options.rotate ? options.types[order[(seat - 1 + index) % 4] + 1]
-                                       : options.types[seat];
+    setup.types[seat] =
+        options.rotate ? options.types[order[(seat - 1 + index) % 4] + 1] : options.types[seat];
   }
   setup.max_plies = options.max_plies;
   setup.check = options.check;
@@ -44,10 +44,10 @@ std::vector<ArenaGameSetup> SignatureGames() {
 
 std::thread StartThread(std::function<void()> work) { return std::thread(std::move(work)); }
 
-int PlayArenaGames(int64_t count, const std::function<ArenaGameSetup(int64_t)>& plan, int jobs,
-                   const std::function<bool(int64_t, const ArenaGameSetup&, ArenaGameResult&)>&
-                       finished,
-                   const ThreadStarter& start) {
+int PlayArenaGames(
+    int64_t count, const std::function<ArenaGameSetup(int64_t)>& plan, int jobs,
+    const std::function<bool(int64_t, const ArenaGameSetup&, ArenaGameResult&)>& finished,
+    const ThreadStarter& start) {
   std::atomic<int64_t> next{0};
   std::atomic<bool> stop{false};
   std::mutex hand_on;
@@ -65,7 +65,8 @@ int PlayArenaGames(int64_t count, const std::function<ArenaGameSetup(int64_t)>& 
     try {
       pool.push_back(start(worker));
     } catch (const std::system_error& error) {
-      std::fprintf(stderr, "korvani-arena: could not start thread %lld of %lld (%s); playing on %zu\n",
+      std::fprintf(stderr,
+                   "korvani-arena: could not start thread %lld of %lld (%s); playing on %zu\n",
                    static_cast<long long>(t + 1), static_cast<long long>(wanted), error.what(),
                    pool.size() + 1);
       break;

@@ -30,10 +30,10 @@ std::thread StartThread(std::function<void()> work);
 // to stop the run (games under way still end and are handed on). A thread the system refuses is
 // said on stderr and the run goes on with those it has. Returns the number of threads that
 // played.
-int PlayArenaGames(int64_t count, const std::function<ArenaGameSetup(int64_t)>& plan, int jobs,
-                   const std::function<bool(int64_t, const ArenaGameSetup&, ArenaGameResult&)>&
-                       finished,
-                   const ThreadStarter& start = StartThread);
+int PlayArenaGames(
+    int64_t count, const std::function<ArenaGameSetup(int64_t)>& plan, int jobs,
+    const std::function<bool(int64_t, const ArenaGameSetup&, ArenaGameResult&)>& finished,
+    const ThreadStarter& start = StartThread);
 
 // Hands texts on in the order of their game numbers, each as soon as it and every earlier one
 // have come: the records of a parallel run, streamed in seed order.
