@@ -13,10 +13,9 @@
 #include <cstdio>
 #include <string>
 
-#include "tools/cli/command_line.h"
-
 #include "flow/host.h"
 #include "game/game.h"
+#include "tools/cli/command_line.h"
 #include "ui/layout.h"
 #include "ui/main_window.h"
 

@@ -61,14 +61,14 @@ int main(int argc, char** argv) {
   int64_t events = 100000;
   double seconds = 0;
   std::string replay;
-  CLI::App app{"Feeds random presses and ticks to the game's controller and checks the match "
-               "after every one.",
-               kProgram};
+  CLI::App app{
+      "Feeds random presses and ticks to the game's controller and checks the match "
+      "after every one.",
+      kProgram};
   auto* seed_option =
       app.add_option("--seed", seed, "seed of the run (default 1)")->check(SeedNumber());
-  auto* events_option =
-      app.add_option("--events", events, "number of events (default 100000)")
-          ->check(WholeNumber(1, std::numeric_limits<int64_t>::max()));
+  auto* events_option = app.add_option("--events", events, "number of events (default 100000)")
+                            ->check(WholeNumber(1, std::numeric_limits<int64_t>::max()));
   auto* seconds_option =
       app.add_option("--seconds", seconds, "run for this long instead of a number of events")
           ->check(RealNumber(0.001, 1e9))

@@ -2,9 +2,12 @@
 // Plays a match the way a restless player would: presses anywhere at any time, in every state,
 // with timer ticks between them, and checks after every event that the match is still sound.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "flow/host.h"
@@ -23,6 +26,21 @@ class SoakDriver {
   // a sentence naming the first fault found after it.
   std::string Step(EventSource& events);
 
+  // The fuzzer's step: one or two choices each, aimed during play at a cell the mover controls
+  // or, with a piece chosen, at a square it reaches; otherwise a tick or one of Step's presses.
+  // Checked as Step checks.
+  std::string AimedStep(EventSource& events);
+
+  // Before a match: seats a person wherever the two bits of `choice` for the seat (seat 1 the
+  // lowest) are not 3, by pressing its face; presses the centre of button slot 1..3.
+  void SeatPeople(uint8_t choice);
+  void PressButton(int slot);
+
+  // What the match asked and answered so far: the messages shown (the refusals among them) and
+  // how often the promotion question was answered Yes and No.
+  const std::set<std::string>& messages() const { return host_.messages; }
+  long promotions_answered(Answer answer) const { return host_.answers[static_cast<int>(answer)]; }
+
   const Game& game() const { return *game_; }
   long moves() const { return moves_; }
   long games_started() const { return games_started_; }
@@ -34,12 +52,18 @@ class SoakDriver {
    public:
     void RedrawAll() override {}
     void HighlightCell(int, int) override {}
-    void ShowMessage(const std::string&) override {}
+    void ShowMessage(const std::string& text) override;
     Answer Confirm(const std::string&) override;
     EventSource* events = nullptr;
+    std::set<std::string> messages;
+    std::array<long, 3> answers{};  // by Answer
   };
 
   void Press(EventSource& events);
+  // A press inside grid cell (x, y), the pixel within it drawn from `events`.
+  void PressCell(EventSource& events, int x, int y);
+  // The event's checks: the invariants and the change of the live level.
+  std::string Judge(Tick tick, bool pressed);
 
   std::unique_ptr<Game> game_;
   std::unique_ptr<Game> before_;   // the match as it was before the event
@@ -58,8 +82,14 @@ class SoakDriver {
 std::string CheckLiveLevelChange(const Game& before, const Game& after, Tick tick, bool pressed,
                                  Game& scratch);
 
-// Plays one whole match from a byte string, as the fuzzer feeds it: the first two bytes seed the
-// game, the rest are the events. Returns the first fault found, or an empty string.
-std::string PlayBytes(const uint8_t* data, size_t size);
+// Plays one match from a byte string, as the fuzzer feeds it: the first two bytes seed the game,
+// the third chooses which seats stay computers (two bits each: 3 keeps the seat's own, else a
+// person sits there), the fourth the mode (odd: doubles); the start button is pressed, and the
+// rest are aimed steps, at most kMostFuzzSteps of them so that one input stays quick. Returns
+// the first fault found, or an empty string; `driver_seen`, when given, receives the driver
+// after the match for what it saw.
+inline constexpr int kMostFuzzSteps = 600;
+std::string PlayBytes(const uint8_t* data, size_t size,
+                      const std::function<void(const SoakDriver&)>& driver_seen = nullptr);
 
 }  // namespace korvani
