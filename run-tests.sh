@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Builds Korvani and runs every test suite: once plainly, once under AddressSanitizer and
-# UndefinedBehaviorSanitizer. Installs the Debian packages it needs when they are missing.
+# UndefinedBehaviorSanitizer, and once more without the Qt parts, with Qt hidden from the build, so
+# that the rules, the computer player, the flow, the surface, the arena and the soak are shown to
+# build and pass without it. Installs the Debian packages it needs when they are missing.
 set -euo pipefail
 cd "$(dirname "$0")"
 source tools/debian-packages.sh
 ensure_packages "${KORVANI_TEST_PACKAGES[@]}"
 
-jobs=$(nproc)
+jobs=${KORVANI_JOBS:-$(nproc)}
 configure_and_test() {
   local dir=$1
   shift
@@ -21,3 +23,6 @@ echo "== sanitized build =="
 # libdbus's own leak, seen when a sanitized window program runs on a real X display.
 export LSAN_OPTIONS="suppressions=$PWD/tools/lsan-suppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 configure_and_test build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVANI_SANITIZE=ON -DKORVANI_BENCH=OFF
+echo "== build without Qt =="
+configure_and_test build-noqt -DCMAKE_BUILD_TYPE=Release -DKORVANI_GUI=OFF \
+  -DCMAKE_DISABLE_FIND_PACKAGE_Qt6=ON -DKORVANI_BENCH=OFF

@@ -1,9 +1,9 @@
 #pragma once
 // What the match flow asks of the program that shows it: repaint the surface, frame one cell,
-// show a message or ask a question. The window answers with Qt; the tests and the arena with
-// doubles of their own. Texts are UTF-8.
+// show a message or ask a question. The window answers with Qt and the texts of its table; the
+// tests and the arena with doubles of their own.
 
-#include <string>
+#include "flow/message.h"
 
 namespace korvani {
 
@@ -19,10 +19,10 @@ class Host {
   // Draws the red frame round grid cell (x 1..9, y 1..13); it lasts until the next RedrawAll.
   virtual void HighlightCell(int x, int y) = 0;
   // The plain modal box: caption "Korvani", one "OK" button.
-  virtual void ShowMessage(const std::string& text) = 0;
+  virtual void ShowMessage(const Message& message) = 0;
   // The modal confirmation box: question icon, caption "確認", buttons "はい(&Y)", "いいえ(&N)",
   // "ｷｬﾝｾﾙ".
-  virtual Answer Confirm(const std::string& question) = 0;
+  virtual Answer Confirm(Question question) = 0;
 };
 
 }  // namespace korvani

@@ -1,12 +1,13 @@
 #include "flow/move_entry.h"
 
+#include <optional>
+
 #include "flow/turns.h"
 #include "game/check.h"
 #include "game/movement.h"
 #include "game/owner_map.h"
 #include "game/piece.h"
 #include "game/seat.h"
-#include "ui/layout.h"
 
 namespace korvani {
 
@@ -15,7 +16,7 @@ namespace {
 // Asks whether to promote where promotion is optional: Yes promotes, No does not, and Cancel (or
 // closing the box) leaves the answer open, which does not promote either.
 int AskPromotion(Host& host) {
-  switch (host.Confirm("成りますか？")) {
+  switch (host.Confirm(Question::Promote)) {
     case Answer::Yes:
       return 1;
     case Answer::No:
@@ -26,19 +27,21 @@ int AskPromotion(Host& host) {
   return kMayPromote;
 }
 
-// The refusal of the move now on level 2, or nullptr when it stands: the mover's King attacked;
-// in doubles the partner's King attacked, by anyone; a Pawn drop that leaves some seat mated.
-const char* Refusal(Game& game, int mover) {
-  if (InCheck(game, 2, mover)) return "王手がかかっています";
+// The refusal of the move now on level 2, or none when it stands: the mover's King attacked; in
+// doubles the partner's King attacked, by anyone; a Pawn drop that leaves some seat mated.
+std::optional<Message> Refusal(Game& game, int mover) {
+  if (InCheck(game, 2, mover)) return Message{MessageKind::InCheck};
   if (game.GameMode == kDoubles && InCheck(game, 2, Partner(mover))) {
-    return "味方に王手がかかっています";
+    return Message{MessageKind::PartnerInCheck};
   }
   if (game.MoveFromX == Pawn && game.MoveFromY >= 10) {
     for (int seat = 1; seat <= kSeats; ++seat) {
-      if (InCheck(game, 2, seat) && !CanEscape(game, 2, seat)) return "打ち歩詰めです";
+      if (InCheck(game, 2, seat) && !CanEscape(game, 2, seat)) {
+        return Message{MessageKind::PawnDropMate};
+      }
     }
   }
-  return nullptr;
+  return std::nullopt;
 }
 
 // Tries the chosen piece or hand kind on (x, y) on level 2 and, when no refusal holds, makes it
@@ -57,8 +60,8 @@ void TryMove(Game& game, Host& host, int mover, int x, int y) {
   // 4.
   ApplyMove(game, 2, mover, game.MoveFromX, game.MoveFromY, x, y, promote);
   // 5.
-  if (const char* refusal = Refusal(game, mover)) {
-    host.ShowMessage(refusal);
+  if (const std::optional<Message> refusal = Refusal(game, mover)) {
+    host.ShowMessage(*refusal);
     return;
   }
   // 6.
@@ -70,29 +73,10 @@ void TryMove(Game& game, Host& host, int mover, int x, int y) {
 
 }  // namespace
 
-void HitCell(int px, int py, int& x, int& y) {
-  for (int cx = 1; cx <= 9; ++cx) {
-    for (int cy = 1; cy <= 13; ++cy) {
-      const int left = kLayout.CellX[cx][cy];
-      const int top = kLayout.CellY[cx][cy];
-      if (left <= 0) continue;
-      if (px >= left && px <= left + kCellSize && py >= top && py <= top + kCellSize) {
-        x = cx;
-        y = cy;
-        return;
-      }
-    }
-  }
-  x = 0;
-}
-
-void HumanClick(Game& game, Host& host, int px, int py) {
+void HumanClick(Game& game, Host& host, int x, int y) {
+  KORVANI_EXPECTS(x >= 1 && x <= 9 && y >= 1 && y <= 13);
   // 1.
   const int mover = game.SeatToMove();
-  int x = 0;
-  int y = 0;
-  HitCell(px, py, x, y);
-  if (x == 0) return;
   // 2.
   BuildOwnerMap(game, 1);
   // 3. With a choice made, a square it reaches is a move.

@@ -1,7 +1,5 @@
 #include "flow/turns.h"
 
-#include <string>
-
 #include "flow/standings.h"
 #include "game/check.h"
 #include "game/piece.h"
@@ -31,7 +29,7 @@ void StartGame(Game& game, Host& host) {
   const int seat = game.random(kSeats) + 1;
   // 2.-3. The turn is handed over only once the announcement is closed, so a tick that arrives
   // while the box is open still finds the setup state.
-  host.ShowMessage(std::string("最初のプレイヤーは") + SideName(seat) + "になります");
+  host.ShowMessage(Message{MessageKind::FirstSeat, seat});
   SetTurn(game, seat);
   // 4.-5.
   host.RedrawAll();

@@ -33,10 +33,4 @@ constexpr Step ForwardStep(int seat) {
   return kForward[seat];
 }
 
-// The seat's name in messages, UTF-8.
-constexpr const char* SideName(int seat) {
-  constexpr const char* kNames[kSeats + 1] = {"", "下側", "左側", "上側", "右側"};
-  return kNames[seat];
-}
-
 }  // namespace korvani

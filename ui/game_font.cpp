@@ -8,7 +8,8 @@ namespace korvani {
 QString GameFontFamily() {
   // 1. The faces the game was drawn for, in order of preference.
   const QStringList installed = QFontDatabase::families();
-  for (const QString& wanted : {QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic")}) {
+  for (const QString& wanted : {QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"),
+                                QStringLiteral("IPAPGothic"), QStringLiteral("IPA Pゴシック")}) {
     if (installed.contains(wanted)) return wanted;
   }
   // 2. Any Gothic face with the Japanese characters, then any Japanese face at all.

@@ -5,9 +5,9 @@
 #include <QRect>
 #include <QScreen>
 
+#include "surface/layout.h"
 #include "ui/game_font.h"
 #include "ui/help_window.h"
-#include "ui/layout.h"
 
 namespace korvani {
 

@@ -7,7 +7,7 @@
 
 #include "flow/host.h"
 #include "game/game.h"
-#include "ui/controller.h"
+#include "surface/controller.h"
 #include "ui/qt_host.h"
 #include "ui/sprite_sheets.h"
 #include "ui/surface_painter.h"

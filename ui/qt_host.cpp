@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include "ui/message_texts.h"
+
 namespace korvani {
 
 QtHost::QtHost(const Game& game, SurfacePainter& painter, QWidget& view, Host* boxes)
@@ -21,17 +23,17 @@ void QtHost::HighlightCell(int x, int y) {
   view_.update();
 }
 
-void QtHost::ShowMessage(const std::string& text) {
+void QtHost::ShowMessage(const Message& message) {
   if (boxes_ != nullptr) {
-    boxes_->ShowMessage(text);
+    boxes_->ShowMessage(message);
     return;
   }
-  ShowPlainBox(view_.window(), QString::fromStdString(text));
+  ShowPlainBox(view_.window(), MessageText(message));
 }
 
-Answer QtHost::Confirm(const std::string& question) {
+Answer QtHost::Confirm(Question question) {
   if (boxes_ != nullptr) return boxes_->Confirm(question);
-  return AskConfirmation(view_.window(), QString::fromStdString(question));
+  return AskConfirmation(view_.window(), QuestionText(question));
 }
 
 void ShowPlainBox(QWidget* parent, const QString& text) {

@@ -3,7 +3,6 @@
 // its questions with Qt's modal message boxes.
 
 #include <QString>
-#include <string>
 
 #include "flow/host.h"
 #include "game/game.h"
@@ -22,8 +21,9 @@ class QtHost : public Host {
 
   void RedrawAll() override;
   void HighlightCell(int x, int y) override;
-  void ShowMessage(const std::string& text) override;
-  Answer Confirm(const std::string& question) override;
+  // The box shows the message's or the question's text from the one table of texts.
+  void ShowMessage(const Message& message) override;
+  Answer Confirm(Question question) override;
 
  private:
   const Game& game_;

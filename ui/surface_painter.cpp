@@ -6,14 +6,14 @@
 #include <cmath>
 
 #include "game/piece.h"
+#include "surface/layout.h"
 #include "ui/game_font.h"
-#include "ui/layout.h"
+#include "ui/surface_background.h"
 
 namespace korvani {
 
 namespace {
 
-const QColor kBackground(0xBB, 0x70, 0x00);
 const QColor kTurnMarker(0xFF, 0xFF, 0x00);
 const QColor kHighlight(0xFF, 0x00, 0x00);
 
@@ -39,7 +39,7 @@ SurfacePainter::SurfacePainter(const SpriteSheets& sheets)
       surface_(kSurfaceSize, kSurfaceSize, QImage::Format_RGB32),
       count_font_(GameFont(kCountPixels)),
       standing_font_(GameFont(kStandingPixels)) {
-  surface_.fill(kBackground);
+  surface_.fill(QColor(kBackground));
 }
 
 void SurfacePainter::RedrawAll(const Game& game, qreal device_pixel_ratio) {
@@ -53,7 +53,7 @@ void SurfacePainter::RedrawAll(const Game& game, qreal device_pixel_ratio) {
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
 
   // 1. The background.
-  painter.fillRect(QRect(0, 0, kSurfaceSize, kSurfaceSize), kBackground);
+  painter.fillRect(QRect(0, 0, kSurfaceSize, kSurfaceSize), QColor(kBackground));
 
   // 2. Every board square, an empty one with the empty-square picture.
   const Position& live = game.Board[1];
@@ -117,13 +117,13 @@ void SurfacePainter::DrawButton(QPainter& painter, int slot, int image) {
 // the game.
 void SurfacePainter::DrawButtons(QPainter& painter, const Game& game) {
   if (game.GameState == kStateSetup) {
-    DrawButton(painter, 1, 1);
-    DrawButton(painter, 2, 3);
-    DrawButton(painter, 3, 3 + game.GameMode);
+    DrawButton(painter, kStartSlot, 1);
+    DrawButton(painter, kNewGameSlot, 3);
+    DrawButton(painter, kModeSlot, 3 + game.GameMode);
   } else if (game.GameState / 10 == 2) {
-    DrawButton(painter, 1, 2);
+    DrawButton(painter, kStopSlot, 2);
   } else if (game.GameState == kStateOver) {
-    DrawButton(painter, 2, 3);
+    DrawButton(painter, kNewGameSlot, 3);
   }
 }
 

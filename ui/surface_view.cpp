@@ -7,7 +7,7 @@
 #include <cmath>
 #include <utility>
 
-#include "ui/layout.h"
+#include "surface/layout.h"
 
 namespace korvani {
 

@@ -11,11 +11,13 @@
 #include "game/movement.h"
 #include "game/piece.h"
 #include "tests/support/fixture.h"
+#include "tests/support/positions.h"
 
 namespace korvani {
 namespace {
 
 using testing::Fixture;
+using testing::ForcedMateOfSeatFour;
 
 TEST(CouldGiveCheck, KingOnTheCentre) {
   struct Case {
@@ -80,16 +82,9 @@ TEST(CanMateInOne, FindsACheckUncoveredByAMoveInsideTheKingZone) {
   EXPECT_TRUE(IsMated(g, 2, 2));
 }
 
-// Seat 1's Silver on (8, 2) checks seat 4's King on (7, 1). Its only escape is (7, 2): (6, 1)
-// and (6, 2) are covered by seat 3's King, (8, 1) by the Silver, and the Silver itself by seat
-// 3's Silver. After that escape a Gold dropped on (7, 3) mates.
-void ForcedMate(Fixture& f) {
-  f.Put(1, 9, 4).Put(5, 2, 24).Put(7, 1, 34).Put(8, 2, 2).Put(9, 1, 22).Hand(1, Gold, 1);
-}
-
 TEST(CheckForcesMate, EveryEscapeStillLosesOnlyWithTheGoldInHand) {
   Fixture f;
-  ForcedMate(f);
+  ForcedMateOfSeatFour(f);
   Game& g = f.game();
   ASSERT_TRUE(InCheck(g, 1, 4));
   ASSERT_TRUE(CanEscape(g, 1, 4));

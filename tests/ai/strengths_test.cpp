@@ -11,11 +11,13 @@
 #include "game/piece.h"
 #include "tests/ai/noise.h"
 #include "tests/support/fixture.h"
+#include "tests/support/positions.h"
 
 namespace korvani {
 namespace {
 
 using testing::Fixture;
+using testing::ForcedMateOfSeatFour;
 using testing::HasDrawn;
 using testing::Noise;
 
@@ -105,12 +107,6 @@ TEST(EvalYellowGreen, OwnHangingPieceFirstThenEnemyPiecePlusMateThreat) {
     EXPECT_EQ(EvalYellowGreen(f.game(), 2, 1), c.score + Noise(6, 1)[0]) << c.name;
     EXPECT_TRUE(HasDrawn(f.game().random, 6, 1)) << c.name;
   }
-}
-
-// Seat 1's Silver checks seat 4's King, whose only escape loses to a Gold drop (see the probe
-// tests); seat 1's own King sits in the corner (1, 9).
-void ForcedMateOfSeatFour(Fixture& f) {
-  f.Put(1, 9, 4).Put(5, 2, 24).Put(7, 1, 34).Put(8, 2, 2).Put(9, 1, 22).Hand(1, Gold, 1);
 }
 
 // Seat 3 mates seat 1 by dropping its Gold on (1, 8), which its Silver on (1, 7) defends.

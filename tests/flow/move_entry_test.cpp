@@ -1,4 +1,4 @@
-// The human's move entry: the cell under a click, choosing, the promotion question, refusals.
+// The human's move entry by cells: choosing, the promotion question, refusals.
 
 #include "flow/move_entry.h"
 
@@ -12,7 +12,6 @@
 #include "game/piece.h"
 #include "tests/support/fixture.h"
 #include "tests/support/scripted_host.h"
-#include "ui/layout.h"
 
 namespace korvani {
 namespace {
@@ -22,46 +21,7 @@ using testing::Marked;
 using testing::ScriptedHost;
 using testing::Square;
 using Calls = std::vector<std::string>;
-
-// A click in the middle of grid cell (x, y); x = 0 clicks beside every cell.
-void Click(Game& g, ScriptedHost& host, int x, int y) {
-  if (x == 0) {
-    HumanClick(g, host, 2, 2);
-    return;
-  }
-  HumanClick(g, host, kLayout.CellX[x][y] + 16, kLayout.CellY[x][y] + 16);
-}
-
-TEST(HitCell, BothEdgesCountAndTheFirstCellInScanOrderWins) {
-  struct Case {
-    int px, py;
-    int x, y;  // x = 0: no cell
-  };
-  const Case cases[] = {
-      {64, 64, 1, 1},
-      {96, 64, 1, 1},
-      {97, 64, 2, 1},
-      {64, 96, 1, 1},
-      {64, 97, 1, 2},
-      {352, 352, 9, 9},
-      {63, 64, 0, 0},
-      {0, 0, 0, 0},
-      {224, 368, 3, 10},  // seat 1's Rook in
-                          // hand
-      {48, 352, 1, 11},   // seat 2's Pawn in hand, its bottom-right corner
-      {170, 352, 4, 9},   // the board's bottom line, shared with seat 1's King column below
-      {170, 360, 4, 10},  // seat 1's King column, at its grid place under the face icon
-  };
-  for (const Case& c : cases) {
-    int x = -1;
-    int y = -1;
-    HitCell(c.px, c.py, x, y);
-    EXPECT_EQ(x, c.x) << c.px << "," << c.py;
-    if (c.x != 0) {
-      EXPECT_EQ(y, c.y) << c.px << "," << c.py;
-    }
-  }
-}
+using Questions = std::vector<Question>;
 
 TEST(HumanClick, ChoosingAPieceOrHandKind) {
   struct Case {
@@ -78,7 +38,6 @@ TEST(HumanClick, ChoosingAPieceOrHandKind) {
        {5, 7},
        {"RedrawAll", "HighlightCell 5 7"}},
       {"an empty square with nothing chosen", {{5, 5}}, 0, {0, 0}, {}},
-      {"a click beside every cell", {{0, 0}}, 0, {0, 0}, {}},
       {"another seat's piece", {{5, 3}}, 0, {0, 0}, {}},
       {"a square out of reach keeps the choice",
        {{5, 7}, {5, 5}},
@@ -105,7 +64,7 @@ TEST(HumanClick, ChoosingAPieceOrHandKind) {
     Game& g = f.game();
     const Position before = g.Board[1];
     ScriptedHost host;
-    for (const Square& click : c.clicks) Click(g, host, click.first, click.second);
+    for (const Square& click : c.clicks) HumanClick(g, host, click.first, click.second);
     EXPECT_EQ(g.Board[1], before) << c.name;
     EXPECT_EQ(g.ClickPhase, c.phase) << c.name;
     if (c.phase == 1) {
@@ -121,9 +80,9 @@ TEST(HumanClick, TheChoiceHoldsItsReach) {
   f.Initial().Hand(1, Silver, 1).Turn(1);
   Game& g = f.game();
   ScriptedHost host;
-  Click(g, host, 5, 7);
+  HumanClick(g, host, 5, 7);
   EXPECT_EQ(Marked(g.MoveTargets[1]), (std::vector<Square>{{5, 6}}));
-  Click(g, host, 2, 10);
+  HumanClick(g, host, 2, 10);
   EXPECT_EQ(Marked(g.MoveTargets[1]).size(), 81u - 36u);  // every empty square
 }
 
@@ -135,7 +94,7 @@ TEST(HumanClick, RefusedMovesShowWhyAndKeepTheChoice) {
     std::vector<std::array<int, 3>> hands;   // seat, kind, count
     Square from, to;
     bool asks;  // the promotion question comes first
-    const char* message;
+    MessageKind refusal;
   };
   const Case cases[] = {
       {"the King steps into a Rook's line",
@@ -145,7 +104,7 @@ TEST(HumanClick, RefusedMovesShowWhyAndKeepTheChoice) {
        {5, 8},
        {4, 8},
        false,
-       "王手がかかっています"},
+       MessageKind::InCheck},
       {"a pinned Silver leaves in the zone: asked, then refused",
        kSingles,
        {{5, 9, 4}, {5, 2, 2}, {5, 1, 23}},
@@ -153,7 +112,7 @@ TEST(HumanClick, RefusedMovesShowWhyAndKeepTheChoice) {
        {5, 2},
        {4, 1},
        true,
-       "王手がかかっています"},
+       MessageKind::InCheck},
       {"doubles: a move that checks the partner",
        kDoubles,
        {{9, 9, 4}, {3, 5, 3}, {1, 1, 24}},
@@ -161,7 +120,7 @@ TEST(HumanClick, RefusedMovesShowWhyAndKeepTheChoice) {
        {3, 5},
        {3, 1},
        true,
-       "味方に王手がかかっています"},
+       MessageKind::PartnerInCheck},
       {"doubles: a move that leaves the partner in check",
        kDoubles,
        {{9, 9, 4}, {9, 7, 1}, {1, 1, 24}, {1, 5, 13}},
@@ -169,7 +128,7 @@ TEST(HumanClick, RefusedMovesShowWhyAndKeepTheChoice) {
        {9, 7},
        {9, 6},
        false,
-       "味方に王手がかかっています"},
+       MessageKind::PartnerInCheck},
       {"a Pawn drop that mates",
        kSingles,
        {{9, 9, 4}, {2, 3, 5}, {1, 1, 24}, {2, 1, 21}, {2, 2, 21}},
@@ -177,7 +136,7 @@ TEST(HumanClick, RefusedMovesShowWhyAndKeepTheChoice) {
        {1, 10},
        {1, 2},
        false,
-       "打ち歩詰めです"},
+       MessageKind::PawnDropMate},
   };
   for (const Case& c : cases) {
     Fixture f;
@@ -186,16 +145,18 @@ TEST(HumanClick, RefusedMovesShowWhyAndKeepTheChoice) {
     for (const auto& h : c.hands) f.Hand(h[0], h[1], h[2]);
     Game& g = f.game();
     ScriptedHost host;
-    Click(g, host, c.from.first, c.from.second);
+    HumanClick(g, host, c.from.first, c.from.second);
     const Position before = g.Board[1];
     const SquareMap reach = g.MoveTargets[1];
     ASSERT_EQ(reach.at(c.to.first, c.to.second), 1) << c.name;
     host.calls.clear();
-    Click(g, host, c.to.first, c.to.second);
+    HumanClick(g, host, c.to.first, c.to.second);
     Calls expected;
-    if (c.asks) expected.push_back("Confirm 成りますか？");
-    expected.push_back(std::string("ShowMessage ") + c.message);
+    if (c.asks) expected.push_back("Confirm");
+    expected.push_back("ShowMessage");
     EXPECT_EQ(host.calls, expected) << c.name;
+    EXPECT_EQ(host.questions, Questions(c.asks ? 1 : 0, Question::Promote)) << c.name;
+    EXPECT_EQ(host.messages, std::vector<Message>{Message{c.refusal}}) << c.name;
     EXPECT_EQ(g.Board[1], before) << c.name;
     EXPECT_EQ(g.ClickPhase, 1) << c.name;
     EXPECT_EQ(Square(g.MoveFromX, g.MoveFromY), c.from) << c.name;
@@ -227,15 +188,17 @@ TEST(HumanClick, ThePromotionQuestion) {
     Game& g = f.game();
     ScriptedHost host;
     host.answers = c.answers;
-    Click(g, host, c.from.first, c.from.second);
+    HumanClick(g, host, c.from.first, c.from.second);
     host.calls.clear();
-    Click(g, host, c.to.first, c.to.second);
+    HumanClick(g, host, c.to.first, c.to.second);
     Calls expected;
-    if (c.asks) expected.push_back("Confirm 成りますか？");
+    if (c.asks) expected.push_back("Confirm");
     expected.push_back("RedrawAll");
     expected.push_back("HighlightCell " + std::to_string(c.to.first) + " " +
                        std::to_string(c.to.second));
     EXPECT_EQ(host.calls, expected) << c.name;
+    EXPECT_EQ(host.questions, Questions(c.asks ? 1 : 0, Question::Promote)) << c.name;
+    EXPECT_TRUE(host.messages.empty()) << c.name;
     EXPECT_EQ(g.Board[1].at(c.to.first, c.to.second), c.code) << c.name;
     EXPECT_EQ(Square(g.MoveToX, g.MoveToY), c.to) << c.name;
     EXPECT_EQ(g.ClickPhase, 0) << c.name;
@@ -267,8 +230,8 @@ TEST(HumanClick, PawnMovesThatCheck) {
     Game& g = f.game();
     ScriptedHost host;
     host.answers = {Answer::No};
-    Click(g, host, 1, c.drop ? 10 : 3);
-    Click(g, host, 1, 2);
+    HumanClick(g, host, 1, c.drop ? 10 : 3);
+    HumanClick(g, host, 1, 2);
     EXPECT_EQ(g.Board[1].at(1, 2), Pawn) << c.name;
     EXPECT_EQ(g.GameState, kStatePlaying + c.next) << c.name;
     EXPECT_EQ(g.MatedBy[3], c.mated_by) << c.name;
@@ -281,13 +244,13 @@ TEST(HumanClick, TheMaterMovesTheMatedSeatsPiecesButNotItsFallenKing) {
   Game& g = f.game();
   g.Standing[4] = 3;
   ScriptedHost host;
-  Click(g, host, 5, 1);
+  HumanClick(g, host, 5, 1);
   EXPECT_EQ(g.ClickPhase, 0);
   EXPECT_TRUE(host.calls.empty());
-  Click(g, host, 3, 3);
+  HumanClick(g, host, 3, 3);
   ASSERT_EQ(g.ClickPhase, 1);
   EXPECT_EQ(Marked(g.MoveTargets[1]), (std::vector<Square>{{3, 4}}));  // still down the screen
-  Click(g, host, 3, 4);
+  HumanClick(g, host, 3, 4);
   EXPECT_EQ(g.Board[1].at(3, 4), 21);
   EXPECT_EQ(g.Board[1].at(3, 3), 0);
   EXPECT_EQ(g.GameState, kStatePlaying + 2);

@@ -26,9 +26,9 @@ using Calls = std::vector<std::string>;
 class WatchingHost : public ScriptedHost {
  public:
   explicit WatchingHost(const Game& game) : game_(game) {}
-  void ShowMessage(const std::string& text) override {
+  void ShowMessage(const Message& message) override {
     state_during_message = game_.GameState;
-    ScriptedHost::ShowMessage(text);
+    ScriptedHost::ShowMessage(message);
   }
   int state_during_message = -1;
 
@@ -37,9 +37,6 @@ class WatchingHost : public ScriptedHost {
 };
 
 TEST(StartGame, AnnouncesTheDrawnSeatAndHandsItTheTurnOnlyAfterTheBox) {
-  const std::string kAnnouncements[5] = {
-      "", "最初のプレイヤーは下側になります", "最初のプレイヤーは左側になります",
-      "最初のプレイヤーは上側になります", "最初のプレイヤーは右側になります"};
   std::set<int> seen;
   for (uint64_t seed = 1; seed <= 40 && seen.size() < 4; ++seed) {
     Fixture f(seed);
@@ -52,7 +49,8 @@ TEST(StartGame, AnnouncesTheDrawnSeatAndHandsItTheTurnOnlyAfterTheBox) {
     const int seat = twin(4) + 1;
     WatchingHost host(g);
     StartGame(g, host);
-    EXPECT_EQ(host.calls, (Calls{"ShowMessage " + kAnnouncements[seat], "RedrawAll"}));
+    EXPECT_EQ(host.calls, (Calls{"ShowMessage", "RedrawAll"}));
+    EXPECT_EQ(host.messages, std::vector<Message>{(Message{MessageKind::FirstSeat, seat})});
     EXPECT_EQ(host.state_during_message, kStateSetup);
     EXPECT_EQ(g.GameState, kStatePlaying + seat);
     EXPECT_EQ(g.ComputerReady, 1);

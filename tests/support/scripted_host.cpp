@@ -1,5 +1,19 @@
 #include "tests/support/scripted_host.h"
 
+namespace korvani {
+
+void PrintTo(const Message& message, std::ostream* out) {
+  constexpr const char* kKinds[] = {"FirstSeat", "InCheck", "PartnerInCheck", "PawnDropMate"};
+  *out << kKinds[static_cast<int>(message.kind)];
+  if (message.kind == MessageKind::FirstSeat) *out << " " << message.seat;
+}
+
+void PrintTo(Question question, std::ostream* out) {
+  if (question == Question::Promote) *out << "Promote";
+}
+
+}  // namespace korvani
+
 namespace korvani::testing {
 
 void ScriptedHost::RedrawAll() { calls.emplace_back("RedrawAll"); }
@@ -8,10 +22,14 @@ void ScriptedHost::HighlightCell(int x, int y) {
   calls.push_back("HighlightCell " + std::to_string(x) + " " + std::to_string(y));
 }
 
-void ScriptedHost::ShowMessage(const std::string& text) { calls.push_back("ShowMessage " + text); }
+void ScriptedHost::ShowMessage(const Message& message) {
+  calls.emplace_back("ShowMessage");
+  messages.push_back(message);
+}
 
-Answer ScriptedHost::Confirm(const std::string& question) {
-  calls.push_back("Confirm " + question);
+Answer ScriptedHost::Confirm(Question question) {
+  calls.emplace_back("Confirm");
+  questions.push_back(question);
   if (answers.empty()) return Answer::Cancel;
   const Answer answer = answers.front();
   answers.pop_front();

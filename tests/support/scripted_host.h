@@ -1,22 +1,31 @@
 #pragma once
-// A Host for the suites: it records every call in order as one line of text and answers the
-// confirmation box from a queue.
+// A Host for the suites: it records every call in order as one line, keeps the messages and
+// questions as values, and answers the confirmation box from a queue.
 //
 //   ScriptedHost host;
 //   host.answers = {Answer::No};          // the next Confirm says No, later ones Cancel
-//   HumanClick(game, host, px, py);
-//   EXPECT_EQ(host.calls, (std::vector<std::string>{"Confirm 成りますか？", "RedrawAll",
-//                                                   "HighlightCell 5 3"}));
+//   HumanClick(game, host, 5, 3);
+//   EXPECT_EQ(host.calls, (std::vector<std::string>{"Confirm", "RedrawAll", "HighlightCell 5 3"}));
+//   EXPECT_EQ(host.questions, std::vector<Question>{Question::Promote});
 //
-// The lines are "RedrawAll", "HighlightCell <x> <y>", "ShowMessage <text>" and
-// "Confirm <question>". A suite that needs to look at the game while a box is open derives from
-// ScriptedHost, overrides the call and calls the base.
+// The lines are "RedrawAll", "HighlightCell <x> <y>", "ShowMessage" and "Confirm". A suite that
+// needs to look at the game while a box is open derives from ScriptedHost, overrides the call and
+// calls the base.
 
 #include <deque>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "flow/host.h"
+
+namespace korvani {
+
+// How the suites print a message or a question when an expectation fails.
+void PrintTo(const Message& message, std::ostream* out);
+void PrintTo(Question question, std::ostream* out);
+
+}  // namespace korvani
 
 namespace korvani::testing {
 
@@ -24,12 +33,15 @@ class ScriptedHost : public Host {
  public:
   void RedrawAll() override;
   void HighlightCell(int x, int y) override;
-  void ShowMessage(const std::string& text) override;
+  void ShowMessage(const Message& message) override;
   // Answers with the front of `answers`, or Cancel (the box closed) when it is empty.
-  Answer Confirm(const std::string& question) override;
+  Answer Confirm(Question question) override;
 
   // Every call so far, in order.
   std::vector<std::string> calls;
+  // The messages shown and the questions asked so far, in order.
+  std::vector<Message> messages;
+  std::vector<Question> questions;
   // The answers still to give, first in first out.
   std::deque<Answer> answers;
 };

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <set>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -16,29 +16,29 @@ namespace korvani {
 namespace {
 
 TEST(FuzzCorpus, ReplaysCleanlyAndReachesEveryRefusalAndBothPromotionAnswers) {
-  std::set<std::string> messages;
+  constexpr MessageKind kRefusals[] = {MessageKind::InCheck, MessageKind::PartnerInCheck,
+                                       MessageKind::PawnDropMate};
+  std::map<MessageKind, long> refused;
   long yes = 0, no = 0;
   int files = 0;
+  auto note = [&](const SoakDriver& driver) {
+    for (const MessageKind kind : kRefusals) refused[kind] += driver.messages_shown(kind);
+    yes += driver.promotions_answered(Answer::Yes);
+    no += driver.promotions_answered(Answer::No);
+  };
   for (const auto& entry : std::filesystem::directory_iterator(KORVANI_FUZZ_CORPUS)) {
     std::ifstream in(entry.path(), std::ios::binary);
     const std::vector<char> bytes{std::istreambuf_iterator<char>(in), {}};
-    const std::string fault =
-        PlayBytes(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(),
-                  [&](const SoakDriver& driver) {
-                    messages.insert(driver.messages().begin(), driver.messages().end());
-                    yes += driver.promotions_answered(Answer::Yes);
-                    no += driver.promotions_answered(Answer::No);
-                  });
-    EXPECT_EQ(fault, "") << entry.path();
+    EXPECT_EQ(PlayBytes(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), note), "")
+        << entry.path();
     ++files;
   }
   EXPECT_GT(files, 0);
-  for (const char* refusal :
-       {"王手がかかっています", "味方に王手がかかっています", "打ち歩詰めです"}) {
-    EXPECT_EQ(messages.count(refusal), 1u) << "no match in the corpus is refused with " << refusal;
-  }
-  EXPECT_GT(yes, 0) << "no match in the corpus answers the promotion question Yes";
-  EXPECT_GT(no, 0) << "no match in the corpus answers the promotion question No";
+  EXPECT_GT(refused[MessageKind::InCheck], 0) << "no refusal: the mover's King attacked";
+  EXPECT_GT(refused[MessageKind::PartnerInCheck], 0) << "no refusal: the partner's King attacked";
+  EXPECT_GT(refused[MessageKind::PawnDropMate], 0) << "no refusal: a Pawn drop that mates";
+  EXPECT_GT(yes, 0) << "no promotion question answered Yes";
+  EXPECT_GT(no, 0) << "no promotion question answered No";
 }
 
 }  // namespace

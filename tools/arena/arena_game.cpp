@@ -6,9 +6,9 @@
 #include "game/game.h"
 #include "game/invariants.h"
 #include "game/seat.h"
+#include "surface/controller.h"
+#include "surface/layout.h"
 #include "tools/arena/silent_host.h"
-#include "ui/controller.h"
-#include "ui/layout.h"
 
 namespace korvani {
 
@@ -52,7 +52,7 @@ ArenaGameResult PlayArenaGame(const ArenaGameSetup& setup) {
     game->PlayerType[seat] = static_cast<int8_t>(setup.types[seat]);
 
   // The start button, as a player presses it.
-  controller.Image2MouseDown(kLayout.ButtonX[1] + 1, kLayout.ButtonY[1] + 1);
+  controller.Image2MouseDown(kLayout.ButtonX[kStartSlot] + 1, kLayout.ButtonY[kStartSlot] + 1);
   result.first = game->SeatToMove();
   if (setup.record) {
     AppendLine(result.record, "game " + std::to_string(setup.seed) +
@@ -97,7 +97,7 @@ ArenaGameResult PlayArenaGame(const ArenaGameSetup& setup) {
 
   if (game->InPlay()) {
     // The ply cap ends the game as the stop button does.
-    controller.Image2MouseDown(kLayout.ButtonX[1] + 1, kLayout.ButtonY[1] + 1);
+    controller.Image2MouseDown(kLayout.ButtonX[kStopSlot] + 1, kLayout.ButtonY[kStopSlot] + 1);
     if (setup.record) AppendLine(result.record, "end stopped");
     return result;
   }

@@ -10,8 +10,8 @@ class SilentHost : public Host {
  public:
   void RedrawAll() override {}
   void HighlightCell(int, int) override {}
-  void ShowMessage(const std::string&) override {}
-  Answer Confirm(const std::string&) override { return Answer::Cancel; }
+  void ShowMessage(const Message&) override {}
+  Answer Confirm(Question) override { return Answer::Cancel; }
 };
 
 }  // namespace korvani

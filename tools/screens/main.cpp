@@ -15,8 +15,8 @@
 
 #include "flow/host.h"
 #include "game/game.h"
+#include "surface/layout.h"
 #include "tools/cli/command_line.h"
-#include "ui/layout.h"
 #include "ui/main_window.h"
 
 namespace {
@@ -26,23 +26,25 @@ class SilentBoxes : public korvani::Host {
  public:
   void RedrawAll() override {}
   void HighlightCell(int, int) override {}
-  void ShowMessage(const std::string&) override {}
-  korvani::Answer Confirm(const std::string&) override { return korvani::Answer::Yes; }
+  void ShowMessage(const korvani::Message&) override {}
+  korvani::Answer Confirm(korvani::Question) override { return korvani::Answer::Yes; }
 };
 
 // Presses the surface at the centre of button slot 1..3 or of a seat's face icon.
 void PressButton(korvani::TForm1& form, int slot) {
-  form.Image2MouseDown(korvani::kLayout.ButtonX[slot] + 20, korvani::kLayout.ButtonY[slot] + 12);
+  const korvani::Pixel at = korvani::ButtonRect(slot).Centre();
+  form.Image2MouseDown(at.x, at.y);
 }
 void PressFace(korvani::TForm1& form, int seat) {
-  form.Image2MouseDown(korvani::kLayout.IconX[seat] + 20, korvani::kLayout.IconY[seat] + 20);
+  const korvani::Pixel at = korvani::IconRect(seat).Centre();
+  form.Image2MouseDown(at.x, at.y);
 }
 
 // Plays the four computer seats until one is mated and the game still goes on, or with
 // `to_the_end` until the game is over; false when that never came.
 bool Play(korvani::TForm1& form, const korvani::Game& game, bool to_the_end) {
   PressFace(form, 1);  // seat 1 becomes a computer too
-  PressButton(form, 1);
+  PressButton(form, korvani::kStartSlot);
   for (int tick = 0; tick < 5000 && game.InPlay(); ++tick) {
     form.Timer1Timer();
     for (int seat = 1; seat <= 4; ++seat) {

@@ -7,7 +7,7 @@
 #include "game/owner_map.h"
 #include "game/piece.h"
 #include "game/seat.h"
-#include "ui/layout.h"
+#include "surface/layout.h"
 
 namespace korvani {
 
@@ -21,11 +21,11 @@ std::string Describe(const char* fault, const Game& g) {
 
 }  // namespace
 
-void SoakDriver::SoakHost::ShowMessage(const std::string& text) {
-  if (messages.size() < 64) messages.insert(text);  // a few kinds only: refusals, who starts
+void SoakDriver::SoakHost::ShowMessage(const Message& message) {
+  ++messages[static_cast<int>(message.kind)];
 }
 
-Answer SoakDriver::SoakHost::Confirm(const std::string&) {
+Answer SoakDriver::SoakHost::Confirm(Question) {
   constexpr Answer kAnswers[3] = {Answer::Yes, Answer::No, Answer::Cancel};
   const Answer answer = kAnswers[events->Pick(3)];
   ++answers[static_cast<int>(answer)];

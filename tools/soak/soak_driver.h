@@ -7,13 +7,12 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <set>
 #include <string>
 
 #include "flow/host.h"
 #include "game/game.h"
+#include "surface/controller.h"
 #include "tools/soak/event_source.h"
-#include "ui/controller.h"
 
 namespace korvani {
 
@@ -36,9 +35,9 @@ class SoakDriver {
   void SeatPeople(uint8_t choice);
   void PressButton(int slot);
 
-  // What the match asked and answered so far: the messages shown (the refusals among them) and
-  // how often the promotion question was answered Yes and No.
-  const std::set<std::string>& messages() const { return host_.messages; }
+  // What the match asked and answered so far: how often each message was shown (the refusals
+  // among them) and how often the promotion question was answered Yes, No and Cancel.
+  long messages_shown(MessageKind kind) const { return host_.messages[static_cast<int>(kind)]; }
   long promotions_answered(Answer answer) const { return host_.answers[static_cast<int>(answer)]; }
 
   const Game& game() const { return *game_; }
@@ -52,11 +51,11 @@ class SoakDriver {
    public:
     void RedrawAll() override {}
     void HighlightCell(int, int) override {}
-    void ShowMessage(const std::string& text) override;
-    Answer Confirm(const std::string&) override;
+    void ShowMessage(const Message& message) override;
+    Answer Confirm(Question) override;
     EventSource* events = nullptr;
-    std::set<std::string> messages;
-    std::array<long, 3> answers{};  // by Answer
+    std::array<long, 4> messages{};  // by MessageKind
+    std::array<long, 3> answers{};   // by Answer
   };
 
   void Press(EventSource& events);

@@ -1,5 +1,5 @@
-// Font choice, centred writing and palettes for the sheets.
-#include <QFontDatabase>
+// The sheets' font, centred writing and palettes.
+#include <QFontMetrics>
 #include <QHash>
 #include <QPainter>
 #include <algorithm>
@@ -8,21 +8,6 @@
 #include "tools/sprites/sheets.h"
 
 namespace sprites {
-
-QString JapaneseFamily() {
-  const QStringList families = QFontDatabase::families(QFontDatabase::Japanese);
-  for (const char16_t* wanted :
-       {u"ＭＳ Ｐゴシック", u"MS PGothic", u"IPAPGothic", u"IPA Pゴシック"}) {
-    const QString family = QString::fromUtf16(wanted);
-    if (families.contains(family)) return family;
-  }
-  for (const QString& family : families) {
-    if (family.contains(u"Gothic", Qt::CaseInsensitive) || family.contains(u"ゴシック")) {
-      return family;
-    }
-  }
-  return {};
-}
 
 QFont GameFont(const QString& family, int pixelSize) {
   QFont font(family);

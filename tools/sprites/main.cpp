@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "tools/sprites/sheets.h"
+#include "ui/game_font.h"
 
 namespace {
 
@@ -35,9 +36,9 @@ int main(int argc, char* argv[]) {
     return 1;
   }
   // Without a Japanese face the pieces and buttons would carry empty boxes.
-  const QString family = sprites::JapaneseFamily();
+  const QString family = korvani::GameFontFamily();
   if (family.isEmpty()) {
-    std::fprintf(stderr, "korvani-sprites: no Japanese Gothic font installed\n");
+    std::fprintf(stderr, "korvani-sprites: no Japanese font installed\n");
     return 1;
   }
 

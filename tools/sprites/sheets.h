@@ -7,14 +7,14 @@
 #include <QRect>
 #include <QString>
 
+#include "ui/surface_background.h"
+
 namespace sprites {
 
 // The surface background, which also shows in the cut corners of faces and buttons.
-inline constexpr QRgb kBackground = 0xFFBB7000;
+using korvani::kBackground;
 
-// The game's face, "ＭＳ Ｐゴシック" where installed, else another Japanese Gothic;
-// empty when the system has no Japanese face at all.
-QString JapaneseFamily();
+// The game's face (korvani::GameFontFamily) at `pixelSize`, hinted for the small sheet cells.
 QFont GameFont(const QString& family, int pixelSize);
 
 // Writes `text` in `colour` centred on the ink of its glyphs inside `slot` of an RGB32 image.

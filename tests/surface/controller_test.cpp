@@ -1,0 +1,197 @@
+// What a mouse press does in each game state, and the main window's creation.
+
+#include "surface/controller.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "game/setup.h"
+#include "surface/layout.h"
+#include "tests/support/fixture.h"
+#include "tests/support/scripted_host.h"
+
+namespace korvani {
+namespace {
+
+using testing::Fixture;
+using testing::ScriptedHost;
+using Calls = std::vector<std::string>;
+using Types = std::array<int, 4>;
+
+Types TypesOf(const Game& g) {
+  return {g.PlayerType[1], g.PlayerType[2], g.PlayerType[3], g.PlayerType[4]};
+}
+
+// A controller on a fresh seeded game, after the main window's creation.
+struct Surface {
+  Surface() : controller(fixture.game(), host) {
+    controller.FormCreate();
+    host.calls.clear();
+  }
+  Game& game() { return fixture.game(); }
+  void Press(Pixel at) { controller.Image2MouseDown(at.x, at.y); }
+  void PressButton(int slot) { Press(ButtonRect(slot).Centre()); }
+  void PressFace(int seat) { Press(IconRect(seat).Centre()); }
+  void PressCell(int x, int y) { Press(CellRect(x, y).Centre()); }
+
+  Fixture fixture;
+  ScriptedHost host;
+  Controller controller;
+};
+
+TEST(FormCreate, OpensOnTheSetupScreenWithTheInitialPosition) {
+  Game g(1);  // every table zero, as at process start
+  ScriptedHost host;
+  Controller controller(g, host);
+  controller.FormCreate();
+  EXPECT_EQ(g.GameState, kStateSetup);
+  EXPECT_EQ(g.GameMode, kSingles);
+  EXPECT_EQ(TypesOf(g), (Types{1, 2, 3, 4}));
+  EXPECT_EQ(g.ComputerReady, 1);
+  EXPECT_EQ(g.Board[1].at(5, 9), 4);
+  EXPECT_EQ(g.Board[1], g.Board[0]);
+  EXPECT_EQ(host.calls, Calls{"RedrawAll"});
+}
+
+TEST(ClickInSetup, TheModeButtonAlternatesSinglesAndDoubles) {
+  Surface s;
+  s.PressButton(kModeSlot);
+  EXPECT_EQ(s.game().GameMode, kDoubles);
+  s.PressButton(kModeSlot);
+  EXPECT_EQ(s.game().GameMode, kSingles);
+  EXPECT_EQ(s.host.calls, (Calls{"RedrawAll", "RedrawAll"}));
+  EXPECT_EQ(s.game().GameState, kStateSetup);
+}
+
+TEST(ClickIcons, AFaceCyclesHumanAndTheFourStrengths) {
+  struct Case {
+    int seat;
+    std::vector<int> types;  // after each press
+  };
+  const Case cases[] = {{1, {2, 3, 4, 5, 1}}, {2, {3, 4, 5, 1}}, {4, {5, 1, 2}}};
+  for (const Case& c : cases) {
+    Surface s;
+    for (int type : c.types) {
+      s.PressFace(c.seat);
+      EXPECT_EQ(s.game().PlayerType[c.seat], type) << c.seat;
+    }
+    Types expected{1, 2, 3, 4};
+    expected[c.seat - 1] = c.types.back();
+    EXPECT_EQ(TypesOf(s.game()), expected) << c.seat;
+    EXPECT_EQ(s.host.calls, Calls(c.types.size(), "RedrawAll")) << c.seat;
+  }
+}
+
+TEST(ClickInSetup, TheStartButtonAnnouncesTheFirstSeatAndStartsPlay) {
+  Surface s;
+  s.game().ComputerReady = 0;
+  s.PressButton(kStartSlot);
+  ASSERT_TRUE(s.game().InPlay());
+  EXPECT_EQ(s.host.calls, (Calls{"ShowMessage", "RedrawAll"}));
+  EXPECT_EQ(s.host.messages,
+            std::vector<Message>{(Message{MessageKind::FirstSeat, s.game().SeatToMove()})});
+  EXPECT_EQ(s.game().ComputerReady, 1);
+}
+
+TEST(Image2MouseDown, PressesThatDoNothing) {
+  struct Case {
+    const char* name;
+    int state;  // 10 setup, 20 + seat, 30 over
+    int px, py;
+  };
+  // Seat 2 (a computer) to move in the play cases.
+  const Case cases[] = {
+      {"setup, a board square", kStateSetup, 200, 260},
+      {"setup, beside the buttons", kStateSetup, 70, 380},
+      {"a computer's turn, its own piece", kStatePlaying + 2, 112, 208},
+      {"a human's turn, beside every cell", kStatePlaying + 1, 2, 2},
+      {"a human's turn, an empty square", kStatePlaying + 1, 208, 208},
+      {"a computer's turn, the mode button's place", kStatePlaying + 2, 148, 382},
+      {"over, the start button's place", kStateOver, 44, 382},
+      {"over, the mode button's place", kStateOver, 148, 382},
+      {"over, a face", kStateOver, 200, 384},
+  };
+  for (const Case& c : cases) {
+    Surface s;
+    Game& g = s.game();
+    g.GameState = static_cast<int8_t>(c.state);
+    const Types types = TypesOf(g);
+    const int mode = g.GameMode;
+    s.controller.Image2MouseDown(c.px, c.py);
+    EXPECT_TRUE(s.host.calls.empty()) << c.name;
+    EXPECT_EQ(g.GameState, c.state) << c.name;
+    EXPECT_EQ(g.ClickPhase, 0) << c.name;
+    EXPECT_EQ(TypesOf(g), types) << c.name;
+    EXPECT_EQ(g.GameMode, mode) << c.name;
+  }
+}
+
+TEST(Image2MouseDown, AHumanSeatsPressReachesTheMoveEntry) {
+  Surface s;
+  s.fixture.Turn(1);
+  s.PressCell(5, 7);
+  EXPECT_EQ(s.game().ClickPhase, 1);
+  EXPECT_EQ(s.host.calls, (Calls{"RedrawAll", "HighlightCell 5 7"}));
+}
+
+TEST(ClickInPlay, TheStopButtonEndsTheGameWhereItStands) {
+  for (int seat : {1, 2}) {  // a human's turn, with a piece chosen; a computer's turn
+    Surface s;
+    Game& g = s.game();
+    s.fixture.Turn(seat);
+    if (seat == 1) s.PressCell(5, 7);
+    const int phase = g.ClickPhase;
+    const Position before = g.Board[1];
+    s.host.calls.clear();
+    s.PressButton(kStopSlot);
+    EXPECT_EQ(g.GameState, kStateOver) << seat;
+    EXPECT_EQ(s.host.calls, Calls{"RedrawAll"}) << seat;
+    EXPECT_EQ(g.Board[1], before) << seat;
+    EXPECT_EQ(g.ClickPhase, phase) << seat;
+    for (int place = 1; place <= 4; ++place) EXPECT_EQ(g.Standing[place], 0) << seat;
+  }
+}
+
+TEST(ClickWhenFinished, NewGameShowsTheSetupWithTheLastTypesAndMode) {
+  Surface s;
+  Game& g = s.game();
+  s.PressButton(kModeSlot);
+  s.PressFace(3);
+  s.PressButton(kStartSlot);
+  ASSERT_TRUE(g.InPlay());
+  s.fixture.Put(5, 5, 1).Mated(2, 1);  // the game went on for a while
+  g.Standing[4] = 2;
+  s.PressButton(kStopSlot);
+  ASSERT_EQ(g.GameState, kStateOver);
+  s.host.calls.clear();
+  s.PressButton(kNewGameSlot);
+  EXPECT_EQ(g.GameState, kStateSetup);
+  EXPECT_EQ(g.GameMode, kDoubles);
+  EXPECT_EQ(TypesOf(g), (Types{1, 2, 4, 4}));
+  EXPECT_EQ(g.Board[1], g.Board[0]);
+  EXPECT_EQ(g.Board[1].at(5, 5), 0);
+  EXPECT_EQ(g.MatedBy[2], 0);
+  EXPECT_EQ(g.Standing[4], 0);
+  EXPECT_EQ(s.host.calls, Calls{"RedrawAll"});
+}
+
+TEST(ClickInSetup, NewGameResetsThePositionAndKeepsTheChoices) {
+  Surface s;
+  Game& g = s.game();
+  s.PressButton(kModeSlot);
+  s.PressFace(2);
+  s.fixture.Put(5, 5, 1);
+  s.host.calls.clear();
+  s.PressButton(kNewGameSlot);
+  EXPECT_EQ(g.GameState, kStateSetup);
+  EXPECT_EQ(g.Board[1].at(5, 5), 0);
+  EXPECT_EQ(g.GameMode, kDoubles);
+  EXPECT_EQ(TypesOf(g), (Types{1, 3, 3, 4}));
+  EXPECT_EQ(s.host.calls, Calls{"RedrawAll"});
+}
+
+}  // namespace
+}  // namespace korvani

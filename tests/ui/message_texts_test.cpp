@@ -1,0 +1,33 @@
+// The one table of message texts holds the exact words the player reads.
+
+#include "ui/message_texts.h"
+
+#include <gtest/gtest.h>
+
+#include <QString>
+
+namespace korvani {
+namespace {
+
+TEST(MessageTexts, AreTheGamesOwnWords) {
+  struct Case {
+    Message message;
+    const char* text;
+  };
+  const Case cases[] = {
+      {{MessageKind::FirstSeat, 1}, "最初のプレイヤーは下側になります"},
+      {{MessageKind::FirstSeat, 2}, "最初のプレイヤーは左側になります"},
+      {{MessageKind::FirstSeat, 3}, "最初のプレイヤーは上側になります"},
+      {{MessageKind::FirstSeat, 4}, "最初のプレイヤーは右側になります"},
+      {{MessageKind::InCheck}, "王手がかかっています"},
+      {{MessageKind::PartnerInCheck}, "味方に王手がかかっています"},
+      {{MessageKind::PawnDropMate}, "打ち歩詰めです"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(MessageText(c.message), QString::fromUtf8(c.text)) << c.text;
+  }
+  EXPECT_EQ(QuestionText(Question::Promote), QString::fromUtf8("成りますか？"));
+}
+
+}  // namespace
+}  // namespace korvani

@@ -1,0 +1,35 @@
+#include "ui/message_texts.h"
+
+namespace korvani {
+
+namespace {
+
+// Each seat's name in the start announcement: the edge of the board it sits at.
+constexpr const char* kSideNames[5] = {"", "下側", "左側", "上側", "右側"};
+
+}  // namespace
+
+QString MessageText(const Message& message) {
+  switch (message.kind) {
+    case MessageKind::FirstSeat:
+      return QStringLiteral("最初のプレイヤーは") + QString::fromUtf8(kSideNames[message.seat]) +
+             QStringLiteral("になります");
+    case MessageKind::InCheck:
+      return QStringLiteral("王手がかかっています");
+    case MessageKind::PartnerInCheck:
+      return QStringLiteral("味方に王手がかかっています");
+    case MessageKind::PawnDropMate:
+      return QStringLiteral("打ち歩詰めです");
+  }
+  return {};
+}
+
+QString QuestionText(Question question) {
+  switch (question) {
+    case Question::Promote:
+      return QStringLiteral("成りますか？");
+  }
+  return {};
+}
+
+}  // namespace korvani
