@@ -168,6 +168,7 @@ std::string SoakDriver::AimedStep(EventSource& events) {
 }
 
 std::string SoakDriver::Judge(Tick tick, bool press) {
+  computer_moves_ += tick != Tick::Idle;
   if (before_->GameState == kStateSetup && game_->InPlay()) ++games_started_;
   if (before_->InPlay() && game_->GameState == kStateOver && game_->Standing[3] != 0) {
     ++games_finished_;
@@ -243,8 +244,11 @@ std::string PlayBytes(const uint8_t* data, size_t size,
   if (data[3] % 2 == 1) driver.PressButton(3);  // singles becomes doubles
   driver.PressButton(1);                        // start
   std::string fault;
-  for (int step = 0; step < kMostFuzzSteps && !events.Exhausted() && fault.empty(); ++step)
+  for (int step = 0; step < kMostFuzzSteps && driver.computer_moves() < kMostFuzzComputerMoves &&
+                     !events.Exhausted() && fault.empty();
+       ++step) {
     fault = driver.AimedStep(events);
+  }
   if (driver_seen) driver_seen(driver);
   return fault;
 }

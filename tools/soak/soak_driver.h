@@ -44,6 +44,7 @@ class SoakDriver {
   long moves() const { return moves_; }
   long games_started() const { return games_started_; }
   long games_finished() const { return games_finished_; }
+  long computer_moves() const { return computer_moves_; }
 
  private:
   // Answers the promotion question from the event source and notes what the flow asked for.
@@ -72,6 +73,7 @@ class SoakDriver {
   long moves_ = 0;
   long games_started_ = 0;
   long games_finished_ = 0;
+  long computer_moves_ = 0;  // ticks that moved or passed a computer seat
 };
 
 // Whether the live level went from `before` to `after` as the rules allow: unchanged (and no
@@ -84,10 +86,12 @@ std::string CheckLiveLevelChange(const Game& before, const Game& after, Tick tic
 // Plays one match from a byte string, as the fuzzer feeds it: the first two bytes seed the game,
 // the third chooses which seats stay computers (two bits each: 3 keeps the seat's own, else a
 // person sits there), the fourth the mode (odd: doubles); the start button is pressed, and the
-// rest are aimed steps, at most kMostFuzzSteps of them so that one input stays quick. Returns
-// the first fault found, or an empty string; `driver_seen`, when given, receives the driver
-// after the match for what it saw.
-inline constexpr int kMostFuzzSteps = 600;
+// rest are aimed steps. One input stays quick: it ends after kMostFuzzSteps steps or
+// kMostFuzzComputerMoves computer moves (a search is the dearest step by far). Returns the first
+// fault found, or an empty string; `driver_seen`, when given, receives the driver after the
+// match for what it saw.
+inline constexpr int kMostFuzzSteps = 500;
+inline constexpr int kMostFuzzComputerMoves = 24;
 std::string PlayBytes(const uint8_t* data, size_t size,
                       const std::function<void(const SoakDriver&)>& driver_seen = nullptr);
 
