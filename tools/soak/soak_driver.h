@@ -30,9 +30,9 @@ class SoakDriver {
   // Checked as Step checks.
   std::string AimedStep(EventSource& events);
 
-  // Before a match: seats a person wherever the two bits of `choice` for the seat (seat 1 the
-  // lowest) are not 3, by pressing its face; presses the centre of button slot 1..3.
-  void SeatPeople(uint8_t choice);
+  // Before a match: seats a person, pink or yellow in each seat as `choice` says (two bits a
+  // seat), by pressing its face; presses the centre of button slot 1..3.
+  void SeatPlayers(uint8_t choice);
   void PressButton(int slot);
 
   // What the match asked and answered so far: how often each message was shown (the refusals
@@ -84,14 +84,13 @@ std::string CheckLiveLevelChange(const Game& before, const Game& after, Tick tic
                                  Game& scratch);
 
 // Plays one match from a byte string, as the fuzzer feeds it: the first two bytes seed the game,
-// the third chooses which seats stay computers (two bits each: 3 keeps the seat's own, else a
-// person sits there), the fourth the mode (odd: doubles); the start button is pressed, and the
-// rest are aimed steps. One input stays quick: it ends after kMostFuzzSteps steps or
-// kMostFuzzComputerMoves computer moves (a search is the dearest step by far). Returns the first
-// fault found, or an empty string; `driver_seen`, when given, receives the driver after the
-// match for what it saw.
+// the third says who sits where (two bits a seat: a person, or one of the two quick strengths),
+// the fourth the mode (odd: doubles); then the start button is pressed, and the rest are aimed
+// steps. One input stays quick: it ends after kMostFuzzSteps steps or kMostFuzzComputerMoves
+// computer moves. Returns the first fault found, or an empty string; `driver_seen`, when given,
+// receives the driver after the match for what it saw.
 inline constexpr int kMostFuzzSteps = 500;
-inline constexpr int kMostFuzzComputerMoves = 24;
+inline constexpr int kMostFuzzComputerMoves = 12;
 std::string PlayBytes(const uint8_t* data, size_t size,
                       const std::function<void(const SoakDriver&)>& driver_seen = nullptr);
 
