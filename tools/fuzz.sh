@@ -22,8 +22,11 @@ build() {
 }
 build build-fuzz "-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer -g"
 mkdir -p build-fuzz/corpus
-# From inside the build folder, where libFuzzer leaves its per-job logs and any crash files.
-(cd build-fuzz && tools/soak/korvani-fuzz -max_total_time="$seconds" -max_len=1024 -timeout=10 \
+# From inside the build folder, where libFuzzer leaves its per-job logs and any crash files. New
+# inputs stay short (a few hundred steps), so that a core tries some 200 a second; the kept
+# corpus's longer matches, which play games to their end, are replayed in full by the tests and
+# by the coverage below.
+(cd build-fuzz && tools/soak/korvani-fuzz -max_total_time="$seconds" -max_len=256 -timeout=10 \
   -print_final_stats=1 -jobs="$jobs" -workers="$jobs" corpus ../tests/fuzz_corpus)
 
 # Coverage: the same target built with clang's source coverage, run once over both corpora.
