@@ -10,33 +10,61 @@ namespace korvani {
 
 namespace {
 
-// A. In doubles a position that leaves the Partner in check is worthless to the team.
-bool PartnerInCheck(Game& game, int level, int seat) {
+// In doubles a position that leaves the Partner in check is worthless to the team.
+bool PartnerInCheck(Game& game, int level, Seat seat) {
   return game.GameMode == kDoubles && InCheck(game, level, Partner(seat));
 }
 
-// B. Whether any seat, taken 1 to 4, is in check and cannot escape. A seat already out of the
+// Whether any seat, taken 1 to 4, is in check and cannot escape. A seat already out of the
 // game has its King face down and is never in check.
 bool SomeSeatMated(Game& game, int level) {
-  for (int s = 1; s <= kSeats; ++s) {
+  for (const Seat s : kAllSeats) {
     if (IsMated(game, level, s)) return true;
   }
   return false;
 }
 
 // Material less a third of the material under attack, plus noise, drawn in that order.
-int MaterialLessThreats(Game& game, int level, int seat) {
+int MaterialLessThreats(Game& game, int level, Seat seat) {
   const int m = Material(game, level, seat);
   const int t = ThreatenedMaterial(game, level, seat);
   const int r = game.random(5);
   return m - t / 3 + r;
 }
 
+// Yellow-green's score; with maps_ready the attack maps of the level are already made for the
+// seat (the search derives them move by move), else they are built here.
+int ScoreYellowGreen(Game& game, int level, Seat seat, bool maps_ready) {
+  KORVANI_EXPECTS(FitsScratch(level, kScratchDepth.EvalYellowGreen) && IsSeat(seat));
+  if (PartnerInCheck(game, level, seat)) return kPartnerInCheckScore;
+  if (SomeSeatMated(game, level)) return kMateScore;
+  // The attack counts of both sides.
+  RefreshOwnerMap(game, level);
+  if (maps_ready) {
+    KORVANI_EXPECTS(AttackMapsMatch(game, level, seat));
+  } else {
+    BuildAttackMaps(game, level, seat);
+  }
+  // A hanging piece of its own outweighs anything it could win.
+  int sc = 0;
+  const int h = HangingOwn(game, level, seat);
+  if (h != 0) {
+    sc = -h;
+  } else {
+    sc = HangingEnemy(game, level, seat) * 4 / 5;
+  }
+  // With something to win and nothing to lose, a mate threat on the seat before is a bonus.
+  if (sc > 0 && CanMatePreviousSeat(game, level, seat)) sc += 1000;
+  // The noise is drawn last.
+  const int m = Material(game, level, seat);
+  const int r = game.random(5);
+  return sc + m + r;
+}
+
 }  // namespace
 
-int Evaluate(Game& game, int level, int seat) {
-  KORVANI_EXPECTS(IsSeat(seat) && game.PlayerType[seat] >= kPinkPlayer &&
-                  game.PlayerType[seat] <= kBluePlayer);
+int Evaluate(Game& game, int level, Seat seat) {
+  KORVANI_EXPECTS(IsSeat(seat) && IsComputer(game.PlayerType[seat]));
   switch (game.PlayerType[seat]) {
     case kPinkPlayer:
       return EvalPink(game, level, seat);
@@ -51,8 +79,8 @@ int Evaluate(Game& game, int level, int seat) {
   }
 }
 
-int EvalPink(Game& game, int level, int seat) {
-  KORVANI_EXPECTS(level >= 1 && level <= 7 && IsSeat(seat));
+int EvalPink(Game& game, int level, Seat seat) {
+  KORVANI_EXPECTS(FitsScratch(level, kScratchDepth.EvalPink) && IsSeat(seat));
   if (PartnerInCheck(game, level, seat)) return kPartnerInCheckScore;
   if (SomeSeatMated(game, level)) return kMateScore;
   const int m = Material(game, level, seat);
@@ -60,66 +88,46 @@ int EvalPink(Game& game, int level, int seat) {
   return m + r;
 }
 
-int EvalYellow(Game& game, int level, int seat) {
-  KORVANI_EXPECTS(level >= 1 && level <= 7 && IsSeat(seat));
+int EvalYellow(Game& game, int level, Seat seat) {
+  KORVANI_EXPECTS(FitsScratch(level, kScratchDepth.EvalYellow) && IsSeat(seat));
   if (PartnerInCheck(game, level, seat)) return kPartnerInCheckScore;
   if (SomeSeatMated(game, level)) return kMateScore;
   return MaterialLessThreats(game, level, seat);
 }
 
-int EvalYellowGreen(Game& game, int level, int seat) {
-  KORVANI_EXPECTS(level >= 1 && level <= 5 && IsSeat(seat));
-  // 1.
-  if (PartnerInCheck(game, level, seat)) return kPartnerInCheckScore;
-  if (SomeSeatMated(game, level)) return kMateScore;
-  // 2.
-  BuildOwnerMap(game, level);
-  BuildOwnAttack(game, level, seat);
-  BuildEnemyAttack(game, level, seat);
-  // 3. A hanging piece of its own outweighs anything it could win.
-  int sc = 0;
-  const int h = HangingOwn(game, level, seat);
-  if (h != 0) {
-    sc = -h;
-  } else {
-    sc = HangingEnemy(game, level, seat) * 4 / 5;
-  }
-  // 4. With something to win and nothing to lose, a mate threat on the seat before is a bonus.
-  if (sc > 0 && CanMatePreviousSeat(game, level, seat)) sc += 1000;
-  // 5. The noise is drawn last.
-  const int m = Material(game, level, seat);
-  const int r = game.random(5);
-  return sc + m + r;
+int EvalYellowGreen(Game& game, int level, Seat seat) {
+  return ScoreYellowGreen(game, level, seat, false);
 }
 
-int EvalBlue(Game& game, int level, int seat) {
-  KORVANI_EXPECTS(level >= 1 && level <= 5 && IsSeat(seat));
-  // 1. Relative to the seat to move, not to the seat scored.
-  const int prev = PreviousSeatInPlay(game);
-  // 2.
+int EvalYellowGreenWithAttackMaps(Game& game, int level, Seat seat) {
+  return ScoreYellowGreen(game, level, seat, true);
+}
+
+int EvalBlue(Game& game, int level, Seat seat) {
+  KORVANI_EXPECTS(FitsScratch(level, kScratchDepth.EvalBlue) && IsSeat(seat));
+  // The previous seat is taken relative to the seat to move, not to the seat scored.
+  const Seat prev = PreviousSeatInPlay(game);
   if (PartnerInCheck(game, level, seat)) return kPartnerInCheckScore;
-  // 3. Seats in order, so a forced mate of a lower-numbered previous seat is found before a
+  // Seats in order, so a forced mate of a lower-numbered previous seat is found before a
   // mate of a higher-numbered seat is looked for.
-  for (int s = 1; s <= kSeats; ++s) {
+  for (const Seat s : kAllSeats) {
     if (s == seat || !InCheck(game, level, s)) continue;
     if (!CanEscape(game, level, s)) return kMateScore;
-    if (s == prev && CheckForcesMate(game, level, s, seat)) return kForcedMateScore;
+    if (s == prev && CheckForcesMate(game, level, Attacker(seat), Victim(s))) {
+      return kForcedMateScore;
+    }
   }
-  // 4. Every other seat, the Partner included.
-  for (int s = 1; s <= kSeats; ++s) {
-    if (s != seat && CanMateInOne(game, level, s, seat)) return kMateThreatScore;
+  // A mate threat on the scorer from every other seat, the Partner included.
+  for (const Seat s : kAllSeats) {
+    if (s != seat && CanMateInOne(game, level, Attacker(s), Victim(seat))) return kMateThreatScore;
   }
-  // 5.
   return MaterialLessThreats(game, level, seat);
 }
 
-int PreviousSeatInPlay(const Game& game) {
-  // 1.
-  if (!game.InPlay()) return 0;
-  // 2.-3. During play at most one seat is out, so one further step is enough.
-  int p = PreviousSeat(game.SeatToMove());
-  if (game.MatedBy[p] != 0) p = PreviousSeat(p);
-  return p;
+Seat PreviousSeatInPlay(const Game& game) {
+  if (!game.InPlay()) return kNoSeat;
+  // During play at most one seat is out, so one further step is enough.
+  return PreviousSeatInPlay(game, game.SeatToMove());
 }
 
 }  // namespace korvani

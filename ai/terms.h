@@ -10,31 +10,44 @@
 namespace korvani {
 
 // What the seat owns on Board[level]: board pieces at PieceValue, hand pieces at PieceValue
-// + 10. Rebuilds OwnerMap[level].
-int Material(Game& game, int level, int seat);
+// + 10. Rebuilds OwnerMap[level] when it is stale, so it takes the Game mutable.
+int Material(Game& game, int level, Seat seat);
 
 // The value of the seat's board pieces that another owner attacks, each at full value however
-// well defended. Rebuilds OwnerMap[level]; uses level + 1 as scratch (levels 1..9).
-int ThreatenedMaterial(Game& game, int level, int seat);
+// well defended. Rebuilds OwnerMap[level] when it is stale; no scratch above it (kScratchDepth).
+int ThreatenedMaterial(Game& game, int level, Seat seat);
 
-// Adds the reach of the board piece on (x, y) to OwnAttackCount[level] or EnemyAttackCount[level].
-// The reach includes squares held by the piece's own side: that is what makes a piece count as
-// defended. A hand cell adds nothing. OwnerMap[level] must be current.
-void AddOwnReach(Game& game, int level, int x, int y);
-void AddEnemyReach(Game& game, int level, int x, int y);
+// Adds the reach of the board piece on `from` to OwnAttackCount[level] or
+// EnemyAttackCount[level]. The reach includes squares held by the piece's own side: that is what
+// makes a piece count as defended. A hand cell adds nothing. OwnerMap[level] must be current.
+void AddOwnReach(Game& game, int level, Square from);
+void AddEnemyReach(Game& game, int level, Square from);
 
 // Rebuild OwnAttackCount[level] from the seat's board pieces, or EnemyAttackCount[level] from
 // every other owner's (1..4, not the seat). OwnerMap[level] must be current.
-void BuildOwnAttack(Game& game, int level, int seat);
-void BuildEnemyAttack(Game& game, int level, int seat);
+void BuildOwnAttack(Game& game, int level, Seat seat);
+void BuildEnemyAttack(Game& game, int level, Seat seat);
+
+// Both of the above in one pass over the board.
+void BuildAttackMaps(Game& game, int level, Seat seat);
+
+// Makes the attack maps of `level` for the seat from those of `parent`, built for the same seat,
+// when Board[level] is Board[parent] after `move` and both owner maps are current: only the
+// pieces whose reach the move can change are taken out and put back, so the maps come out as
+// BuildAttackMaps would make them.
+void DeriveAttackMaps(Game& game, int parent, int level, Seat seat, Move move);
+
+// Whether the attack maps of the level are what BuildAttackMaps would make for the seat (for
+// the checks; it copies the Game).
+bool AttackMapsMatch(const Game& game, int level, Seat seat);
 
 // The worst the seat risks on one piece: the full value of an attacked undefended piece or half
 // that of an attacked defended one, whichever is largest; 0 when nothing of it is attacked.
 // OwnerMap, OwnAttackCount and EnemyAttackCount of the level must be built for this seat.
-int HangingOwn(const Game& game, int level, int seat);
+int HangingOwn(const Game& game, int level, Seat seat);
 
 // The mirror of HangingOwn: the best the seat can win on one piece of another owner. A piece
 // counts as defended when any owner but the seat reaches it. Same maps as HangingOwn.
-int HangingEnemy(const Game& game, int level, int seat);
+int HangingEnemy(const Game& game, int level, Seat seat);
 
 }  // namespace korvani

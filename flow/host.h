@@ -4,6 +4,7 @@
 // tests and the arena with doubles of their own.
 
 #include "flow/message.h"
+#include "game/square.h"
 
 namespace korvani {
 
@@ -16,8 +17,9 @@ class Host {
 
   // Repaints the whole surface from the live level and the match state.
   virtual void RedrawAll() = 0;
-  // Draws the red frame round grid cell (x 1..9, y 1..13); it lasts until the next RedrawAll.
-  virtual void HighlightCell(int x, int y) = 0;
+  // Draws the red frame round a grid cell (a board square or hand cell); it lasts until the next
+  // RedrawAll.
+  virtual void HighlightCell(Square cell) = 0;
   // The plain modal box: caption "Korvani", one "OK" button.
   virtual void ShowMessage(const Message& message) = 0;
   // The modal confirmation box: question icon, caption "確認", buttons "はい(&Y)", "いいえ(&N)",

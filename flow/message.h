@@ -2,6 +2,8 @@
 // What the match flow tells the player or asks: values, not texts. The window layer holds the one
 // table of their texts; the suites, the arena and the soak look at the values.
 
+#include "game/seat.h"
+
 namespace korvani {
 
 enum class MessageKind {
@@ -12,13 +14,16 @@ enum class MessageKind {
   InCheck,
   PartnerInCheck,
   PawnDropMate,
+  // A person's turn has begun with no move or drop that would pass those three refusals: the
+  // seat passes, as a computer seat does when its search finds nothing.
+  NoAcceptableMove,
 };
 
 // A message shown in the plain box.
 struct Message {
   MessageKind kind;
-  // FirstSeat only: the seat that moves first, 1..4.
-  int seat = 0;
+  // FirstSeat: the seat that moves first; NoAcceptableMove: the seat that passes; 1..4.
+  Seat seat = kNoSeat;
 
   friend constexpr bool operator==(const Message&, const Message&) = default;
 };

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "ai/tries.h"
 #include "flow/turns.h"
 #include "game/check.h"
 #include "game/movement.h"
@@ -27,15 +28,16 @@ int AskPromotion(Host& host) {
   return kMayPromote;
 }
 
-// The refusal of the move now on level 2, or none when it stands: the mover's King attacked; in
-// doubles the partner's King attacked, by anyone; a Pawn drop that leaves some seat mated.
-std::optional<Message> Refusal(Game& game, int mover) {
+// The refusal of `move`, now played on level 2, or none when it stands: the mover's King
+// attacked; in doubles the partner's King attacked, by anyone; a Pawn drop that leaves some seat
+// mated.
+std::optional<Message> Refusal(Game& game, Seat mover, const Move& move) {
   if (InCheck(game, 2, mover)) return Message{MessageKind::InCheck};
   if (game.GameMode == kDoubles && InCheck(game, 2, Partner(mover))) {
     return Message{MessageKind::PartnerInCheck};
   }
-  if (game.MoveFromX == Pawn && game.MoveFromY >= 10) {
-    for (int seat = 1; seat <= kSeats; ++seat) {
+  if (move.IsDrop() && move.from.HandKind() == Pawn) {
+    for (const Seat seat : kAllSeats) {
       if (InCheck(game, 2, seat) && !CanEscape(game, 2, seat)) {
         return Message{MessageKind::PawnDropMate};
       }
@@ -47,52 +49,63 @@ std::optional<Message> Refusal(Game& game, int mover) {
 // Tries the chosen piece or hand kind on (x, y) on level 2 and, when no refusal holds, makes it
 // the live position and steps the turn on. A refused move leaves the live level and the choice
 // as they were.
-void TryMove(Game& game, Host& host, int mover, int x, int y) {
-  // 1.
-  game.Board[2].CopyFrom(game.Board[1]);
-  // 2.-3. The question comes before the legality tests, so a move that is then refused asks it
-  // too.
+void TryMove(Game& game, Host& host, Seat mover, Square to) {
+  CopyLevel(game, 1, 2);
+  // The promotion question comes before the legality tests, so a move that is then refused asks
+  // it too.
+  const Square from = game.ChosenMove.from;
   int promote = 0;
-  if (game.MoveFromY <= 9) {
-    promote = PromotionOption(game, 1, game.MoveFromX, game.MoveFromY, x, y);
-  }
+  if (!from.IsHand()) promote = PromotionOption(game, 1, from, to);
   if (promote == kMayPromote) promote = AskPromotion(host);
-  // 4.
-  ApplyMove(game, 2, mover, game.MoveFromX, game.MoveFromY, x, y, promote);
-  // 5.
-  if (const std::optional<Message> refusal = Refusal(game, mover)) {
+  const Move move(from, to, promote);
+  ApplyMove(game, 2, mover, move);
+  if (const std::optional<Message> refusal = Refusal(game, mover, move)) {
     host.ShowMessage(*refusal);
     return;
   }
-  // 6.
-  game.Board[1].CopyFrom(game.Board[2]);
-  game.MoveToX = static_cast<int8_t>(x);
-  game.MoveToY = static_cast<int8_t>(y);
+  // The move stands: it goes live and the turn steps on.
+  CopyLevel(game, 2, 1);
+  game.ChosenMove.to = to;
   AdvanceTurn(game, host);
 }
 
 }  // namespace
 
-void HumanClick(Game& game, Host& host, int x, int y) {
-  KORVANI_EXPECTS(x >= 1 && x <= 9 && y >= 1 && y <= 13);
-  // 1.
-  const int mover = game.SeatToMove();
-  // 2.
+void HumanClick(Game& game, Host& host, Square cell) {
+  KORVANI_EXPECTS(cell.x >= 1 && cell.x <= 9 && cell.y >= 1 && cell.y <= 13);
+  const Seat mover = game.SeatToMove();
   BuildOwnerMap(game, 1);
-  // 3. With a choice made, a square it reaches is a move.
-  if (game.ClickPhase == 1 && y <= 9 && game.MoveTargets[1].at(x, y) == 1) {
-    TryMove(game, host, mover, x, y);
+  // With a choice made, a square it reaches is a move.
+  if (game.ClickPhase == 1 && !cell.IsHand() && game.MoveTargets[1].at(cell.x, cell.y) == 1) {
+    TryMove(game, host, mover, cell);
     return;
   }
-  // 4. A cell the mover controls becomes the choice, replacing any earlier one: a piece on the
+  // A cell the mover controls becomes the choice, replacing any earlier one: a piece on the
   // board (a mated seat's included) or a kind in its own hand. Anything else changes nothing.
-  if (game.OwnerMap[1].at(x, y) != mover) return;
-  game.MoveFromX = static_cast<int8_t>(x);
-  game.MoveFromY = static_cast<int8_t>(y);
-  GenerateTargets(game, 1, x, y);
+  if (game.OwnerMap[1].at(cell) != mover) return;
+  game.ChosenMove.from = cell;
+  GenerateTargets(game, 1, cell);
   game.ClickPhase = 1;
   host.RedrawAll();
-  host.HighlightCell(x, y);
+  host.HighlightCell(cell);
+}
+
+bool HasAcceptableMove(Game& game, Seat seat) {
+  KORVANI_EXPECTS(IsSeat(seat));
+  BuildOwnerMap(game, 1);
+  // Every cell the seat could choose, with every try the computer's search would make from it.
+  for (int x = 1; x <= 9; ++x) {
+    for (int y = 1; y <= 13; ++y) {
+      if (game.OwnerMap[1].at(x, y) != seat) continue;
+      if (AnyTry(game, 1, Square(x, y), nullptr, [&](Move move) {
+            PlayOnNextLevel(game, 1, seat, move);
+            return !Refusal(game, seat, move).has_value();
+          })) {
+        return true;
+      }
+    }
+  }
+  return false;
 }
 
 }  // namespace korvani

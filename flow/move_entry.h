@@ -7,9 +7,16 @@
 
 namespace korvani {
 
-// One press of the human seat to move (GameState - 20) on grid cell (x 1..9, y 1..13): chooses a
-// cell it controls, or, with a choice made, tries the move to a reachable square; an accepted
-// move goes live and the turn steps on, a refused one shows why and keeps the choice.
-void HumanClick(Game& game, Host& host, int x, int y);
+// One press of the human seat to move (GameState - 20) on a grid cell (a board square or hand
+// cell): chooses a cell it controls, or, with a choice made, tries the move to a reachable square;
+// an accepted move goes live and the turn steps on, a refused one shows why and keeps the choice.
+void HumanClick(Game& game, Host& host, Square cell);
+
+// Whether the seat has a move or drop that HumanClick would accept: a piece or hand kind it
+// controls to a square that piece reaches, plain or promoted as PromotionOption allows, that
+// none of the three refusals holds against. Each try is made on level 2 (the refusals use 3..5);
+// OwnerMap[1] is rebuilt and MoveTargets[1] overwritten, so it is for a turn with nothing chosen.
+// ChosenMove is left alone. Allocates nothing.
+bool HasAcceptableMove(Game& game, Seat seat);
 
 }  // namespace korvani

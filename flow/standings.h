@@ -14,11 +14,12 @@ namespace korvani {
 void FinishGame(Game& game, Host& host);
 
 // The number of seats the seat has mated.
-int MateCount(const Game& game, int seat);
+int MateCount(const Game& game, Seat seat);
 
 // The singles tie-break of each seat 1..4 on the level, in half points: two for every board piece
 // the seat controls (its King included, FallenKings not) and for every piece in its hand, one
-// more for the seat that mated Standing[3], the last mater. Index 0 is unused.
+// more for the seat that mated Standing[3], the last mater. Index 0 is unused. Rebuilds
+// OwnerMap[level], so it takes the Game mutable.
 std::array<int, 5> PieceScore(Game& game, int level);
 
 // Fills Standing[1] and Standing[2] with the two best PieceScores on the level; the lower seat

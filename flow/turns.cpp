@@ -1,5 +1,6 @@
 #include "flow/turns.h"
 
+#include "flow/move_entry.h"
 #include "flow/standings.h"
 #include "game/check.h"
 #include "game/piece.h"
@@ -10,63 +11,83 @@ namespace korvani {
 namespace {
 
 // Hands the turn to the seat.
-void SetTurn(Game& game, int seat) { game.GameState = static_cast<int8_t>(kStatePlaying + seat); }
+void SetTurn(Game& game, Seat seat) { game.GameState = TurnState(seat); }
 
 // The number of seats mated so far.
 int MatedSeats(const Game& game) {
   int count = 0;
-  for (int seat = 1; seat <= kSeats; ++seat) {
-    if (game.MatedBy[seat] != 0) ++count;
+  for (const Seat seat : kAllSeats) {
+    if (game.MatedBy[seat] != kNoSeat) ++count;
   }
   return count;
+}
+
+// The seat to move passes: the turn goes to the next seat in play with nothing chosen.
+void HandTurnOn(Game& game, Host& host) {
+  SetTurn(game, NextSeatInPlay(game, game.SeatToMove()));
+  game.ClickPhase = 0;
+  host.RedrawAll();
+}
+
+// A turn has just begun. A person with no acceptable move would be stuck, every move refused:
+// the box says so and the seat passes, as a computer seat does when its search finds nothing.
+// The box opens before the turn changes, so a tick while it is open still finds the person to
+// move and waits.
+void PassWhileNoAcceptableMove(Game& game, Host& host) {
+  for (int passes = kSeats - MatedSeats(game); passes > 0; --passes) {
+    const Seat seat = game.SeatToMove();
+    if (!PersonToMove(game) || HasAcceptableMove(game, seat)) return;
+    host.ShowMessage(Message{MessageKind::NoAcceptableMove, seat});
+    HandTurnOn(game, host);
+  }
 }
 
 }  // namespace
 
 void StartGame(Game& game, Host& host) {
-  // 1. The first seat, drawn afresh for every match.
+  // The first seat, drawn afresh for every match.
   game.random.Randomize();
-  const int seat = game.random(kSeats) + 1;
-  // 2.-3. The turn is handed over only once the announcement is closed, so a tick that arrives
+  const Seat seat = kAllSeats[game.random(kSeats)];
+  // The turn is handed over only once the announcement is closed, so a tick that arrives
   // while the box is open still finds the setup state.
   host.ShowMessage(Message{MessageKind::FirstSeat, seat});
   SetTurn(game, seat);
-  // 4.-5.
   host.RedrawAll();
   game.ComputerReady = 1;
   game.ClickPhase = 0;
+  PassWhileNoAcceptableMove(game, host);
 }
 
 void AdvanceTurn(Game& game, Host& host) {
   KORVANI_EXPECTS(game.InPlay());
-  // 1. The seat that has just moved.
-  game.Mover = static_cast<int8_t>(game.SeatToMove());
-  const int mover = game.Mover;
+  game.Mover = game.SeatToMove();
+  const Seat mover = game.Mover;
 
-  // 2. The other three seats clockwise: a check that can be answered jumps the turn there at
+  // The other three seats clockwise: a check that can be answered jumps the turn there at
   // once; one that cannot is a mate, and the turn then goes on from the victim.
   bool jumped = false;
-  int seat = mover;
+  Seat seat = mover;
   for (int i = 1; i <= 3; ++i) {
     seat = NextSeat(seat);
-    if (game.MatedBy[seat] != 0 || !InCheck(game, 1, seat)) continue;
+    if (game.MatedBy[seat] != kNoSeat || !InCheck(game, 1, seat)) continue;
     if (CanEscape(game, 1, seat)) {
       SetTurn(game, seat);
       jumped = true;
       break;
     }
     MarkMated(game, 1, seat);
-    TransferHand(game, 1, seat, mover);
-    game.MatedBy[seat] = static_cast<int8_t>(mover);
+    TransferHand(game, 1, Victim(seat), Attacker(mover));
+    game.MatedBy[seat] = mover;
+    ForgetOwnerMaps(game);
     SetTurn(game, seat);
   }
 
-  // 3. No jump: the turn passes once, and once more past a mated seat.
+  // No jump: the turn passes once, and once more past a mated seat.
   if (!jumped) {
     SetTurn(game, NextSeatInPlay(game, game.SeatToMove()));
   }
 
-  // 4. Two mates end a singles match, one a doubles match.
+  // Two mates end a singles match, one a doubles match.
   const int mated = MatedSeats(game);
   if (mated >= 2 || (mated == 1 && game.GameMode == kDoubles)) {
     FinishGame(game, host);
@@ -74,45 +95,54 @@ void AdvanceTurn(Game& game, Host& host) {
   }
   game.ClickPhase = 0;
   host.RedrawAll();
-  host.HighlightCell(game.MoveToX, game.MoveToY);
+  host.HighlightCell(game.ChosenMove.to);
+  PassWhileNoAcceptableMove(game, host);
 }
 
-int NextSeatInPlay(const Game& game, int seat) {
-  int next = NextSeat(seat);
-  if (game.MatedBy[next] != 0) next = NextSeat(next);
-  return next;
+bool PersonToMove(const Game& game) {
+  KORVANI_EXPECTS(game.InPlay());
+  const Seat seat = game.SeatToMove();
+  const Seat mater = game.MatedBy[seat];
+  return game.PlayerType[mater == kNoSeat ? seat : mater] == kHuman;
 }
 
-void MarkMated(Game& game, int level, int seat) {
-  // 1. The seat's King, the first in each column, becomes a FallenKing of the same Facing.
+void PassTurn(Game& game, Host& host) {
+  HandTurnOn(game, host);
+  PassWhileNoAcceptableMove(game, host);
+}
+
+void MarkMated(Game& game, int level, Seat seat) {
+  // The seat's King, the first in each column, becomes a FallenKing of the same Facing.
   Position& board = game.Board[level];
   for (int x = 1; x <= 9; ++x) {
     for (int y = 1; y <= 9; ++y) {
       if (board.at(x, y) == KingCode(seat)) {
-        board.at(x, y) = static_cast<int8_t>(board.at(x, y) + kPromotionStep);
+        board.set(x, y, board.at(x, y) + kPromotionStep);
         break;
       }
     }
   }
-  // 2. The first mated seat is 4th; a third mate in singles (two seats at once after an earlier
+  MarkLevelChanged(game, level);
+  // The first mated seat is 4th; a third mate in singles (two seats at once after an earlier
   // mate, or three at once) takes 2nd, so no place is overwritten.
-  const auto victim = static_cast<int8_t>(seat);
-  if (game.Standing[4] == 0) {
-    game.Standing[4] = victim;
-  } else if (game.Standing[3] == 0) {
-    game.Standing[3] = victim;
+  if (game.Standing[4] == kNoSeat) {
+    game.Standing[4] = seat;
+  } else if (game.Standing[3] == kNoSeat) {
+    game.Standing[3] = seat;
   } else {
-    game.Standing[2] = victim;
+    game.Standing[2] = seat;
   }
 }
 
-void TransferHand(Game& game, int level, int victim, int captor) {
+void TransferHand(Game& game, int level, Victim victim, Attacker captor) {
   Position& board = game.Board[level];
   for (int kind = Pawn; kind <= Gold; ++kind) {
-    board.at(kind, HandRow(captor)) =
-        static_cast<int8_t>(board.at(kind, HandRow(captor)) + board.at(kind, HandRow(victim)));
-    board.at(kind, HandRow(victim)) = 0;
+    const Square from = Square::Hand(victim.seat, kind);
+    const Square to = Square::Hand(captor.seat, kind);
+    board.set(to.x, to.y, board.at(to) + board.at(from));
+    board.at(from) = 0;
   }
+  MarkLevelChanged(game, level);
 }
 
 }  // namespace korvani

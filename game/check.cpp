@@ -1,126 +1,187 @@
 #include "game/check.h"
 
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
 #include "game/movement.h"
 #include "game/owner_map.h"
 #include "game/piece.h"
+#include "game/rays.h"
 #include "game/seat.h"
 
 namespace korvani {
 
-namespace {
+static_assert(std::endian::native == std::endian::little,
+              "FindKingSquare reads rows 1..8 low byte first");
 
-// The seat's King: in each column the first one from the top; a later column replaces an
-// earlier find. Returns false when there is none.
-bool FindKing(const Position& board, int seat, int& king_x, int& king_y) {
-  const int king = KingCode(seat);
-  bool found = false;
-  for (int x = 1; x <= 9; ++x) {
-    for (int y = 1; y <= 9; ++y) {
-      if (board.at(x, y) == king) {
-        king_x = x;
-        king_y = y;
-        found = true;
-        break;
-      }
+// The rules' scan takes in each column the first King from the top, a later column replacing
+// an earlier find; so the columns are searched from the last, and the first King met is the one
+// the scan would end on.
+//
+// Each column's rows 1..8 are looked at as one 64-bit word: a byte equal to the King's code
+// becomes a zero byte after the XOR, and the lowest zero byte is the topmost King.
+bool FindKingSquare(const Position& board, Seat seat, int& king_x, int& king_y) {
+  const auto king = static_cast<uint8_t>(KingCode(seat));
+  constexpr uint64_t kOnes = 0x0101010101010101ULL;
+  constexpr uint64_t kHighs = 0x8080808080808080ULL;
+  for (int x = 9; x >= 1; --x) {
+    const int8_t* column = &board.cell[PositionIndex(x, 1)];
+    uint64_t rows;
+    std::memcpy(&rows, column, sizeof rows);
+    const uint64_t diff = rows ^ (kOnes * king);
+    // Exact for the lowest zero byte, which is all that is read.
+    const uint64_t zeros = (diff - kOnes) & ~diff & kHighs;
+    if (zeros != 0) {
+      king_x = x;
+      king_y = std::countr_zero(zeros) / 8 + 1;
+      return true;
+    }
+    if (static_cast<uint8_t>(column[8]) == king) {
+      king_x = x;
+      king_y = 9;
+      return true;
     }
   }
-  return found;
+  return false;
 }
 
-bool IsOtherOwner(int owner, int seat) { return owner != 0 && owner != kNoOwner && owner != seat; }
+namespace {
 
-// Whether a piece of another owner than seat reaches (x0, y0): first the 3 x 3 block round it,
-// then the four lines, left, right, up, down, where only a Rook or Dragon at the first occupied
-// square attacks. A neighbour reaches (x0, y0) exactly when its pattern has a step or a slide
-// towards it and the square is neither its owner's nor a FallenKing's, as its generated targets
-// would say; reading that off the table spares a copy of the level per neighbour.
-bool AttackedFrom(Game& game, int level, int seat, int x0, int y0) {
-  const Position& owners = game.OwnerMap[level];
-  const int target_owner = owners.at(x0, y0);
-  for (int x = x0 - 1; x <= x0 + 1; ++x) {
-    for (int y = y0 - 1; y <= y0 + 1; ++y) {
-      if (!OnBoard(x, y)) continue;
-      const int owner = owners.at(x, y);
-      if (!IsOtherOwner(owner, seat)) continue;
-      if (target_owner == owner || target_owner == kNoOwner) continue;
-      if (MovePattern(game.Board[level].at(x, y), x0 - x, y0 - y) != 0) return true;
+// The two row directions, left and right, among the eight of the ray tables.
+constexpr int kRowLines[2] = {1, 6};
+
+// The codes that attack along a whole line: Rooks and Dragons of every Facing.
+struct LineSliderTable {
+  bool slides[40];
+};
+constexpr LineSliderTable DeriveLineSliders() {
+  LineSliderTable t{};
+  for (int code = 1; code < 40; ++code)
+    t.slides[code] = KindOf(code) == Rook || KindOf(code) == Dragon;
+  return t;
+}
+inline constexpr LineSliderTable kLineSliders = DeriveLineSliders();
+
+// Whether a piece of another owner than seat reaches (x0, y0): first the eight neighbours,
+// then the four lines, where only a Rook or Dragon at the first occupied square attacks. A
+// neighbour reaches (x0, y0) exactly when its pattern has a step or a slide towards it and the
+// square is neither its owner's nor a FallenKing's, as its generated targets would say; reading
+// that off the table spares a copy of the level per neighbour. The answer alone is returned, so
+// the order of the looks does not matter.
+bool AttackedFrom(const Game& game, int level, Seat seat, int x0, int y0) {
+  const int8_t* owners = game.OwnerMap[level].cell;
+  const int8_t* board = game.Board[level].cell;
+  const int square = SquareMapIndex(x0, y0);
+  const int cell = PositionIndex(x0, y0);
+  const int target_owner = owners[cell];
+  // Nobody captures a FallenKing, so nothing steps onto one.
+  if (target_owner != kNoOwner) {
+    // The owners whose neighbouring pieces count: another owner than the seat, and not the
+    // target's own (an owner's pieces never step onto its own square). Bit o for owner o.
+    const unsigned attackers = 0b11110u & ~(1u << seat) & ~(1u << target_owner);
+    for (unsigned around = kNeighbourMasks.of[square]; around != 0; around &= around - 1) {
+      const int d = std::countr_zero(around);
+      const int c = cell + kPositionStep[d];
+      if (((attackers >> owners[c]) & 1) == 0) continue;
+      // The neighbour in direction d reaches back along the opposite one, 7 - d.
+      if ((kReach.of[board[c]].mask >> (kDirections - 1 - d)) & 1) return true;
     }
   }
-  constexpr int kLines[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
-  const Position& board = game.Board[level];
-  for (const auto& line : kLines) {
-    for (int k = 1; k <= 8; ++k) {
-      const int x = x0 + k * line[0];
-      const int y = y0 + k * line[1];
-      if (!OnBoard(x, y)) break;
-      const int code = board.at(x, y);
+  // Up and down: a column's nine squares lie side by side, so rows 1..8 are read as one word
+  // and the nearest occupied square either way is found from its non-empty bytes.
+  const int8_t* column = board + PositionIndex(x0, 1);
+  const int8_t* column_owners = owners + PositionIndex(x0, 1);
+  auto line_attacker_at = [&](int y_index) {
+    return kLineSliders.slides[column[y_index]] && column_owners[y_index] != seat;
+  };
+  uint64_t rows;
+  std::memcpy(&rows, column, sizeof rows);
+  constexpr uint64_t kLows = 0x7F7F7F7F7F7F7F7FULL;
+  const uint64_t occupied = (((rows & kLows) + kLows) | rows) & ~kLows;  // a high bit per piece
+  const int y_index = y0 - 1;
+  const uint64_t above = y_index == 8 ? occupied : occupied & ((1ULL << (8 * y_index)) - 1);
+  if (above != 0 && line_attacker_at((63 - std::countl_zero(above)) / 8)) return true;
+  if (y_index < 8) {
+    const uint64_t below = y_index == 7 ? 0 : occupied & ~((2ULL << (8 * y_index + 7)) - 1);
+    if (below != 0) {
+      if (line_attacker_at(std::countr_zero(below) / 8)) return true;
+    } else if (column[8] != 0 && line_attacker_at(8)) {
+      return true;
+    }
+  }
+  for (const int d : kRowLines) {
+    const int length = kRayLengths.length[square][d];
+    int c = cell;
+    for (int k = 0; k < length; ++k) {
+      c += kPositionStep[d];
+      const int code = board[c];
       if (code == 0) continue;
-      const int kind = KindOf(code);
-      if ((kind == Rook || kind == Dragon) && game.OwnerMap[level].at(x, y) != seat) return true;
+      if (kLineSliders.slides[code] && owners[c] != seat) return true;
       break;  // any other piece blocks the line
     }
   }
   return false;
 }
 
-// Plays the seat's plain move or drop from `level` on level + 1 and says whether its King is
-// attacked there, as InCheck on level + 1 would. The copy's OwnerMap is the level's, changed
-// only on the cells the move changes, which is exactly what BuildOwnerMap would make of it;
-// this spares rebuilding the map for every try of an escape search.
-bool InCheckAfter(Game& game, int level, int seat, int from_x, int from_y, int to_x, int to_y) {
-  const int next = level + 1;
-  game.Board[next].CopyFrom(game.Board[level]);
-  game.OwnerMap[next].CopyFrom(game.OwnerMap[level]);
-  const int taken = game.Board[level].at(to_x, to_y);
-  ApplyMove(game, next, seat, from_x, from_y, to_x, to_y, 0);
-  const Position& board = game.Board[next];
-  Position& owners = game.OwnerMap[next];
-  // The captured kind now has a count in the seat's hand row.
-  if (taken > 0) owners.at(HandKindOf(KindOf(taken)), HandRow(seat)) = static_cast<int8_t>(seat);
-  if (from_y <= 9) {
-    // The piece keeps its Facing, so it keeps its owner.
-    owners.at(to_x, to_y) = owners.at(from_x, from_y);
-    owners.at(from_x, from_y) = 0;
+// Plays the seat's plain move or drop on `level`, says whether its King is attacked there, as
+// InCheck would, and takes the move back, so the level and its OwnerMap are as before, which
+// spares a copy of the level for every try of an escape. (king_x, king_y) is where the
+// rules' scan finds the King before the move; the scan is made again only when the move
+// changes a cell that holds or held the seat's King code, as no other cell can change its find.
+bool InCheckAfter(Game& game, int level, Seat seat, Move move, int king_x, int king_y) {
+  const Position& board = game.Board[level];
+  const int king = KingCode(seat);
+  const int taken = board.at(move.to);
+  const int moved = board.at(move.from);
+  const PlayedMove played = PlayInPlace(game, level, seat, move);
+  bool attacked = false;
+  if ((!move.IsDrop() && moved == king) || taken == king || board.at(move.to) == king) {
+    int kx = 0;
+    int ky = 0;
+    attacked = FindKingSquare(board, seat, kx, ky) && AttackedFrom(game, level, seat, kx, ky);
   } else {
-    if (board.at(from_x, from_y) == 0) owners.at(from_x, from_y) = 0;
-    const int facing_seat = FacingOf(board.at(to_x, to_y)) + 1;
-    const int mater = game.MatedBy[facing_seat];
-    owners.at(to_x, to_y) = static_cast<int8_t>(mater == 0 ? facing_seat : mater);
+    attacked = AttackedFrom(game, level, seat, king_x, king_y);
   }
-  int king_x = 0;
-  int king_y = 0;
-  if (!FindKing(board, seat, king_x, king_y)) return false;
-  return AttackedFrom(game, next, seat, king_x, king_y);
+  TakeBack(game, played);
+  return attacked;
 }
 
 }  // namespace
 
-bool InCheck(Game& game, int level, int seat) {
-  KORVANI_EXPECTS(level >= 1 && level <= 9 && IsSeat(seat));
-  BuildOwnerMap(game, level);
+bool InCheck(Game& game, int level, Seat seat) {
+  KORVANI_EXPECTS(FitsScratch(level, kScratchDepth.InCheck) && IsSeat(seat));
+  RefreshOwnerMap(game, level);
   int king_x = 0;
   int king_y = 0;
-  if (!FindKing(game.Board[level], seat, king_x, king_y)) return false;
+  if (!FindKingSquare(game.Board[level], seat, king_x, king_y)) return false;
   // The King's own square is the seat's, so the neighbour test passes over it.
   return AttackedFrom(game, level, seat, king_x, king_y);
 }
 
-bool AttacksSquare(Game& game, int level, int seat, int x, int y) {
-  KORVANI_EXPECTS(level >= 1 && level <= 9 && IsSeat(seat) && OnBoard(x, y));
-  BuildOwnerMap(game, level);
-  return AttackedFrom(game, level, seat, x, y);
+bool InCheckWithKingAt(Game& game, int level, Seat seat, Square king) {
+  KORVANI_EXPECTS(FitsScratch(level, kScratchDepth.InCheck) && IsSeat(seat));
+  RefreshOwnerMap(game, level);
+  KORVANI_EXPECTS(king.x == 0 ||
+                  (OnBoard(king.x, king.y) && game.Board[level].at(king) == KingCode(seat)));
+  if (king.x == 0) return false;
+  return AttackedFrom(game, level, seat, king.x, king.y);
 }
 
-void BuildKingZone(Game& game, int level, int seat, int& king_x, int& king_y) {
-  KORVANI_EXPECTS(level >= 1 && level < kLevels && IsSeat(seat));
+bool AttacksSquare(Game& game, int level, Seat seat, Square square) {
+  KORVANI_EXPECTS(FitsScratch(level, kScratchDepth.AttacksSquare) && IsSeat(seat) &&
+                  OnBoard(square.x, square.y));
+  RefreshOwnerMap(game, level);
+  return AttackedFrom(game, level, seat, square.x, square.y);
+}
+
+Square BuildKingZone(Game& game, int level, Seat seat) {
+  KORVANI_EXPECTS(FitsScratch(level, kScratchDepth.BuildKingZone) && IsSeat(seat));
   SquareMap& zone = game.KingZone[level];
   zone.CopyFrom(game.KingZone[0]);
-  king_x = 0;
   int kx = 0;
   int ky = 0;
-  if (!FindKing(game.Board[level], seat, kx, ky)) return;
-  king_x = kx;
-  king_y = ky;
+  if (!FindKingSquare(game.Board[level], seat, kx, ky)) return Square();
   for (int x = kx - 1; x <= kx + 1; ++x) {
     for (int y = ky - 1; y <= ky + 1; ++y) {
       if (OnBoard(x, y)) zone.at(x, y) = 1;
@@ -128,33 +189,87 @@ void BuildKingZone(Game& game, int level, int seat, int& king_x, int& king_y) {
   }
   for (int x = 1; x <= 9; ++x) zone.at(x, ky) = 1;
   for (int y = 1; y <= 9; ++y) zone.at(kx, y) = 1;
+  return Square(kx, ky);
 }
 
-bool CanEscape(Game& game, int level, int seat) {
-  KORVANI_EXPECTS(level >= 1 && level <= 7 && IsSeat(seat));
+ZoneSquares ListKingZone(Square king) {
+  const int king_x = king.x;
+  const int king_y = king.y;
+  ZoneSquares list;
+  list.count = 0;
+  if (king_x == 0) return list;
+  auto add = [&](int x, int y) {
+    list.x[list.count] = static_cast<int8_t>(x);
+    list.y[list.count] = static_cast<int8_t>(y);
+    ++list.count;
+  };
+  for (int x = 1; x <= 9; ++x) {
+    if (x == king_x) {
+      for (int y = 1; y <= 9; ++y) add(x, y);
+    } else if (x == king_x - 1 || x == king_x + 1) {
+      for (int y = king_y - 1; y <= king_y + 1; ++y) {
+        if (y >= 1 && y <= 9) add(x, y);
+      }
+    } else {
+      add(x, king_y);
+    }
+  }
+  return list;
+}
+
+// A King steps once in each of the eight directions, whatever its Facing.
+constexpr bool KingsStepEveryWay() {
+  for (int seat = 1; seat <= 4; ++seat) {
+    const ReachTable::Moves& moves = kReach.of[KingCode(seat)];
+    if (moves.step_mask != 0xFF || moves.slide_mask != 0) return false;
+  }
+  return true;
+}
+static_assert(KingsStepEveryWay());
+
+bool CanEscape(Game& game, int level, Seat seat) {
+  KORVANI_EXPECTS(FitsScratch(level, kScratchDepth.CanEscape) && IsSeat(seat));
   const int trial = level + 1;
-  game.Board[trial].CopyFrom(game.Board[level]);
+  CopyLevel(game, level, trial);
+  RefreshOwnerMap(game, trial);
   int king_x = 0;
   int king_y = 0;
-  BuildKingZone(game, trial, seat, king_x, king_y);
-  BuildOwnerMap(game, trial);
-  // Every piece and hand kind of the seat, played out only onto the squares where an answer
-  // to a check can land.
+  // Without a King there is no zone, so no try could land in it.
+  if (!FindKingSquare(game.Board[trial], seat, king_x, king_y)) return false;
+  // Each try is played on the level above and taken back there.
+  CopyLevel(game, trial, trial + 1);
+  // Any escape will do, so the King, which most often has one, is tried first. Its steps all
+  // land in its own zone, and the neighbours in direction order are in scan order, so going
+  // through them is going through its targets in the zone without generating them.
+  if (game.OwnerMap[trial].at(king_x, king_y) == seat) {
+    const int8_t* owners = game.OwnerMap[trial].cell;
+    const int cell = PositionIndex(king_x, king_y);
+    const int square = SquareMapIndex(king_x, king_y);
+    // Directions in increasing order are the neighbours in scan order.
+    for (unsigned around = kNeighbourMasks.of[square]; around != 0; around &= around - 1) {
+      const int d = std::countr_zero(around);
+      const int o = owners[cell + kPositionStep[d]];
+      if (o == seat || o == kNoOwner) continue;
+      const Square to(king_x + kDirectionDx[d], king_y + kDirectionDy[d]);
+      if (!InCheckAfter(game, trial + 1, seat, Move(Square(king_x, king_y), to), king_x, king_y)) {
+        return true;
+      }
+    }
+  }
+  const ZoneSquares zone = ListKingZone(Square(king_x, king_y));
+  // Every other piece and hand kind of the seat, played out only onto the squares where an
+  // answer to a check can land.
   auto escapes_from = [&](int x, int y) {
     if (game.OwnerMap[trial].at(x, y) != seat) return false;
-    GenerateTargets(game, trial, x, y);
-    for (int tx = 1; tx <= 9; ++tx) {
-      for (int ty = 1; ty <= 9; ++ty) {
-        if (game.MoveTargets[trial].at(tx, ty) != 1 || game.KingZone[trial].at(tx, ty) != 1) {
-          continue;
-        }
-        if (!InCheckAfter(game, trial, seat, x, y, tx, ty)) return true;
-      }
+    GenerateTargets(game, trial, Square(x, y));
+    const SquareMap& targets = game.MoveTargets[trial];
+    for (int i = 0; i < zone.count; ++i) {
+      const Square to(zone.x[i], zone.y[i]);
+      if (targets.at(to.x, to.y) != 1) continue;
+      if (!InCheckAfter(game, trial + 1, seat, Move(Square(x, y), to), king_x, king_y)) return true;
     }
     return false;
   };
-  // Any escape will do, so the King, which most often has one, is tried first.
-  if (king_x != 0 && escapes_from(king_x, king_y)) return true;
   for (int x = 1; x <= 9; ++x) {
     for (int y = 1; y <= 13; ++y) {
       if (x == king_x && y == king_y) continue;

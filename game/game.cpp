@@ -13,6 +13,7 @@ void ZeroTables(Game& game) {
   std::memset(game.KingZone, 0, sizeof game.KingZone);
   std::memset(game.OwnAttackCount, 0, sizeof game.OwnAttackCount);
   std::memset(game.EnemyAttackCount, 0, sizeof game.EnemyAttackCount);
+  ForgetOwnerMaps(game);
 }
 
 }  // namespace
@@ -20,5 +21,14 @@ void ZeroTables(Game& game) {
 Game::Game() { ZeroTables(*this); }
 
 Game::Game(uint64_t seed) : random(seed) { ZeroTables(*this); }
+
+void CopyLevel(Game& game, int from, int to) {
+  KORVANI_EXPECTS(from >= 0 && from < kLevels && to >= 1 && to < kLevels);
+  game.Board[to].CopyFrom(game.Board[from]);
+  game.OwnerMapCurrent.Set(to, game.OwnerMapCurrent[from]);
+  if (game.OwnerMapCurrent[from]) game.OwnerMap[to].CopyFrom(game.OwnerMap[from]);
+}
+
+void ForgetOwnerMaps(Game& game) { game.OwnerMapCurrent.ClearAll(); }
 
 }  // namespace korvani

@@ -1,5 +1,6 @@
 #include "game/invariants.h"
 
+#include "game/owner_map.h"
 #include "game/piece.h"
 
 namespace korvani {
@@ -46,6 +47,9 @@ std::string CheckInvariants(const Game& game) {
       !AllZero(game.OwnAttackCount[0].cell, SquareMap::kCells) ||
       !AllZero(game.EnemyAttackCount[0].cell, SquareMap::kCells)) {
     return "level 0 of a map is not all zero";
+  }
+  if (game.OwnerMapCurrent[1] && !OwnerMapMatchesBoard(game, 1)) {
+    return "the live owner map is taken as current but does not match the board";
   }
   if (game.GameState == kStateOver && game.Standing[3] != 0) {
     // A finished game ranks every seat once.

@@ -1,36 +1,45 @@
 #include "game/movement.h"
 
+#include <bit>
+
+#include "game/owner_map.h"
 #include "game/piece.h"
+#include "game/rays.h"
 #include "game/seat.h"
 
 namespace korvani {
 
 namespace {
 
-void GenerateBoardTargets(Game& game, int level, int from_x, int from_y) {
-  const Position& owners = game.OwnerMap[level];
-  SquareMap& targets = game.MoveTargets[level];
+void GenerateBoardTargets(Game& game, int level, Square from) {
+  const int from_x = from.x;
+  const int from_y = from.y;
+  const int8_t* owners = game.OwnerMap[level].cell;
+  int8_t* targets = game.MoveTargets[level].cell;
   const int code = game.Board[level].at(from_x, from_y);
   KORVANI_EXPECTS(code != 0 && IsBoardCode(code));
-  const int own = owners.at(from_x, from_y);
-  for (int dx = -1; dx <= 1; ++dx) {
-    for (int dy = -1; dy <= 1; ++dy) {
-      const int p = MovePattern(code, dx, dy);
-      if (p == 0 || !OnBoard(from_x + dx, from_y + dy)) continue;
-      if (p == 1) {
-        const int o = owners.at(from_x + dx, from_y + dy);
-        if (o != own && o != kNoOwner) targets.at(from_x + dx, from_y + dy) = 1;
-        continue;
-      }
-      for (int k = 1; k <= 8; ++k) {
-        const int x = from_x + k * dx;
-        const int y = from_y + k * dy;
-        if (!OnBoard(x, y)) break;
-        const int o = owners.at(x, y);
-        if (o == own || o == kNoOwner) break;
-        targets.at(x, y) = 1;
-        if (o != 0) break;  // a capture ends the slide
-      }
+  const ReachTable::Moves& moves = kReach.of[code];
+  const int square = SquareMapIndex(from_x, from_y);
+  const int cell = PositionIndex(from_x, from_y);
+  const int own = owners[cell];
+  const unsigned on_board = kNeighbourMasks.of[square];
+  for (unsigned steps = moves.step_mask & on_board; steps != 0; steps &= steps - 1) {
+    const int d = std::countr_zero(steps);
+    const int o = owners[cell + kPositionStep[d]];
+    if (o != own && o != kNoOwner) targets[square + kSquareMapStep[d]] = 1;
+  }
+  for (unsigned slides = moves.slide_mask & on_board; slides != 0; slides &= slides - 1) {
+    const int d = std::countr_zero(slides);
+    const int length = kRayLengths.length[square][d];
+    int s = square;
+    int c = cell;
+    for (int k = 0; k < length; ++k) {
+      s += kSquareMapStep[d];
+      c += kPositionStep[d];
+      const int o = owners[c];
+      if (o == own || o == kNoOwner) break;
+      targets[s] = 1;
+      if (o != 0) break;  // a capture ends the slide
     }
   }
 }
@@ -46,20 +55,21 @@ constexpr PawnDropRule kPawnDropRule[5] = {
     {true, 0}, {true, 1}, {false, 9}, {true, 9}, {false, 1},
 };
 
-void GenerateDropTargets(Game& game, int level, int kind, int hand_row) {
+void GenerateDropTargets(Game& game, int level, Square hand) {
   const Position& board = game.Board[level];
   SquareMap& targets = game.MoveTargets[level];
-  KORVANI_EXPECTS(kind >= 1 && kind <= 5 && board.at(kind, hand_row) > 0);
-  // 1. Every empty square.
+  const int kind = hand.HandKind();
+  KORVANI_EXPECTS(kind >= 1 && kind <= 5 && board.at(hand.x, hand.y) > 0);
+  // Every empty square.
   for (int x = 1; x <= 9; ++x) {
     for (int y = 1; y <= 9; ++y) {
       if (board.at(x, y) == 0) targets.at(x, y) = 1;
     }
   }
   if (kind != Pawn) return;
-  // 3. A Pawn: not on the last line, and never a second unpromoted Pawn of the same Facing
+  // A Pawn: not on the last line, and never a second unpromoted Pawn of the same Facing
   // in one line.
-  const int seat = hand_row - 9;
+  const Seat seat = hand.HandSeat();
   const PawnDropRule rule = kPawnDropRule[seat];
   const int own_pawn = PieceCode(Facing(seat), Pawn);
   for (int line = 1; line <= 9; ++line) {
@@ -84,18 +94,22 @@ void GenerateDropTargets(Game& game, int level, int kind, int hand_row) {
 
 }  // namespace
 
-void GenerateTargets(Game& game, int level, int from_x, int from_y) {
+void GenerateTargets(Game& game, int level, Square from) {
   KORVANI_EXPECTS(level >= 1 && level < kLevels);
-  KORVANI_EXPECTS(from_x >= 1 && from_x <= 9 && from_y >= 1 && from_y <= 13);
+  KORVANI_EXPECTS(from.x >= 1 && from.x <= 9 && from.y >= 1 && from.y <= 13);
   game.MoveTargets[level].CopyFrom(game.MoveTargets[0]);
-  if (from_y >= 10) {
-    GenerateDropTargets(game, level, from_x, from_y);
+  if (from.IsHand()) {
+    GenerateDropTargets(game, level, from);
   } else {
-    GenerateBoardTargets(game, level, from_x, from_y);
+    GenerateBoardTargets(game, level, from);
   }
 }
 
-int PromotionOption(const Game& game, int level, int from_x, int from_y, int to_x, int to_y) {
+int PromotionOption(const Game& game, int level, Square from, Square to) {
+  const int from_x = from.x;
+  const int from_y = from.y;
+  const int to_x = to.x;
+  const int to_y = to.y;
   KORVANI_EXPECTS(level >= 0 && level < kLevels && OnBoard(from_x, from_y) && OnBoard(to_x, to_y));
   const int v = game.Board[level].at(from_x, from_y);
   const int kind = KindOf(v);
@@ -124,28 +138,76 @@ int PromotionOption(const Game& game, int level, int from_x, int from_y, int to_
   return in_zone ? kMayPromote : kCannotPromote;
 }
 
-void ApplyMove(Game& game, int level, int seat, int from_x, int from_y, int to_x, int to_y,
-               int promote) {
-  KORVANI_EXPECTS(level >= 1 && level < kLevels && IsSeat(seat) && OnBoard(to_x, to_y));
-  Position& board = game.Board[level];
-  // 1. The captured piece enters the mover's hand unpromoted.
-  const int taken = board.at(to_x, to_y);
-  if (taken > 0) {
-    KORVANI_EXPECTS(KindOf(taken) != FallenKing);
-    board.at(HandKindOf(KindOf(taken)), HandRow(seat)) += 1;
-  }
-  if (from_y <= 9) {
-    // 2. A board move, promoted on request.
-    KORVANI_EXPECTS(board.at(from_x, from_y) != 0);
-    board.at(to_x, to_y) =
-        static_cast<int8_t>(board.at(from_x, from_y) + (promote == 1 ? kPromotionStep : 0));
-    board.at(from_x, from_y) = 0;
+void PatchOwnerMap(Game& game, int level, Seat seat, Move move, int taken) {
+  const int from_x = move.from.x;
+  const int from_y = move.from.y;
+  const int to_x = move.to.x;
+  const int to_y = move.to.y;
+  const Position& board = game.Board[level];
+  Position& owners = game.OwnerMap[level];
+  // The captured kind now has a count in the seat's hand row.
+  if (taken > 0) owners.at(Square::Hand(seat, HandKindOf(KindOf(taken)))) = seat;
+  if (!move.IsDrop()) {
+    // A piece keeps its Facing when it moves or promotes, so it keeps its owner.
+    owners.at(to_x, to_y) = owners.at(from_x, from_y);
+    owners.at(from_x, from_y) = 0;
   } else {
-    // 3. A drop takes the dropping seat's Facing, whoever's piece it once was.
-    KORVANI_EXPECTS(from_x >= 1 && from_x <= 5 && board.at(from_x, from_y) > 0);
-    board.at(from_x, from_y) -= 1;
-    board.at(to_x, to_y) = static_cast<int8_t>(PieceCode(Facing(seat), from_x));
+    if (board.at(from_x, from_y) == 0) owners.at(from_x, from_y) = 0;
+    // A drop is never a FallenKing, so its owner is its Facing's.
+    owners.at(to_x, to_y) = OwnerOfPiece(game, board.at(to_x, to_y));
   }
+  game.OwnerMapCurrent.Set(level, true);
+}
+
+PlayedMove PlayInPlace(Game& game, int level, Seat seat, Move move) {
+  KORVANI_EXPECTS(game.OwnerMapCurrent[level]);
+  const int from_x = move.from.x;
+  const int from_y = move.from.y;
+  const int to_x = move.to.x;
+  const int to_y = move.to.y;
+  const int8_t* board = game.Board[level].cell;
+  const int8_t* owners = game.OwnerMap[level].cell;
+  PlayedMove played;
+  played.level = level;
+  played.from = (from_x - 1) * 13 + (from_y - 1);
+  played.to = (to_x - 1) * 13 + (to_y - 1);
+  played.from_code = board[played.from];
+  played.to_code = board[played.to];
+  played.from_owner = owners[played.from];
+  played.to_owner = owners[played.to];
+  played.hand = -1;
+  const int taken = played.to_code;
+  if (taken > 0) {
+    played.hand = (HandKindOf(KindOf(taken)) - 1) * 13 + (HandRow(seat) - 1);
+    played.hand_count = board[played.hand];
+    played.hand_owner = owners[played.hand];
+  }
+  ApplyMove(game, level, seat, move);
+  PatchOwnerMap(game, level, seat, move, taken);
+  return played;
+}
+
+void TakeBack(Game& game, const PlayedMove& played) {
+  int8_t* board = game.Board[played.level].cell;
+  int8_t* owners = game.OwnerMap[played.level].cell;
+  if (played.hand >= 0) {
+    board[played.hand] = played.hand_count;
+    owners[played.hand] = played.hand_owner;
+  }
+  board[played.to] = played.to_code;
+  owners[played.to] = played.to_owner;
+  board[played.from] = played.from_code;
+  owners[played.from] = played.from_owner;
+  game.OwnerMapCurrent.Set(played.level, true);
+}
+
+void PlayOnNextLevel(Game& game, int level, Seat seat, Move move) {
+  KORVANI_EXPECTS(level >= 1 && level + 1 < kLevels);
+  const int next = level + 1;
+  const int taken = game.Board[level].at(move.to);
+  CopyLevel(game, level, next);
+  ApplyMove(game, next, seat, move);
+  if (game.OwnerMapCurrent[level]) PatchOwnerMap(game, next, seat, move, taken);
 }
 
 }  // namespace korvani

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "game/game.h"
+#include "game/piece.h"
 
 namespace korvani {
 
@@ -58,17 +59,69 @@ inline constexpr int kCannotPromote = 0;
 inline constexpr int kMustPromote = 1;
 inline constexpr int kMayPromote = 2;
 
-// Fills MoveTargets[level] with the squares the piece on (from_x, from_y), or the hand kind
-// from_x of hand row from_y, may go to. Pseudo-legal: check is the callers' business.
-// For a board piece OwnerMap[level] must be current.
-void GenerateTargets(Game& game, int level, int from_x, int from_y);
+// Fills MoveTargets[level] with the squares the piece on the board square `from`, or the hand
+// kind of the hand cell `from`, may go to. Pseudo-legal: check is the callers' business.
+// For a board piece OwnerMap[level] must be current. Writes MoveTargets[level], so it takes the
+// Game mutable.
+void GenerateTargets(Game& game, int level, Square from);
 
 // 0 cannot, 1 must, 2 may promote, for a board move; asked before the move is applied.
-int PromotionOption(const Game& game, int level, int from_x, int from_y, int to_x, int to_y);
+int PromotionOption(const Game& game, int level, Square from, Square to);
 
 // Performs the move or drop on Board[level]; the capture goes to `seat`'s hand. Only
-// promote = 1 promotes. Checks nothing, touches no other table.
-void ApplyMove(Game& game, int level, int seat, int from_x, int from_y, int to_x, int to_y,
-               int promote);
+// promote = 1 promotes. Checks nothing, touches no other table, and marks the level's OwnerMap
+// stale. Inline, so that a Move built from loop coordinates costs no packing on the hottest
+// call of the search.
+inline void ApplyMove(Game& game, int level, Seat seat, Move move) {
+  const int from_x = move.from.x;
+  const int from_y = move.from.y;
+  const int to_x = move.to.x;
+  const int to_y = move.to.y;
+  KORVANI_EXPECTS(level >= 1 && level < kLevels && IsSeat(seat) && OnBoard(to_x, to_y));
+  Position& board = game.Board[level];
+  // The captured piece enters the mover's hand unpromoted.
+  const int taken = board.at(to_x, to_y);
+  if (taken > 0) {
+    KORVANI_EXPECTS(KindOf(taken) != FallenKing);
+    board.at(Square::Hand(seat, HandKindOf(KindOf(taken)))) += 1;
+  }
+  if (!move.IsDrop()) {
+    // A board move, promoted on request.
+    KORVANI_EXPECTS(board.at(from_x, from_y) != 0);
+    board.set(to_x, to_y, board.at(from_x, from_y) + (move.promote == 1 ? kPromotionStep : 0));
+    board.at(from_x, from_y) = 0;
+  } else {
+    // A drop takes the dropping seat's Facing, whoever's piece it once was.
+    KORVANI_EXPECTS(from_x >= 1 && from_x <= 5 && board.at(from_x, from_y) > 0);
+    board.at(from_x, from_y) -= 1;
+    board.set(to_x, to_y, PieceCode(Facing(seat), from_x));
+  }
+  MarkLevelChanged(game, level);
+}
+
+// After ApplyMove on `level`, for a level whose OwnerMap was current before the move: rewrites
+// only the cells the move changed (`taken` is the code the move captured, 0 for none), which is
+// exactly what BuildOwnerMap would make of them, and marks the map current again.
+void PatchOwnerMap(Game& game, int level, Seat seat, Move move, int taken);
+
+// A move played in place on a level, with the cells it overwrote (its source, its target and,
+// for a capture, a hand cell, on the Board and the OwnerMap) kept for TakeBack.
+struct PlayedMove {
+  int level;
+  int from, to, hand;  // Position indices; hand -1 when nothing was captured
+  int8_t from_code, to_code, hand_count;
+  int8_t from_owner, to_owner, hand_owner;
+};
+
+// Performs the move or drop on a level whose OwnerMap is current and patches the map, keeping
+// what TakeBack needs to restore the level exactly. Trying many moves on one level this way
+// spares a copy of the level per try.
+PlayedMove PlayInPlace(Game& game, int level, Seat seat, Move move);
+void TakeBack(Game& game, const PlayedMove& played);
+
+// Copies level to level + 1 whole and performs the move or drop there, as ApplyMove does. When
+// the level's OwnerMap is current, the copy's is too: only the cells the move changes are
+// rewritten, which is exactly what BuildOwnerMap would make of them.
+void PlayOnNextLevel(Game& game, int level, Seat seat, Move move);
 
 }  // namespace korvani

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "game/contract.h"
+#include "game/square.h"
 
 namespace korvani {
 
@@ -24,6 +25,10 @@ struct Position {
     KORVANI_EXPECTS(x >= 1 && x <= 9 && y >= 1 && y <= 13);
     return cell[(x - 1) * 13 + (y - 1)];
   }
+  int8_t& at(Square s) { return at(s.x, s.y); }
+  int8_t at(Square s) const { return at(s.x, s.y); }
+  // Stores a piece code, count or owner, which always fits the cell's byte.
+  void set(int x, int y, int value) { at(x, y) = static_cast<int8_t>(value); }
   void CopyFrom(const Position& other) { std::memcpy(cell, other.cell, kCells); }
   bool operator==(const Position& other) const {
     return std::memcmp(cell, other.cell, kCells) == 0;

@@ -12,7 +12,8 @@ void InitTables(Game& game) {
   std::memset(game.OwnAttackCount[0].cell, 0, SquareMap::kCells);
   std::memset(game.EnemyAttackCount[0].cell, 0, SquareMap::kCells);
   std::memset(game.KingZone[0].cell, 0, SquareMap::kCells);
-  for (int seat = 1; seat <= 4; ++seat) game.PlayerType[seat] = static_cast<int8_t>(seat);
+  // Seat 1 the human, seats 2..4 the three weaker computer strengths.
+  for (const Seat seat : kAllSeats) game.PlayerType[seat] = static_cast<PlayerType>(seat);
   game.GameMode = kSingles;
 }
 
@@ -22,14 +23,14 @@ void SetRow(Game& game, int y, int c1, int c2, int c3, int c4, int c5, int c6, i
   const int codes[9] = {c1, c2, c3, c4, c5, c6, c7, c8, c9};
   for (int x = 1; x <= 9; ++x) {
     KORVANI_EXPECTS(IsBoardCode(codes[x - 1]));
-    game.Board[0].at(x, y) = static_cast<int8_t>(codes[x - 1]);
+    game.Board[0].set(x, y, codes[x - 1]);
   }
 }
 
 void ResetGame(Game& game) {
-  // 1. Level 0 all zero, hands included.
+  // Level 0 all zero, hands included.
   std::memset(game.Board[0].cell, 0, Position::kCells);
-  // 2. The four armies, each seat 1's army turned onto its own edge.
+  // The four armies, each seat 1's army turned onto its own edge.
   SetRow(game, 1, 0, 0, 22, 25, 24, 25, 22, 0, 0);
   SetRow(game, 2, 0, 0, 0, 21, 23, 21, 0, 0, 0);
   SetRow(game, 3, 12, 0, 0, 0, 21, 0, 0, 0, 32);
@@ -39,14 +40,15 @@ void ResetGame(Game& game) {
   SetRow(game, 7, 12, 0, 0, 0, 1, 0, 0, 0, 32);
   SetRow(game, 8, 0, 0, 0, 1, 3, 1, 0, 0, 0);
   SetRow(game, 9, 0, 0, 2, 5, 4, 5, 2, 0, 0);
-  // 3.-5. The match results and the setup state.
-  for (int seat = 1; seat <= 4; ++seat) {
-    game.MatedBy[seat] = 0;
-    game.Standing[seat] = 0;
+  // The match results and the setup state.
+  for (const Seat seat : kAllSeats) {
+    game.MatedBy[seat] = kNoSeat;
+    game.Standing[seat] = kNoSeat;
   }
   game.GameState = kStateSetup;
-  // 6. The live game starts from the set-up.
+  // The live game starts from the set-up.
   game.Board[1].CopyFrom(game.Board[0]);
+  ForgetOwnerMaps(game);
 }
 
 }  // namespace korvani

@@ -11,12 +11,6 @@
 
 namespace korvani {
 
-namespace {
-
-inline constexpr int kStrongest = 5;  // the highest PlayerType
-
-}  // namespace
-
 void Controller::FormCreate() {
   // The layout tables are constant data; only the match needs its start-up values.
   InitTables(game_);
@@ -35,39 +29,34 @@ void Controller::Image2MouseDown(int px, int py) {
     // turn takes nothing else from the mouse. The move entry gets the cell pressed, if any.
     ClickInPlay(at);
     if (game_.InPlay() && game_.PlayerType[game_.SeatToMove()] == kHuman) {
-      int x = 0;
-      int y = 0;
-      HitCell(at, x, y);
-      if (x != 0) HumanClick(game_, host_, x, y);
+      const Square cell = HitCell(at);
+      if (cell.x != 0) HumanClick(game_, host_, cell);
     }
   }
 }
 
 void Controller::ClickInSetup(Pixel at) {
   // Four tests on the same point; the areas do not overlap, so at most one acts.
-  // 1. Singles and doubles alternate.
+  // Singles and doubles alternate.
   if (HitButton(kModeSlot, at)) {
-    game_.GameMode =
-        static_cast<int8_t>(game_.GameMode + 1 > kDoubles ? kSingles : game_.GameMode + 1);
+    game_.GameMode = game_.GameMode == kSingles ? kDoubles : kSingles;
     host_.RedrawAll();
   }
-  // 2.
   if (HitButton(kStartSlot, at)) StartGame(game_, host_);
-  // 3. Back to the initial position; mode and player types stay.
+  // Back to the initial position; mode and player types stay.
   if (HitButton(kNewGameSlot, at)) {
     ResetGame(game_);
     host_.RedrawAll();
   }
-  // 4.
+  // A face changes who plays its seat.
   ClickIcons(at);
 }
 
 void Controller::ClickIcons(Pixel at) {
   // A face cycles human, then the computer strengths 2 to 5, then human again.
-  for (int seat = 1; seat <= kSeats; ++seat) {
-    if (!HitIcon(seat, at) || game_.MatedBy[seat] != 0) continue;
-    const int next = game_.PlayerType[seat] + 1;
-    game_.PlayerType[seat] = static_cast<int8_t>(next > kStrongest ? kHuman : next);
+  for (const Seat seat : kAllSeats) {
+    if (!HitIcon(seat, at) || game_.MatedBy[seat] != kNoSeat) continue;
+    game_.PlayerType[seat] = NextPlayerType(game_.PlayerType[seat]);
     host_.RedrawAll();
   }
 }

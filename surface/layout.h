@@ -3,6 +3,8 @@
 // is drawn, and the hit tests on them. Qt-free: the controller turns a press into a cell, a face
 // or a button with it, and the painter draws at the same places.
 
+#include "game/square.h"
+
 namespace korvani {
 
 inline constexpr int kSurfaceSize = 416;
@@ -56,7 +58,7 @@ struct SurfaceLayout {
   int ButtonY[4];
 };
 
-// First the grid formula for every cell, then the sixteen hand cells along the seats' edges.
+// First the grid formula for every cell, then the twenty hand cells along the seats' edges.
 constexpr SurfaceLayout BuildLayout() {
   SurfaceLayout l{};
   for (int x = 1; x <= 9; ++x) {
@@ -74,11 +76,15 @@ constexpr SurfaceLayout BuildLayout() {
       {5, {{256, 368}, {16, 256}, {128, 16}, {368, 128}}},
       {2, {{288, 368}, {16, 288}, {96, 16}, {368, 96}}},
       {1, {{320, 368}, {16, 320}, {64, 16}, {368, 64}}},
+      // A King taken from another seat: at the outer end of the line, after the Pawn, except for
+      // seat 2, whose outer end is under the stop button, so its King stands at the other end,
+      // above its face and clear of the turn marker and a mated mark.
+      {4, {{352, 368}, {16, 140}, {32, 16}, {368, 32}}},
   };
   for (const Hand& hand : kHands) {
-    for (int seat = 1; seat <= 4; ++seat) {
-      l.CellX[hand.kind][9 + seat] = hand.pos[seat - 1][0];
-      l.CellY[hand.kind][9 + seat] = hand.pos[seat - 1][1];
+    for (const Seat seat : kAllSeats) {
+      l.CellX[hand.kind][HandRow(seat)] = hand.pos[seat - 1][0];
+      l.CellY[hand.kind][HandRow(seat)] = hand.pos[seat - 1][1];
     }
   }
   constexpr int kIcons[5][2] = {{0, 0}, {180, 364}, {12, 180}, {204, 12}, {364, 204}};
@@ -117,21 +123,17 @@ constexpr bool HitButton(int slot, Pixel at) { return ButtonRect(slot).Contains(
 // Whether `at` lies on the face icon of seat 1..4, both edges included.
 constexpr bool HitIcon(int seat, Pixel at) { return IconRect(seat).Contains(at); }
 
-// The grid cell under `at`: x 1..9 and y 1..13, or x = 0 (y left alone) when there is none. Only
-// cells placed on the surface (a positive CellX) take part. Both edges of a cell count, so
-// neighbours share a pixel line; the first cell in scan order (x outer, y inner) wins.
-constexpr void HitCell(Pixel at, int& x, int& y) {
+// The grid cell under `at`, or no cell (x = 0) when there is none. Only cells placed on the
+// surface (a positive CellX) take part. Both edges of a cell count, so neighbours share a pixel
+// line; the first cell in scan order (x outer, y inner) wins.
+constexpr Square HitCell(Pixel at) {
   for (int cx = 1; cx <= 9; ++cx) {
     for (int cy = 1; cy <= 13; ++cy) {
       if (kLayout.CellX[cx][cy] <= 0) continue;
-      if (CellRect(cx, cy).Contains(at)) {
-        x = cx;
-        y = cy;
-        return;
-      }
+      if (CellRect(cx, cy).Contains(at)) return Square(cx, cy);
     }
   }
-  x = 0;
+  return Square();
 }
 
 }  // namespace korvani

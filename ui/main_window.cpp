@@ -1,5 +1,6 @@
 #include "ui/main_window.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QRect>
@@ -27,7 +28,8 @@ TForm1::TForm1(Game& game, Host* boxes)
       host_(game_, painter_, *image2_, boxes),
       controller_(game_, host_) {
   // 1. The window: caption, icon, font, the surface at (8, 8) with its margin, in the middle
-  // of the screen. A larger window leaves the surface where it is.
+  // of the screen. The client area is exactly the surface and its margin: it can be neither
+  // resized nor maximised, so the surface is never cut off or left in a corner.
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Korvani"));
   setAccessibleName(QStringLiteral("Korvani"));
@@ -40,7 +42,9 @@ TForm1::TForm1(Game& game, Host* boxes)
       QStringLiteral("盤と四人の持ち駒、プレイヤーのアイコン、ボタン"));
   image2_->move(kMargin, kMargin);
   image2_->SetPressHandler([this](int px, int py) { Image2MouseDown(px, py); });
-  resize(kSurfaceSize + 2 * kMargin, kSurfaceSize + 2 * kMargin);
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  setFixedSize(kSurfaceSize + 2 * kMargin, kSurfaceSize + 2 * kMargin);
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     move(screen->availableGeometry().center() - rect().center());
   }
@@ -68,5 +72,13 @@ void TForm1::FormKeyDown(int key) {
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) { FormKeyDown(event->key()); }
+
+void TForm1::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  constexpr Qt::WindowStates kLarger = Qt::WindowMaximized | Qt::WindowFullScreen;
+  if (event->type() == QEvent::WindowStateChange && (windowState() & kLarger)) {
+    setWindowState(windowState() & ~kLarger);
+  }
+}
 
 }  // namespace korvani

@@ -13,6 +13,7 @@
 #include "ui/surface_painter.h"
 #include "ui/surface_view.h"
 
+class QEvent;
 class QKeyEvent;
 
 namespace korvani {
@@ -44,6 +45,8 @@ class TForm1 : public QWidget {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  // A request to maximise the window or show it full screen is turned back: its size is fixed.
+  void changeEvent(QEvent* event) override;
 
  private:
   Game& game_;

@@ -4,7 +4,7 @@ namespace korvani {
 
 namespace {
 
-// Each seat's name in the start announcement: the edge of the board it sits at.
+// Each seat's name in the messages: the edge of the board it sits at.
 constexpr const char* kSideNames[5] = {"", "下側", "左側", "上側", "右側"};
 
 }  // namespace
@@ -20,6 +20,9 @@ QString MessageText(const Message& message) {
       return QStringLiteral("味方に王手がかかっています");
     case MessageKind::PawnDropMate:
       return QStringLiteral("打ち歩詰めです");
+    case MessageKind::NoAcceptableMove:
+      return QString::fromUtf8(kSideNames[message.seat]) +
+             QStringLiteral("は指せる手がないのでパスします");
   }
   return {};
 }

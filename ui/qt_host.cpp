@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include "ui/box_placement.h"
 #include "ui/message_texts.h"
 
 namespace korvani {
@@ -18,8 +19,8 @@ void QtHost::RedrawAll() {
   view_.update();
 }
 
-void QtHost::HighlightCell(int x, int y) {
-  painter_.HighlightCell(x, y);
+void QtHost::HighlightCell(Square cell) {
+  painter_.HighlightCell(cell.x, cell.y);
   view_.update();
 }
 
@@ -37,16 +38,16 @@ Answer QtHost::Confirm(Question question) {
 }
 
 void ShowPlainBox(QWidget* parent, const QString& text) {
-  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Korvani"), text, QMessageBox::NoButton,
-                  parent);
+  BoxBesideWindow box(QMessageBox::NoIcon, QStringLiteral("Korvani"), text, QMessageBox::NoButton,
+                      parent);
   box.setObjectName(QStringLiteral("MessageBox"));
   box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
   box.exec();
 }
 
 Answer AskConfirmation(QWidget* parent, const QString& question) {
-  QMessageBox box(QMessageBox::Question, QStringLiteral("確認"), question, QMessageBox::NoButton,
-                  parent);
+  BoxBesideWindow box(QMessageBox::Question, QStringLiteral("確認"), question,
+                      QMessageBox::NoButton, parent);
   box.setObjectName(QStringLiteral("ConfirmBox"));
   QPushButton* yes = box.addButton(QStringLiteral("はい(&Y)"), QMessageBox::YesRole);
   QPushButton* no = box.addButton(QStringLiteral("いいえ(&N)"), QMessageBox::NoRole);

@@ -14,13 +14,13 @@ namespace korvani {
 
 class QtHost : public Host {
  public:
-  // Paints `game` with `painter` and shows it on `view`; the boxes open over the view's window.
+  // Paints `game` with `painter` and shows it on `view`; the boxes open beside the view's window.
   // With `boxes`, messages and questions go there instead (the suites answer them); all must
   // outlive the host.
   QtHost(const Game& game, SurfacePainter& painter, QWidget& view, Host* boxes = nullptr);
 
   void RedrawAll() override;
-  void HighlightCell(int x, int y) override;
+  void HighlightCell(Square cell) override;
   // The box shows the message's or the question's text from the one table of texts.
   void ShowMessage(const Message& message) override;
   Answer Confirm(Question question) override;

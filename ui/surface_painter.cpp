@@ -49,8 +49,6 @@ void SurfacePainter::RedrawAll(const Game& game, qreal device_pixel_ratio) {
     surface_.setDevicePixelRatio(device_pixel_ratio);
   }
   QPainter painter(&surface_);
-  // Sprites are enlarged pixel by pixel, never blurred.
-  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
 
   // 1. The background.
   painter.fillRect(QRect(0, 0, kSurfaceSize, kSurfaceSize), QColor(kBackground));
@@ -71,7 +69,7 @@ void SurfacePainter::RedrawAll(const Game& game, qreal device_pixel_ratio) {
       if (count < 1) continue;
       const int px = kLayout.CellX[kind][y];
       const int py = kLayout.CellY[kind][y];
-      DrawPiece(painter, (y - 10) * 10 + kind, px, py);
+      DrawPiece(painter, PieceCode(Facing(SeatOfHandRow(y)), kind), px, py);
       if (count >= 2) {
         const QString digits = QString::number(count);
         DrawText(painter, count_font_, Qt::white, px + 21, py + 21, digits);
@@ -80,7 +78,7 @@ void SurfacePainter::RedrawAll(const Game& game, qreal device_pixel_ratio) {
     }
   }
 
-  // 4.-6.
+  // The faces, then the standings once a game is over, then the buttons.
   DrawPlayerIcons(painter, game);
   if (game.GameState == kStateOver) DrawStandings(painter, game);
   DrawButtons(painter, game);
@@ -102,15 +100,34 @@ void SurfacePainter::HighlightCell(int x, int y) {
 // at (px, py).
 void SurfacePainter::DrawPiece(QPainter& painter, int code, int px, int py) {
   const QRect from(KindOf(code) * kCellSize, FacingOf(code) * kCellSize, kCellSize, kCellSize);
-  painter.drawImage(QRect(px, py, kCellSize, kCellSize), sheets_.Image1, from);
+  DrawSprite(painter, sheets_.Pieces, from, QRect(px, py, kCellSize, kCellSize));
+}
+
+// Paints the part `from` of a sheet (in scale-1 sheet pixels) over `to` (in surface pixels),
+// from the drawing of the sheet that suits the surface's pixel ratio: copied pixel for pixel
+// where it was drawn for that ratio, enlarged by whole pixels where a smaller drawing divides it,
+// and only otherwise resampled smoothly, so that every line keeps one width.
+void SurfacePainter::DrawSprite(QPainter& painter, const DrawnSheet& sheet, QRect from, QRect to) {
+  const qreal factor = surface_.devicePixelRatio() * to.width() / from.width();
+  const SheetChoice choice = ChooseSheet(factor);
+  const QRect part(from.topLeft() * choice.scale, from.size() * choice.scale);
+  if (choice.smooth) {
+    // Scaled by averaging over each device pixel, part by part, so that a line comes out the
+    // same on every side of a square and nothing of the neighbouring cells bleeds in.
+    const QSize pixels(qRound(to.width() * surface_.devicePixelRatio()),
+                       qRound(to.height() * surface_.devicePixelRatio()));
+    painter.drawImage(to, sheet[choice.scale - 1].copy(part).scaled(pixels, Qt::IgnoreAspectRatio,
+                                                                    Qt::SmoothTransformation));
+  } else {
+    painter.drawImage(to, sheet[choice.scale - 1], part);
+  }
 }
 
 // Copies button-sheet cell `image` (1..5) to button slot `slot` (1..3).
 void SurfacePainter::DrawButton(QPainter& painter, int slot, int image) {
   const QRect from(kButtonWidth * (image - 1), 0, kButtonWidth, kButtonHeight);
-  painter.drawImage(
-      QRect(kLayout.ButtonX[slot], kLayout.ButtonY[slot], kButtonWidth, kButtonHeight),
-      sheets_.Image4, from);
+  DrawSprite(painter, sheets_.Buttons, from,
+             QRect(kLayout.ButtonX[slot], kLayout.ButtonY[slot], kButtonWidth, kButtonHeight));
 }
 
 // The buttons of the game state: start, new and the mode in setup, stop in play, new after
@@ -142,8 +159,8 @@ void SurfacePainter::DrawPlayerIcons(QPainter& painter, const Game& game) {
   for (int seat = 1; seat <= 4; ++seat) {
     const QRect from(kFaceSize * (game.PlayerType[seat] - 1), kFaceSize * (seat - 1), kFaceSize,
                      kFaceSize);
-    painter.drawImage(QRect(kLayout.IconX[seat], kLayout.IconY[seat], kIconSize, kIconSize),
-                      sheets_.Image3, from);
+    DrawSprite(painter, sheets_.Faces, from,
+               QRect(kLayout.IconX[seat], kLayout.IconY[seat], kIconSize, kIconSize));
   }
 
   // 3. The mater's face as it stands on the surface now, so a mark copied from an icon that is

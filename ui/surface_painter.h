@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <QRect>
 #include <QString>
 
 #include "game/game.h"
@@ -20,8 +21,9 @@ class SurfacePainter {
   explicit SurfacePainter(const SpriteSheets& sheets);
 
   // Repaints the whole surface from Board level 1 and the match state. The surface gets
-  // `device_pixel_ratio` image pixels per surface pixel, so that text stays sharp on a HiDPI
-  // screen; coordinates stay surface pixels.
+  // `device_pixel_ratio` image pixels per surface pixel, so that text and sprites stay sharp on
+  // a HiDPI screen (the sprites from the sheets drawn for that scale); coordinates stay surface
+  // pixels.
   void RedrawAll(const Game& game, qreal device_pixel_ratio = 1.0);
 
   // Draws the 1-pixel red frame round grid cell (x 1..9, y 1..13); it lasts until the next
@@ -33,6 +35,7 @@ class SurfacePainter {
 
  private:
   void DrawPiece(QPainter& painter, int code, int px, int py);
+  void DrawSprite(QPainter& painter, const DrawnSheet& sheet, QRect from, QRect to);
   void DrawButton(QPainter& painter, int slot, int image);
   void DrawButtons(QPainter& painter, const Game& game);
   void DrawPlayerIcons(QPainter& painter, const Game& game);

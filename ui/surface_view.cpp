@@ -30,8 +30,10 @@ void SurfaceView::paintEvent(QPaintEvent* /*event*/) {
 }
 
 void SurfaceView::mousePressEvent(QMouseEvent* event) {
-  // Which button, and the keyboard state, do not matter.
-  const QPointF at = event->position();
+  // Which button, and the keyboard state, do not matter. Qt rounds a widget's press position to
+  // whole surface pixels, which at a fractional scale moves a press on the last pixel of a cell
+  // or button onto the next one; the position in the window is not rounded.
+  const QPointF at = event->scenePosition() - mapTo(window(), QPointF(0, 0));
   if (on_press_) {
     on_press_(static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y())));
   }

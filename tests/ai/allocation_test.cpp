@@ -16,16 +16,14 @@ TEST(Allocation, ComputerMoveAllocatesNothing) {
   testing::Fixture f(3);
   f.Initial().Turn(1);
   Game& g = f.game();
-  for (int seat = 1; seat <= 4; ++seat) g.PlayerType[seat] = static_cast<int8_t>(seat + 1);
+  for (const Seat seat : kAllSeats) g.PlayerType[seat] = static_cast<PlayerType>(seat + 1);
   // Sixty plies clockwise, the check rule left out: enough for captures, drops and checks, and
   // for every strength to run its probes.
   const std::size_t before = testing::AllocationCount();
   for (int ply = 0; ply < 60; ++ply) {
-    const int seat = g.SeatToMove();
-    if (ComputerMove(g)) {
-      ApplyMove(g, 1, seat, g.MoveFromX, g.MoveFromY, g.MoveToX, g.MoveToY, g.MovePromote);
-    }
-    g.GameState = static_cast<int8_t>(kStatePlaying + NextSeat(seat));
+    const Seat seat = g.SeatToMove();
+    if (ComputerMove(g)) ApplyMove(g, 1, seat, g.ChosenMove);
+    g.GameState = TurnState(NextSeat(seat));
   }
   EXPECT_EQ(testing::AllocationCount(), before);
 }

@@ -18,27 +18,28 @@ using testing::Fixture;
 
 // Every try of the attacker's pieces that pass CouldGiveCheck, landing in the victim's king
 // zone, played out on level + 1.
-bool FullMateInOne(Game& g, int level, int attacker, int victim) {
-  int kx = 0, ky = 0;
-  BuildKingZone(g, level, victim, kx, ky);
+bool FullMateInOne(Game& g, int level, Seat attacker, Seat victim) {
+  const Square king = BuildKingZone(g, level, victim);
   BuildOwnerMap(g, level);
   for (int x = 1; x <= 9; ++x) {
     for (int y = 1; y <= 13; ++y) {
-      if (g.OwnerMap[level].at(x, y) != attacker || !CouldGiveCheck(g, level, x, y, kx, ky)) {
+      if (g.OwnerMap[level].at(x, y) != attacker || !CouldGiveCheck(g, level, Square(x, y), king)) {
         continue;
       }
-      GenerateTargets(g, level, x, y);
+      GenerateTargets(g, level, Square(x, y));
       for (int tx = 1; tx <= 9; ++tx) {
         for (int ty = 1; ty <= 9; ++ty) {
           if (g.MoveTargets[level].at(tx, ty) != 1 || g.KingZone[level].at(tx, ty) != 1) continue;
-          const int option = y <= 9 ? PromotionOption(g, level, x, y, tx, ty) : kCannotPromote;
+          const Square from(x, y);
+          const int option =
+              from.IsHand() ? kCannotPromote : PromotionOption(g, level, from, Square(tx, ty));
           for (int promote = 0; promote <= 1; ++promote) {
             if ((promote == 0 && option == kMustPromote) ||
                 (promote == 1 && option == kCannotPromote)) {
               continue;
             }
             g.Board[level + 1].CopyFrom(g.Board[level]);
-            ApplyMove(g, level + 1, attacker, x, y, tx, ty, promote);
+            ApplyMove(g, level + 1, attacker, Move(Square(x, y), Square(tx, ty), promote));
             if (!InCheck(g, level + 1, attacker) && InCheck(g, level + 1, victim) &&
                 !CanEscape(g, level + 1, victim)) {
               return true;
@@ -58,28 +59,31 @@ TEST(MateProbeCrossCheck, AgreesWithPlayingEveryTryOut) {
     Fixture f;
     f.Initial();
     Game& g = f.game();
-    int seat = 1 + r(4);
+    Seat seat = static_cast<Seat>(1 + r(4));
     for (int ply = 0; ply < 60; ++ply) {
       // Now and then a seat drops out, so that pieces change hands.
       if (r(40) == 0) {
-        const int victim = 1 + r(4);
-        int kx = 0, ky = 0;
-        BuildKingZone(g, 1, victim, kx, ky);
-        if (g.MatedBy[victim] == 0 && victim != seat && kx != 0) {
-          g.Board[1].at(kx, ky) += kPromotionStep;
-          g.MatedBy[victim] = static_cast<int8_t>(seat);
+        const Seat victim = static_cast<Seat>(1 + r(4));
+        const Square king = BuildKingZone(g, 1, victim);
+        if (g.MatedBy[victim] == 0 && victim != seat && king.x != 0) {
+          g.Board[1].at(king) += kPromotionStep;
+          MarkLevelChanged(g, 1);
+          g.MatedBy[victim] = seat;
+          ForgetOwnerMaps(g);
         }
       }
       if (g.MatedBy[seat] == 0 && !testing::RandomMove(g, r, seat)) break;
       seat = NextSeat(seat);
       if (ply % 3 != 0) continue;
-      for (int attacker = 1; attacker <= 4; ++attacker) {
-        for (int victim = 1; victim <= 4; ++victim) {
+      for (const Seat attacker : kAllSeats) {
+        for (const Seat victim : kAllSeats) {
           if (attacker == victim) continue;
           g.Board[2].CopyFrom(g.Board[1]);
+          MarkLevelChanged(g, 2);
           const bool full = FullMateInOne(g, 2, attacker, victim);
           g.Board[2].CopyFrom(g.Board[1]);
-          ASSERT_EQ(CanMateInOne(g, 2, attacker, victim), full)
+          MarkLevelChanged(g, 2);
+          ASSERT_EQ(CanMateInOne(g, 2, Attacker(attacker), Victim(victim)), full)
               << "game " << game_index << " ply " << ply << " " << attacker << " on " << victim;
           mates += full;
         }

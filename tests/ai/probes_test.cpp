@@ -37,7 +37,8 @@ TEST(CouldGiveCheck, KingOnTheCentre) {
     Fixture f;
     f.Put(5, 5, 24);
     if (c.y <= 9) f.Put(c.x, c.y, c.code);
-    EXPECT_EQ(CouldGiveCheck(f.game(), 1, c.x, c.y, 5, 5), c.passes) << c.x << "," << c.y;
+    EXPECT_EQ(CouldGiveCheck(f.game(), 1, Square(c.x, c.y), Square(5, 5)), c.passes)
+        << c.x << "," << c.y;
   }
 }
 
@@ -47,10 +48,10 @@ void CornerDropMate(Fixture& f) { f.Put(8, 8, 5).Put(9, 9, 24).Hand(1, Gold, 1);
 TEST(CanMateInOne, FindsADropMateButNeverAFaceDownKing) {
   Fixture f;
   CornerDropMate(f);
-  EXPECT_TRUE(CanMateInOne(f.game(), 1, 1, 3));
-  EXPECT_FALSE(CanMateInOne(f.game(), 1, 3, 1));
+  EXPECT_TRUE(CanMateInOne(f.game(), 1, Attacker(Seat{1}), Victim(Seat{3})));
+  EXPECT_FALSE(CanMateInOne(f.game(), 1, Attacker(Seat{3}), Victim(Seat{1})));
   f.Put(9, 9, 29).Mated(3, 2);
-  EXPECT_FALSE(CanMateInOne(f.game(), 1, 1, 3));
+  EXPECT_FALSE(CanMateInOne(f.game(), 1, Attacker(Seat{1}), Victim(Seat{3})));
 }
 
 TEST(CanMateInOne, MissesACheckUncoveredByAMoveOutsideTheKingZone) {
@@ -59,11 +60,11 @@ TEST(CanMateInOne, MissesACheckUncoveredByAMoveOutsideTheKingZone) {
   f.Put(5, 1, 24).Put(4, 1, 23).Put(6, 1, 23).Put(4, 2, 21).Put(6, 2, 21);
   f.Put(5, 9, 3).Put(5, 5, 5);
   Game& g = f.game();
-  EXPECT_FALSE(CanMateInOne(g, 1, 1, 3));
+  EXPECT_FALSE(CanMateInOne(g, 1, Attacker(Seat{1}), Victim(Seat{3})));
   // Stepping the Gold aside to (4, 5), outside the zone, would mate.
   g.Board[2].CopyFrom(g.Board[1]);
-  ApplyMove(g, 2, 1, 5, 5, 4, 5, 0);
-  EXPECT_TRUE(IsMated(g, 2, 3));
+  ApplyMove(g, 2, Seat{1}, Move(Square(5, 5), Square(4, 5), 0));
+  EXPECT_TRUE(IsMated(g, 2, Seat{3}));
 }
 
 TEST(CanMateInOne, FindsACheckUncoveredByAMoveInsideTheKingZone) {
@@ -75,22 +76,22 @@ TEST(CanMateInOne, FindsACheckUncoveredByAMoveInsideTheKingZone) {
   f.Put(5, 1, 14).Put(4, 1, 29).Put(4, 2, 39).Mated(3, 1).Mated(4, 1);
   f.Put(5, 2, 22).Put(6, 1, 11).Put(5, 9, 3).Put(6, 3, 5).Put(7, 2, 22);
   Game& g = f.game();
-  ASSERT_FALSE(InCheck(g, 1, 2));
-  EXPECT_TRUE(CanMateInOne(g, 1, 1, 2));
+  ASSERT_FALSE(InCheck(g, 1, Seat{2}));
+  EXPECT_TRUE(CanMateInOne(g, 1, Attacker(Seat{1}), Victim(Seat{2})));
   g.Board[2].CopyFrom(g.Board[1]);
-  ApplyMove(g, 2, 1, 5, 2, 6, 1, 0);
-  EXPECT_TRUE(IsMated(g, 2, 2));
+  ApplyMove(g, 2, Seat{1}, Move(Square(5, 2), Square(6, 1), 0));
+  EXPECT_TRUE(IsMated(g, 2, Seat{2}));
 }
 
 TEST(CheckForcesMate, EveryEscapeStillLosesOnlyWithTheGoldInHand) {
   Fixture f;
   ForcedMateOfSeatFour(f);
   Game& g = f.game();
-  ASSERT_TRUE(InCheck(g, 1, 4));
-  ASSERT_TRUE(CanEscape(g, 1, 4));
-  EXPECT_TRUE(CheckForcesMate(g, 1, 4, 1));
+  ASSERT_TRUE(InCheck(g, 1, Seat{4}));
+  ASSERT_TRUE(CanEscape(g, 1, Seat{4}));
+  EXPECT_TRUE(CheckForcesMate(g, 1, Attacker(Seat{1}), Victim(Seat{4})));
   f.Hand(1, Gold, 0);
-  EXPECT_FALSE(CheckForcesMate(g, 1, 4, 1));
+  EXPECT_FALSE(CheckForcesMate(g, 1, Attacker(Seat{1}), Victim(Seat{4})));
 }
 
 TEST(CanMatePreviousSeat, SkipsAMatedSeat) {
@@ -98,10 +99,10 @@ TEST(CanMatePreviousSeat, SkipsAMatedSeat) {
   CornerDropMate(f);
   f.Put(5, 1, 34);
   Game& g = f.game();
-  EXPECT_FALSE(CanMatePreviousSeat(g, 1, 1));  // seat 4 is the target and cannot be mated
+  EXPECT_FALSE(CanMatePreviousSeat(g, 1, Seat{1}));  // seat 4 is the target and cannot be mated
   f.Put(5, 1, 39).Mated(4, 2);
   const Position before = g.Board[1];
-  EXPECT_TRUE(CanMatePreviousSeat(g, 1, 1));  // seat 4 is out: seat 3 is the target
+  EXPECT_TRUE(CanMatePreviousSeat(g, 1, Seat{1}));  // seat 4 is out: seat 3 is the target
   EXPECT_EQ(g.Board[1], before);
 }
 

@@ -24,16 +24,10 @@ using testing::Noise;
 
 constexpr int kStrengths[] = {kPinkPlayer, kYellowPlayer, kYellowGreenPlayer, kBluePlayer};
 
-using Move = std::array<int, 5>;  // from x, from y, to x, to y, promote
-
-Move Recorded(const Game& g) {
-  return {g.MoveFromX, g.MoveFromY, g.MoveToX, g.MoveToY, g.MovePromote};
-}
-
 // Seat 1 of the given strength to move on level 1.
 Fixture& SeatOneToMove(Fixture& f, int strength, int mode = kSingles) {
   f.Mode(mode).Turn(1);
-  f.game().PlayerType[1] = static_cast<int8_t>(strength);
+  f.game().PlayerType[1] = static_cast<PlayerType>(strength);
   return f;
 }
 
@@ -47,7 +41,7 @@ TEST(ComputerMove, FromTheInitialPositionEveryStrengthRecordsAMoveAndLeavesLevel
     EXPECT_TRUE(ComputerMove(g)) << "strength " << strength;
     EXPECT_EQ(g.Mover, 1);
     EXPECT_EQ(g.Board[1], before);
-    EXPECT_EQ(FacingOf(g.Board[1].at(g.MoveFromX, g.MoveFromY)), 0);
+    EXPECT_EQ(FacingOf(g.Board[1].at(g.ChosenMove.from)), 0);
   }
 }
 
@@ -75,9 +69,9 @@ TEST(ComputerMove, ScoresEachDropOnceAndEachBoardMoveAsPromotionAllows) {
     }
     Game& g = f.game();
     ASSERT_TRUE(ComputerMove(g)) << c.name;
-    EXPECT_EQ(g.MoveFromX, c.piece[0]) << c.name;
-    EXPECT_EQ(g.MoveFromY, c.piece[1]) << c.name;
-    EXPECT_EQ(g.MovePromote, c.promote) << c.name;
+    EXPECT_EQ(g.ChosenMove.from.x, c.piece[0]) << c.name;
+    EXPECT_EQ(g.ChosenMove.from.y, c.piece[1]) << c.name;
+    EXPECT_EQ(g.ChosenMove.promote, c.promote) << c.name;
     EXPECT_TRUE(HasDrawn(g.random, 12, c.tries)) << c.name;
   }
 }
@@ -95,7 +89,8 @@ TEST(ComputerMove, OfEqualScoresTheFirstCandidateStays) {
     if (std::count(noise.begin(), noise.end(), *first_best) > 1) ++seeds_with_a_tie;
     const auto& target = kTargets[first_best - noise.begin()];
     ASSERT_TRUE(ComputerMove(f.game()));
-    EXPECT_EQ(Recorded(f.game()), (Move{5, 5, target[0], target[1], 0})) << "seed " << seed;
+    EXPECT_EQ(f.game().ChosenMove, (Move(Square(5, 5), Square(target[0], target[1]), 0)))
+        << "seed " << seed;
   }
   EXPECT_GT(seeds_with_a_tie, 0);
 }
@@ -117,20 +112,21 @@ TEST(ComputerMove, APawnDropThatMatesIsNeverPlayed) {
     PawnDropMateIsTheOnlyAnswer(f, true);
     Game& g = f.game();
     g.Board[2].CopyFrom(g.Board[1]);
-    ApplyMove(g, 2, 1, Pawn, 10, 3, 2, 0);
-    ASSERT_FALSE(InCheck(g, 2, 1));
-    ASSERT_TRUE(IsMated(g, 2, 3));
+    ApplyMove(g, 2, Seat{1}, Move(Square(Pawn, 10), Square(3, 2), 0));
+    ASSERT_FALSE(InCheck(g, 2, Seat{1}));
+    ASSERT_TRUE(IsMated(g, 2, Seat{3}));
 
     // Nothing else answers the check: nothing is recorded, the old move stays.
-    RecordBestMove(g, 9, 9, 9, 8, 0);
+    const Move old(Square(9, 9), Square(9, 8), 0);
+    RecordBestMove(g, old);
     EXPECT_FALSE(ComputerMove(g)) << "strength " << strength;
-    EXPECT_EQ(Recorded(g), (Move{9, 9, 9, 8, 0}));
+    EXPECT_EQ(g.ChosenMove, old);
 
     // A King move found earlier stays recorded.
     f.Put(9, 3, 0);
     EXPECT_TRUE(ComputerMove(g)) << "strength " << strength;
-    EXPECT_EQ(g.MoveFromX, 1);
-    EXPECT_EQ(g.MoveFromY, 2);
+    EXPECT_EQ(g.ChosenMove.from.x, 1);
+    EXPECT_EQ(g.ChosenMove.from.y, 2);
   }
 }
 
@@ -144,11 +140,11 @@ TEST(ComputerMove, TheFirstMateOtherThanByAPawnDropIsPlayedAndEndsTheSearch) {
     f.Hand(1, Silver, 1).Hand(1, Gold, 1);
     Game& g = f.game();
     g.Board[3].CopyFrom(g.Board[1]);
-    ApplyMove(g, 3, 1, Gold, 10, 2, 2, 0);
-    ASSERT_TRUE(IsMated(g, 3, 3));
+    ApplyMove(g, 3, Seat{1}, Move(Square(Gold, 10), Square(2, 2), 0));
+    ASSERT_TRUE(IsMated(g, 3, Seat{3}));
 
     EXPECT_TRUE(ComputerMove(g)) << "strength " << strength;
-    EXPECT_EQ(Recorded(g), (Move{Silver, 10, 2, 2, 0})) << "strength " << strength;
+    EXPECT_EQ(g.ChosenMove, (Move(Square(Silver, 10), Square(2, 2), 0))) << "strength " << strength;
     // The search stopped there: level 2 still holds that candidate.
     Position mate = g.Board[1];
     mate.at(Silver, 10) = 0;
@@ -172,9 +168,10 @@ TEST(ComputerMove, InDoublesAMoveThatChecksThePartnerIsRefusedAndResetsTheBest) 
     // their noise, and (6, 6) only beats it by a higher one.
     const std::vector<int> noise = Noise(seed, 3);
     if (noise[0] > std::max(noise[1], noise[2])) ++seeds_where_the_reset_matters;
-    const Move expected = noise[2] > noise[1] ? Move{5, 5, 6, 6, 0} : Move{5, 5, 6, 4, 0};
+    const Move expected = noise[2] > noise[1] ? Move(Square(5, 5), Square(6, 6), 0)
+                                              : Move(Square(5, 5), Square(6, 4), 0);
     ASSERT_TRUE(ComputerMove(f.game()));
-    EXPECT_EQ(Recorded(f.game()), expected) << "seed " << seed;
+    EXPECT_EQ(f.game().ChosenMove, expected) << "seed " << seed;
     EXPECT_TRUE(HasDrawn(f.game().random, seed, 3));
   }
   EXPECT_GT(seeds_where_the_reset_matters, 0);
@@ -184,7 +181,7 @@ TEST(ComputerMove, InDoublesAMoveThatChecksThePartnerIsRefusedAndResetsTheBest) 
   SeatOneToMove(f, kPinkPlayer, kSingles);
   SilverBesideSeatThree(f);
   ASSERT_TRUE(ComputerMove(f.game()));
-  EXPECT_EQ(Recorded(f.game()), (Move{5, 5, 5, 4, 0}));
+  EXPECT_EQ(f.game().ChosenMove, (Move(Square(5, 5), Square(5, 4), 0)));
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ constexpr int kStrengths[] = {kPinkPlayer, kYellowPlayer, kYellowGreenPlayer, kB
 // Seat 1 to move and to be scored on level 2, with the given strength.
 Fixture& ScoredSeatOne(Fixture& f, int strength, int mode = kSingles) {
   f.Mode(mode).Turn(1).Level(2);
-  f.game().PlayerType[1] = static_cast<int8_t>(strength);
+  f.game().PlayerType[1] = static_cast<PlayerType>(strength);
   return f;
 }
 
@@ -38,8 +38,8 @@ TEST(Evaluate, TheInitialPawnMoveScores370PlusNoiseUnderEveryStrength) {
       ScoredSeatOne(f, strength);
       Game& g = f.game();
       g.Board[2].CopyFrom(g.Board[1]);
-      ApplyMove(g, 2, 1, 5, 7, 5, 6, 0);
-      EXPECT_EQ(Evaluate(g, 2, 1), 370 + Noise(seed, 1)[0]) << "strength " << strength;
+      ApplyMove(g, 2, Seat{1}, Move(Square(5, 7), Square(5, 6), 0));
+      EXPECT_EQ(Evaluate(g, 2, Seat{1}), 370 + Noise(seed, 1)[0]) << "strength " << strength;
       EXPECT_TRUE(HasDrawn(g.random, seed, 1)) << "strength " << strength;
     }
   }
@@ -51,14 +51,14 @@ TEST(Evaluate, ReservedScoresReturnEarlyAndDrawNothing) {
       Fixture f(9);
       ScoredSeatOne(f, strength);
       f.Put(8, 8, 5).Put(9, 8, 5).Put(9, 9, 24);  // seat 3 mated in the corner
-      EXPECT_EQ(Evaluate(f.game(), 2, 1), kMateScore) << "strength " << strength;
+      EXPECT_EQ(Evaluate(f.game(), 2, Seat{1}), kMateScore) << "strength " << strength;
       EXPECT_TRUE(HasDrawn(f.game().random, 9, 0));
     }
     {
       Fixture f(9);
       ScoredSeatOne(f, strength, kDoubles);
       f.Put(5, 5, 24).Put(4, 5, 11);  // seat 2's Pawn checks the Partner
-      EXPECT_EQ(Evaluate(f.game(), 2, 1), kPartnerInCheckScore) << "strength " << strength;
+      EXPECT_EQ(Evaluate(f.game(), 2, Seat{1}), kPartnerInCheckScore) << "strength " << strength;
       EXPECT_TRUE(HasDrawn(f.game().random, 9, 0));
     }
   }
@@ -79,7 +79,8 @@ TEST(Evaluate, EachStrengthWeighsAnAttackedSilverItsOwnWay) {
   for (const Case& c : cases) {
     Fixture f(4);
     ScoredSeatOne(f, c.strength).Put(5, 5, 2).Put(5, 4, 21).Put(1, 9, 3);
-    EXPECT_EQ(Evaluate(f.game(), 2, 1), c.score + Noise(4, 1)[0]) << "strength " << c.strength;
+    EXPECT_EQ(Evaluate(f.game(), 2, Seat{1}), c.score + Noise(4, 1)[0])
+        << "strength " << c.strength;
     EXPECT_TRUE(HasDrawn(f.game().random, 4, 1));
   }
 }
@@ -104,7 +105,7 @@ TEST(EvalYellowGreen, OwnHangingPieceFirstThenEnemyPiecePlusMateThreat) {
     ScoredSeatOne(f, kYellowGreenPlayer);
     f.Put(1, 2, 25).Put(2, 1, 34).Put(4, 2, 36).Put(4, 8, 3).Hand(1, Gold, c.gold_in_hand);
     for (const auto& e : c.extra) f.Put(e[0], e[1], e[2]);
-    EXPECT_EQ(EvalYellowGreen(f.game(), 2, 1), c.score + Noise(6, 1)[0]) << c.name;
+    EXPECT_EQ(EvalYellowGreen(f.game(), 2, Seat{1}), c.score + Noise(6, 1)[0]) << c.name;
     EXPECT_TRUE(HasDrawn(f.game().random, 6, 1)) << c.name;
   }
 }
@@ -138,7 +139,7 @@ TEST(EvalBlue, MatesThenForcedMateThenThreatThenMaterial) {
     ScoredSeatOne(f, kBluePlayer).Turn(c.seat_to_move);
     c.position(f);
     if (c.add_threat) MateThreatOnSeatOne(f);
-    const int v = EvalBlue(f.game(), 2, 1);
+    const int v = EvalBlue(f.game(), 2, Seat{1});
     if (c.score != kNoReserved) {
       EXPECT_EQ(v, c.score) << c.name;
       EXPECT_TRUE(HasDrawn(f.game().random, 8, 0)) << c.name;
@@ -153,7 +154,7 @@ TEST(EvalBlue, AMateOutranksTheThreatOnTheMover) {
   ScoredSeatOne(f, kBluePlayer);
   MateThreatOnSeatOne(f);
   f.Put(9, 1, 34).Put(9, 2, 5).Put(8, 2, 5);  // seat 4 mated by two Golds
-  EXPECT_EQ(EvalBlue(f.game(), 2, 1), kMateScore);
+  EXPECT_EQ(EvalBlue(f.game(), 2, Seat{1}), kMateScore);
 }
 
 TEST(PreviousSeatInPlay, OneStepBackAndOnceMorePastAMatedSeat) {
@@ -167,7 +168,7 @@ TEST(PreviousSeatInPlay, OneStepBackAndOnceMorePastAMatedSeat) {
   };
   for (const Case& c : cases) {
     Fixture f;
-    f.game().GameState = static_cast<int8_t>(c.state);
+    f.game().GameState = static_cast<GameState>(c.state);
     if (c.mated != 0) f.Mated(c.mated, c.mated == 2 ? 1 : 2);
     EXPECT_EQ(PreviousSeatInPlay(f.game()), c.previous) << c.state << " " << c.mated;
   }

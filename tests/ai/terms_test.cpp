@@ -7,6 +7,8 @@
 #include <array>
 #include <vector>
 
+#include "ai/tries.h"
+#include "game/movement.h"
 #include "game/owner_map.h"
 #include "game/piece.h"
 #include "tests/support/fixture.h"
@@ -20,7 +22,7 @@ using Pieces = std::vector<std::array<int, 3>>;  // x, y, code
 TEST(Material, OnTheInitialPositionEverySeatHas370AndNothingIsAttacked) {
   Fixture f;
   f.Initial();
-  for (int seat = 1; seat <= 4; ++seat) {
+  for (const Seat seat : kAllSeats) {
     EXPECT_EQ(Material(f.game(), 1, seat), 370) << "seat " << seat;
     EXPECT_EQ(ThreatenedMaterial(f.game(), 1, seat), 0) << "seat " << seat;
   }
@@ -64,7 +66,7 @@ TEST(Material, CountsBoardPiecesHandsAndTheMatedSeatsPieces) {
     for (const auto& p : c.pieces) f.Put(p[0], p[1], p[2]);
     for (const auto& h : c.hand) f.Hand(h[0], h[1], h[2]);
     for (const auto& m : c.mated) f.Mated(m[0], m[1]);
-    EXPECT_EQ(Material(f.game(), 1, c.seat), c.material) << c.name;
+    EXPECT_EQ(Material(f.game(), 1, static_cast<Seat>(c.seat)), c.material) << c.name;
   }
 }
 
@@ -73,9 +75,9 @@ TEST(ThreatenedMaterial, CountsEveryAttackedPieceInFullAndTheKingAsNothing) {
   // Seat 1's Gold attacked by seat 3's Pawn yet defended by its Silver; its King checked by a
   // Rook; its Pawn far away.
   f.Put(5, 5, 5).Put(5, 4, 21).Put(4, 6, 2).Put(9, 9, 4).Put(9, 1, 23).Put(1, 9, 1);
-  EXPECT_EQ(ThreatenedMaterial(f.game(), 1, 1), 60);
+  EXPECT_EQ(ThreatenedMaterial(f.game(), 1, Seat{1}), 60);
   f.Put(3, 6, 11);  // seat 2's Pawn now attacks the Silver as well
-  EXPECT_EQ(ThreatenedMaterial(f.game(), 1, 1), 110);
+  EXPECT_EQ(ThreatenedMaterial(f.game(), 1, Seat{1}), 110);
 }
 
 TEST(Reach, SlidesStopOnTheFirstOccupantAndStepsCountOnce) {
@@ -84,7 +86,7 @@ TEST(Reach, SlidesStopOnTheFirstOccupantAndStepsCountOnce) {
   // A Rook of seat 1 whose column ends at its own Pawn.
   f.Put(5, 9, 3).Put(5, 6, 1);
   BuildOwnerMap(g, 1);
-  BuildOwnAttack(g, 1, 1);
+  BuildOwnAttack(g, 1, Seat{1});
   const SquareMap& own = g.OwnAttackCount[1];
   EXPECT_EQ(own.at(5, 8), 1);
   EXPECT_EQ(own.at(5, 6), 1);  // the Pawn's square is defended...
@@ -96,7 +98,7 @@ TEST(Reach, SlidesStopOnTheFirstOccupantAndStepsCountOnce) {
   // A Dragon alone: four diagonal steps and four slides to the edges, every square once.
   f.Clear().Put(5, 5, 38);
   BuildOwnerMap(g, 1);
-  BuildEnemyAttack(g, 1, 1);
+  BuildEnemyAttack(g, 1, Seat{1});
   const SquareMap& enemy = g.EnemyAttackCount[1];
   int squares = 0;
   for (int x = 1; x <= 9; ++x) {
@@ -113,7 +115,7 @@ TEST(Reach, SlidesStopOnTheFirstOccupantAndStepsCountOnce) {
   f.Clear().Hand(1, Rook, 1);
   BuildOwnerMap(g, 1);
   g.OwnAttackCount[1].CopyFrom(g.OwnAttackCount[0]);
-  AddOwnReach(g, 1, Rook, 10);
+  AddOwnReach(g, 1, Square::Hand(kBottomSeat, Rook));
   EXPECT_EQ(g.OwnAttackCount[1], g.OwnAttackCount[0]);
 }
 
@@ -123,7 +125,7 @@ TEST(Reach, EnemyMapLeavesOutTheSeatAndFallenKings) {
   // Seat 1's Rook, seat 2's Pawn, a fallen King of seat 4 beside them.
   f.Put(5, 5, 3).Put(3, 3, 11).Put(6, 6, 39).Mated(4, 2);
   BuildOwnerMap(g, 1);
-  BuildEnemyAttack(g, 1, 1);
+  BuildEnemyAttack(g, 1, Seat{1});
   EXPECT_EQ(g.EnemyAttackCount[1].at(4, 3), 1);
   int total = 0;
   for (int x = 1; x <= 9; ++x) {
@@ -181,11 +183,48 @@ TEST(Hanging, OwnAndEnemyValues) {
     for (const auto& p : c.pieces) f.Put(p[0], p[1], p[2]);
     Game& g = f.game();
     BuildOwnerMap(g, 1);
-    BuildOwnAttack(g, 1, 1);
-    BuildEnemyAttack(g, 1, 1);
-    EXPECT_EQ(HangingOwn(g, 1, 1), c.own) << c.name;
-    EXPECT_EQ(HangingEnemy(g, 1, 1), c.enemy) << c.name;
+    BuildOwnAttack(g, 1, Seat{1});
+    BuildEnemyAttack(g, 1, Seat{1});
+    EXPECT_EQ(HangingOwn(g, 1, Seat{1}), c.own) << c.name;
+    EXPECT_EQ(HangingEnemy(g, 1, Seat{1}), c.enemy) << c.name;
   }
+}
+
+// Every move and drop of the seat on random positions, mates and hand-overs among them: the
+// maps derived from the parent level's equal the maps built afresh, for the mover and for the
+// other seats' view of the same move.
+TEST(DeriveAttackMaps, EqualsARebuildAfterEveryMove) {
+  Random r(31);
+  int checked = 0;
+  for (int game_index = 0; game_index < 10; ++game_index) {
+    Fixture f;
+    f.Initial();
+    Game& g = f.game();
+    Seat seat = static_cast<Seat>(1 + r(4));
+    for (int ply = 0; ply < 70; ++ply) {
+      if (ply == 35 && game_index % 2 == 0) f.Mated(NextSeat(seat), seat);
+      const Seat scorer = game_index % 3 == 0 ? NextSeat(seat) : seat;
+      BuildOwnerMap(g, 1);
+      BuildAttackMaps(g, 1, scorer);
+      for (int x = 1; x <= 9; ++x) {
+        for (int y = 1; y <= 13; ++y) {
+          if (g.OwnerMap[1].at(x, y) != seat) continue;
+          AnyTry(g, 1, Square(x, y), nullptr, [&](Move move) {
+            PlayOnNextLevel(g, 1, seat, move);
+            DeriveAttackMaps(g, 1, 2, scorer, move);
+            EXPECT_TRUE(AttackMapsMatch(g, 2, scorer))
+                << "from " << int{move.from.x} << "," << int{move.from.y} << " to "
+                << int{move.to.x} << "," << int{move.to.y};
+            ++checked;
+            return false;
+          });
+        }
+      }
+      if (!testing::RandomMove(g, r, seat)) break;
+      seat = NextSeat(seat);
+    }
+  }
+  EXPECT_GT(checked, 10000);
 }
 
 }  // namespace

@@ -6,11 +6,14 @@
 
 #include <array>
 #include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "game/piece.h"
+#include "game/seat.h"
 #include "tests/support/fixture.h"
+#include "tests/support/positions.h"
 #include "tests/support/scripted_host.h"
 
 namespace korvani {
@@ -19,7 +22,6 @@ namespace {
 using testing::Fixture;
 using testing::Marked;
 using testing::ScriptedHost;
-using testing::Square;
 using Calls = std::vector<std::string>;
 using Questions = std::vector<Question>;
 
@@ -64,11 +66,11 @@ TEST(HumanClick, ChoosingAPieceOrHandKind) {
     Game& g = f.game();
     const Position before = g.Board[1];
     ScriptedHost host;
-    for (const Square& click : c.clicks) HumanClick(g, host, click.first, click.second);
+    for (const Square& click : c.clicks) HumanClick(g, host, click);
     EXPECT_EQ(g.Board[1], before) << c.name;
     EXPECT_EQ(g.ClickPhase, c.phase) << c.name;
     if (c.phase == 1) {
-      EXPECT_EQ(Square(g.MoveFromX, g.MoveFromY), c.from) << c.name;
+      EXPECT_EQ(Square(g.ChosenMove.from.x, g.ChosenMove.from.y), c.from) << c.name;
     }
     EXPECT_EQ(host.calls, c.calls) << c.name;
     EXPECT_EQ(g.GameState, kStatePlaying + 1) << c.name;
@@ -80,9 +82,9 @@ TEST(HumanClick, TheChoiceHoldsItsReach) {
   f.Initial().Hand(1, Silver, 1).Turn(1);
   Game& g = f.game();
   ScriptedHost host;
-  HumanClick(g, host, 5, 7);
+  HumanClick(g, host, Square(5, 7));
   EXPECT_EQ(Marked(g.MoveTargets[1]), (std::vector<Square>{{5, 6}}));
-  HumanClick(g, host, 2, 10);
+  HumanClick(g, host, Square(2, 10));
   EXPECT_EQ(Marked(g.MoveTargets[1]).size(), 81u - 36u);  // every empty square
 }
 
@@ -145,12 +147,12 @@ TEST(HumanClick, RefusedMovesShowWhyAndKeepTheChoice) {
     for (const auto& h : c.hands) f.Hand(h[0], h[1], h[2]);
     Game& g = f.game();
     ScriptedHost host;
-    HumanClick(g, host, c.from.first, c.from.second);
+    HumanClick(g, host, c.from);
     const Position before = g.Board[1];
     const SquareMap reach = g.MoveTargets[1];
-    ASSERT_EQ(reach.at(c.to.first, c.to.second), 1) << c.name;
+    ASSERT_EQ(reach.at(c.to.x, c.to.y), 1) << c.name;
     host.calls.clear();
-    HumanClick(g, host, c.to.first, c.to.second);
+    HumanClick(g, host, c.to);
     Calls expected;
     if (c.asks) expected.push_back("Confirm");
     expected.push_back("ShowMessage");
@@ -159,7 +161,7 @@ TEST(HumanClick, RefusedMovesShowWhyAndKeepTheChoice) {
     EXPECT_EQ(host.messages, std::vector<Message>{Message{c.refusal}}) << c.name;
     EXPECT_EQ(g.Board[1], before) << c.name;
     EXPECT_EQ(g.ClickPhase, 1) << c.name;
-    EXPECT_EQ(Square(g.MoveFromX, g.MoveFromY), c.from) << c.name;
+    EXPECT_EQ(Square(g.ChosenMove.from.x, g.ChosenMove.from.y), c.from) << c.name;
     EXPECT_EQ(g.MoveTargets[1], reach) << c.name;
     EXPECT_EQ(g.GameState, kStatePlaying + 1) << c.name;
     EXPECT_EQ(g.MatedBy[3], 0) << c.name;
@@ -188,19 +190,18 @@ TEST(HumanClick, ThePromotionQuestion) {
     Game& g = f.game();
     ScriptedHost host;
     host.answers = c.answers;
-    HumanClick(g, host, c.from.first, c.from.second);
+    HumanClick(g, host, c.from);
     host.calls.clear();
-    HumanClick(g, host, c.to.first, c.to.second);
+    HumanClick(g, host, c.to);
     Calls expected;
     if (c.asks) expected.push_back("Confirm");
     expected.push_back("RedrawAll");
-    expected.push_back("HighlightCell " + std::to_string(c.to.first) + " " +
-                       std::to_string(c.to.second));
+    expected.push_back("HighlightCell " + std::to_string(c.to.x) + " " + std::to_string(c.to.y));
     EXPECT_EQ(host.calls, expected) << c.name;
     EXPECT_EQ(host.questions, Questions(c.asks ? 1 : 0, Question::Promote)) << c.name;
     EXPECT_TRUE(host.messages.empty()) << c.name;
-    EXPECT_EQ(g.Board[1].at(c.to.first, c.to.second), c.code) << c.name;
-    EXPECT_EQ(Square(g.MoveToX, g.MoveToY), c.to) << c.name;
+    EXPECT_EQ(g.Board[1].at(c.to.x, c.to.y), c.code) << c.name;
+    EXPECT_EQ(Square(g.ChosenMove.to.x, g.ChosenMove.to.y), c.to) << c.name;
     EXPECT_EQ(g.ClickPhase, 0) << c.name;
     EXPECT_EQ(g.GameState, kStatePlaying + 2) << c.name;
   }
@@ -230,8 +231,8 @@ TEST(HumanClick, PawnMovesThatCheck) {
     Game& g = f.game();
     ScriptedHost host;
     host.answers = {Answer::No};
-    HumanClick(g, host, 1, c.drop ? 10 : 3);
-    HumanClick(g, host, 1, 2);
+    HumanClick(g, host, Square(1, c.drop ? 10 : 3));
+    HumanClick(g, host, Square(1, 2));
     EXPECT_EQ(g.Board[1].at(1, 2), Pawn) << c.name;
     EXPECT_EQ(g.GameState, kStatePlaying + c.next) << c.name;
     EXPECT_EQ(g.MatedBy[3], c.mated_by) << c.name;
@@ -242,18 +243,86 @@ TEST(HumanClick, TheMaterMovesTheMatedSeatsPiecesButNotItsFallenKing) {
   Fixture f;
   f.Put(9, 9, 4).Put(5, 1, 29).Put(3, 3, 21).Mated(3, 1).Turn(1);
   Game& g = f.game();
-  g.Standing[4] = 3;
+  g.Standing[4] = kTopSeat;
   ScriptedHost host;
-  HumanClick(g, host, 5, 1);
+  HumanClick(g, host, Square(5, 1));
   EXPECT_EQ(g.ClickPhase, 0);
   EXPECT_TRUE(host.calls.empty());
-  HumanClick(g, host, 3, 3);
+  HumanClick(g, host, Square(3, 3));
   ASSERT_EQ(g.ClickPhase, 1);
   EXPECT_EQ(Marked(g.MoveTargets[1]), (std::vector<Square>{{3, 4}}));  // still down the screen
-  HumanClick(g, host, 3, 4);
+  HumanClick(g, host, Square(3, 4));
   EXPECT_EQ(g.Board[1].at(3, 4), 21);
   EXPECT_EQ(g.Board[1].at(3, 3), 0);
   EXPECT_EQ(g.GameState, kStatePlaying + 2);
+}
+
+// Whether some two presses of the seat to move, a cell and then a square, with either answer to
+// a promotion question, make a move the entry accepts.
+bool SomePressesAccepted(const Game& game) {
+  for (int x = 1; x <= 9; ++x) {
+    for (int y = 1; y <= 13; ++y) {
+      for (int tx = 1; tx <= 9; ++tx) {
+        for (int ty = 1; ty <= 9; ++ty) {
+          for (Answer answer : {Answer::Yes, Answer::No}) {
+            auto trial = std::make_unique<Game>(game);
+            ScriptedHost host;
+            host.answers = {answer};
+            HumanClick(*trial, host, Square(x, y));
+            if (trial->ClickPhase != 1) continue;
+            HumanClick(*trial, host, Square(tx, ty));
+            if (trial->GameState != game.GameState) return true;
+          }
+        }
+      }
+    }
+  }
+  return false;
+}
+
+// The partner-pinned position just after seat 4's Rook came down and checked seat 1.
+void AfterTheRookCameDown(Fixture& f, bool partner_pinned) {
+  testing::EveryEscapeChecksThePartner(f.game(), partner_pinned);
+  f.Put(5, 5, 0).Put(5, 9, PieceCode(3, Rook));
+}
+
+TEST(HasAcceptableMove, AgreesWithWhatThePressesOfTheMoveEntryAccept) {
+  struct Case {
+    const char* name;
+    void (*build)(Fixture&);  // on a fixture with an empty board
+    bool acceptable;
+  };
+  const Case cases[] = {
+      {"the initial position", [](Fixture& f) { f.Initial(); }, true},
+      {"doubles: every escape checks the partner",
+       [](Fixture& f) { AfterTheRookCameDown(f, true); }, false},
+      {"doubles: taking the Rook spares the partner",
+       [](Fixture& f) { AfterTheRookCameDown(f, false); }, true},
+      {"singles: the partner is no one's concern",
+       [](Fixture& f) {
+         AfterTheRookCameDown(f, true);
+         f.Mode(kSingles);
+       },
+       true},
+      {"nothing on the board or in hand", [](Fixture&) {}, false},
+      {"only a King in hand, to drop anywhere", [](Fixture& f) { f.Hand(1, King, 1); }, true},
+  };
+  for (const Case& c : cases) {
+    Fixture f;
+    c.build(f);
+    Game& g = f.game();
+    f.Turn(1);
+    g.PlayerType[1] = kHuman;
+    const Move last(Square(5, 5), Square(5, 9));
+    g.ChosenMove = last;
+    const Position before = g.Board[1];
+    EXPECT_EQ(HasAcceptableMove(g, kBottomSeat), c.acceptable) << c.name;
+    EXPECT_EQ(SomePressesAccepted(g), c.acceptable) << c.name;
+    // The live level and the last move stay as they were.
+    EXPECT_EQ(g.Board[1], before) << c.name;
+    EXPECT_EQ(g.ChosenMove, last) << c.name;
+    EXPECT_EQ(g.GameState, TurnState(kBottomSeat)) << c.name;
+  }
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ TEST(AdvanceTurn, MatesThatEndTheMatch) {
     placed[1] = true;
     for (const auto& [seat, by] : c.earlier) {
       f.Mated(seat, by).Put(5, 9, KingCode(seat) + kPromotionStep);
-      g.Standing[4] = static_cast<int8_t>(seat);
+      g.Standing[4] = static_cast<Seat>(seat);
       placed[seat] = true;
     }
     for (size_t i = 0; i < c.victims.size(); ++i) {
@@ -133,7 +133,7 @@ TEST(FinishGame, Standings) {
     for (const auto& h : c.hands) f.Hand(h[0], h[1], h[2]);
     for (const auto& [seat, by] : c.mated) {
       f.Mated(seat, by);
-      MarkMated(g, 1, seat);
+      MarkMated(g, 1, static_cast<Seat>(seat));
     }
     f.Turn(1);
     ScriptedHost host;
@@ -150,11 +150,11 @@ TEST(PieceScore, CountsHalfPoints) {
   // Seat 1 mated seat 2 (whose Pawn it now controls), seat 3 mated seat 4 last.
   f.Put(5, 9, 4).Put(1, 5, 19).Put(5, 1, 24).Put(9, 5, 39).Put(3, 5, 11).Put(6, 6, 27);
   f.Hand(1, Gold, 2).Mated(2, 1).Mated(4, 3);
-  g.Standing[4] = 2;
-  g.Standing[3] = 4;
+  g.Standing[4] = kLeftSeat;
+  g.Standing[3] = kRightSeat;
   EXPECT_EQ(PieceScore(g, 1), (std::array<int, 5>{0, 8, 0, 5, 0}));
-  EXPECT_EQ(MateCount(g, 1), 1);
-  EXPECT_EQ(MateCount(g, 2), 0);
+  EXPECT_EQ(MateCount(g, kBottomSeat), 1);
+  EXPECT_EQ(MateCount(g, kLeftSeat), 0);
 }
 
 }  // namespace

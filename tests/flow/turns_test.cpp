@@ -13,6 +13,7 @@
 #include "game/random.h"
 #include "game/seat.h"
 #include "tests/support/fixture.h"
+#include "tests/support/positions.h"
 #include "tests/support/scripted_host.h"
 
 namespace korvani {
@@ -46,19 +47,42 @@ TEST(StartGame, AnnouncesTheDrawnSeatAndHandsItTheTurnOnlyAfterTheBox) {
     g.ClickPhase = 1;
     const Position before = g.Board[1];
     Random twin(seed);
-    const int seat = twin(4) + 1;
+    const Seat seat = static_cast<Seat>(twin(4) + 1);
     WatchingHost host(g);
     StartGame(g, host);
     EXPECT_EQ(host.calls, (Calls{"ShowMessage", "RedrawAll"}));
     EXPECT_EQ(host.messages, std::vector<Message>{(Message{MessageKind::FirstSeat, seat})});
     EXPECT_EQ(host.state_during_message, kStateSetup);
-    EXPECT_EQ(g.GameState, kStatePlaying + seat);
+    EXPECT_EQ(g.GameState, TurnState(seat));
     EXPECT_EQ(g.ComputerReady, 1);
     EXPECT_EQ(g.ClickPhase, 0);
     EXPECT_EQ(g.Board[1], before);
     seen.insert(seat);
   }
   EXPECT_EQ(seen.size(), 4u);
+}
+
+TEST(StartGame, PersonsWithoutAnyMovePassUntilEverySeatInPlayHasPassed) {
+  // Nothing on the board or in hand, four persons: each seat in turn is told it passes, once,
+  // and the first seat ends up with the turn it cannot use; only the stop button is left.
+  Fixture f;
+  Game& g = f.game();
+  for (const Seat seat : kAllSeats) g.PlayerType[seat] = kHuman;
+  Random twin(1);
+  const Seat first = kAllSeats[twin(kSeats)];
+  ScriptedHost host;
+  StartGame(g, host);
+  std::vector<Message> messages{{MessageKind::FirstSeat, first}};
+  Calls calls{"ShowMessage", "RedrawAll"};
+  Seat seat = first;
+  for (int i = 0; i < kSeats; ++i, seat = NextSeat(seat)) {
+    messages.push_back({MessageKind::NoAcceptableMove, seat});
+    calls.insert(calls.end(), {"ShowMessage", "RedrawAll"});
+  }
+  EXPECT_EQ(host.messages, messages);
+  EXPECT_EQ(host.calls, calls);
+  EXPECT_EQ(g.GameState, TurnState(first));
+  EXPECT_EQ(g.ClickPhase, 0);
 }
 
 // Kings at home on their edges, none in check.
@@ -87,8 +111,7 @@ TEST(AdvanceTurn, TurnOrder) {
     f.Turn(c.mover);
     Game& g = f.game();
     g.ClickPhase = 1;
-    g.MoveToX = 5;
-    g.MoveToY = 3;
+    g.ChosenMove.to = Square(5, 3);
     const Position before = g.Board[1];
     ScriptedHost host;
     AdvanceTurn(g, host);
@@ -125,7 +148,7 @@ TEST(AdvanceTurn, AMateOnTheSpot_TheTurnGoesOnFromTheVictim) {
     Fixture f;
     // The victim's King in the corner under seat 1's Dragon, which seat 1's Rook guards.
     f.Put(2, 2, 8).Put(2, 9, 3);
-    for (int seat = 1; seat <= 4; ++seat) {
+    for (const Seat seat : kAllSeats) {
       if (seat == c.victim) {
         f.Put(1, 1, KingCode(seat));
       } else {
@@ -134,8 +157,7 @@ TEST(AdvanceTurn, AMateOnTheSpot_TheTurnGoesOnFromTheVictim) {
     }
     f.Hand(c.victim, Silver, 1).Hand(c.victim, Pawn, 2).Hand(1, Pawn, 1).Turn(1);
     Game& g = f.game();
-    g.MoveToX = 2;
-    g.MoveToY = 2;
+    g.ChosenMove.to = Square(2, 2);
     ScriptedHost host;
     AdvanceTurn(g, host);
     const Position& b = g.Board[1];
@@ -143,12 +165,58 @@ TEST(AdvanceTurn, AMateOnTheSpot_TheTurnGoesOnFromTheVictim) {
     EXPECT_EQ(g.MatedBy[c.victim], 1) << c.victim;
     EXPECT_EQ(g.Standing[4], c.victim) << c.victim;
     EXPECT_EQ(g.Standing[3], 0) << c.victim;
-    EXPECT_EQ(b.at(Silver, HandRow(1)), 1) << c.victim;
-    EXPECT_EQ(b.at(Pawn, HandRow(1)), 3) << c.victim;
-    EXPECT_EQ(b.at(Silver, HandRow(c.victim)), 0) << c.victim;
-    EXPECT_EQ(b.at(Pawn, HandRow(c.victim)), 0) << c.victim;
+    EXPECT_EQ(b.at(Silver, HandRow(kBottomSeat)), 1) << c.victim;
+    EXPECT_EQ(b.at(Pawn, HandRow(kBottomSeat)), 3) << c.victim;
+    EXPECT_EQ(b.at(Silver, HandRow(static_cast<Seat>(c.victim))), 0) << c.victim;
+    EXPECT_EQ(b.at(Pawn, HandRow(static_cast<Seat>(c.victim))), 0) << c.victim;
     EXPECT_EQ(g.GameState, kStatePlaying + c.next) << c.victim;
     EXPECT_EQ(host.calls, (Calls{"RedrawAll", "HighlightCell 2 2"})) << c.victim;
+  }
+}
+
+TEST(AdvanceTurn, APersonWithNoAcceptableMoveIsToldAndPasses) {
+  struct Case {
+    const char* name;
+    bool partner_pinned;
+    PlayerType seat_one;
+    std::vector<Message> messages;
+    int next;
+  };
+  const Case cases[] = {
+      {"every escape checks the partner: the person passes",
+       true,
+       kHuman,
+       {{MessageKind::NoAcceptableMove, kBottomSeat}},
+       2},
+      {"taking the Rook spares the partner", false, kHuman, {}, 1},
+      {"a computer seat is left to its own search", true, kYellowPlayer, {}, 1},
+  };
+  for (const Case& c : cases) {
+    Fixture f;
+    testing::EveryEscapeChecksThePartner(f.game(), c.partner_pinned);
+    Game& g = f.game();
+    g.PlayerType[1] = c.seat_one;
+    // Seat 4's Rook comes down, as an accepted move leaves it.
+    f.Put(5, 5, 0).Put(5, 9, PieceCode(3, Rook));
+    const Move rook_down(Square(5, 5), Square(5, 9));
+    g.ChosenMove = rook_down;
+    const Position before = g.Board[1];
+    WatchingHost host(g);
+    AdvanceTurn(g, host);
+    EXPECT_EQ(host.messages, c.messages) << c.name;
+    EXPECT_EQ(g.GameState, kStatePlaying + c.next) << c.name;
+    EXPECT_EQ(g.ClickPhase, 0) << c.name;
+    EXPECT_EQ(g.Mover, 4) << c.name;
+    // The position and the last move, which the frame and the soak read, stay as they were.
+    EXPECT_EQ(g.Board[1], before) << c.name;
+    EXPECT_EQ(g.ChosenMove, rook_down) << c.name;
+    Calls calls{"RedrawAll", "HighlightCell 5 9"};
+    if (!c.messages.empty()) {
+      calls.insert(calls.end(), {"ShowMessage", "RedrawAll"});
+      // The box opens while the person still has the turn, so a tick then waits.
+      EXPECT_EQ(host.state_during_message, kStatePlaying + 1) << c.name;
+    }
+    EXPECT_EQ(host.calls, calls) << c.name;
   }
 }
 
@@ -156,13 +224,13 @@ TEST(MarkMated, TurnsTheFirstKingOfEachColumnAndTakesTheLowestFreePlace) {
   Fixture f;
   f.Put(3, 2, 24).Put(3, 6, 24).Put(7, 8, 24).Put(5, 5, 4);
   Game& g = f.game();
-  MarkMated(g, 1, 3);
+  MarkMated(g, 1, Seat{3});
   EXPECT_EQ(g.Board[1].at(3, 2), 29);
   EXPECT_EQ(g.Board[1].at(3, 6), 24);
   EXPECT_EQ(g.Board[1].at(7, 8), 29);
   EXPECT_EQ(g.Board[1].at(5, 5), 4);
-  MarkMated(g, 1, 1);
-  MarkMated(g, 1, 2);
+  MarkMated(g, 1, Seat{1});
+  MarkMated(g, 1, Seat{2});
   EXPECT_EQ(g.Standing[4], 3);
   EXPECT_EQ(g.Standing[3], 1);
   EXPECT_EQ(g.Standing[2], 2);

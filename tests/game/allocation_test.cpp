@@ -21,16 +21,16 @@ TEST(Allocation, RulesAllocateNothing) {
     BuildOwnerMap(g, 1);
     for (int x = 1; x <= 9; ++x) {
       for (int y = 1; y <= 9; ++y) {
-        if (g.Board[1].at(x, y) != 0) GenerateTargets(g, 1, x, y);
+        if (g.Board[1].at(x, y) != 0) GenerateTargets(g, 1, Square(x, y));
       }
     }
-    for (int seat = 1; seat <= 4; ++seat) {
+    for (const Seat seat : kAllSeats) {
       InCheck(g, 1, seat);
       CanEscape(g, 1, seat);
-      AttacksSquare(g, 1, seat, 5, 5);
+      AttacksSquare(g, 1, seat, Square(5, 5));
     }
     g.Board[2].CopyFrom(g.Board[1]);
-    ApplyMove(g, 2, 1, 5, 7, 5, 6, 0);
+    ApplyMove(g, 2, Seat{1}, Move(Square(5, 7), Square(5, 6), 0));
   }
   EXPECT_EQ(testing::AllocationCount(), before);
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "game/piece.h"
+#include "game/random.h"
 #include "tests/support/fixture.h"
 
 namespace korvani {
@@ -42,7 +43,7 @@ TEST(InCheck, Cases) {
     f.Put(5, 5, 4).Mode(c.mode);
     for (const auto& p : c.pieces) f.Put(p[0], p[1], p[2]);
     for (const auto& m : c.mated) f.Mated(m[0], m[1]);
-    EXPECT_EQ(InCheck(f.game(), 1, 1), c.in_check) << c.name;
+    EXPECT_EQ(InCheck(f.game(), 1, Seat{1}), c.in_check) << c.name;
   }
 }
 
@@ -51,8 +52,9 @@ TEST(InCheck, AMatedSeatWithItsKingFaceDownIsNeverInCheck) {
   f.Put(5, 5, 9).Put(5, 4, 21).Put(5, 1, 23).Mated(1, 3);
   for (int level = 1; level <= 3; ++level) {
     f.game().Board[level].CopyFrom(f.game().Board[1]);
-    EXPECT_FALSE(InCheck(f.game(), level, 1));
-    EXPECT_FALSE(CanEscape(f.game(), level, 1));
+    MarkLevelChanged(f.game(), level);
+    EXPECT_FALSE(InCheck(f.game(), level, Seat{1}));
+    EXPECT_FALSE(CanEscape(f.game(), level, Seat{1}));
   }
 }
 
@@ -60,42 +62,96 @@ TEST(AttacksSquare, SeesEveryOtherOwnerAndIgnoresTheSeatsOwn) {
   Fixture f;
   f.Put(3, 3, 1).Put(3, 4, 21).Put(8, 3, 13).Put(9, 9, 33);
   Game& g = f.game();
-  EXPECT_TRUE(AttacksSquare(g, 1, 1, 3, 3));   // seat 2's Rook down the open row
-  EXPECT_TRUE(AttacksSquare(g, 1, 2, 3, 5));   // seat 3's Pawn steps onto (3, 5)
-  EXPECT_FALSE(AttacksSquare(g, 1, 3, 3, 5));  // ...but not from seat 3's own view
-  EXPECT_FALSE(AttacksSquare(g, 1, 1, 5, 5));
+  EXPECT_TRUE(AttacksSquare(g, 1, Seat{1}, Square(3, 3)));   // seat 2's Rook down the open row
+  EXPECT_TRUE(AttacksSquare(g, 1, Seat{2}, Square(3, 5)));   // seat 3's Pawn steps onto (3, 5)
+  EXPECT_FALSE(AttacksSquare(g, 1, Seat{3}, Square(3, 5)));  // ...but not from seat 3's own view
+  EXPECT_FALSE(AttacksSquare(g, 1, Seat{1}, Square(5, 5)));
 }
 
 TEST(BuildKingZone, HoldsTheBlockRowAndColumnOfTheKing) {
   Fixture f;
   Game& g = f.game();
-  int kx = -1, ky = -1;
   f.Put(5, 5, 14);
-  BuildKingZone(g, 1, 2, kx, ky);
+  EXPECT_EQ(BuildKingZone(g, 1, kLeftSeat), Square(5, 5));
   EXPECT_EQ(Marked(g.KingZone[1]).size(), 21u);
-  EXPECT_EQ(kx, 5);
-  EXPECT_EQ(ky, 5);
   f.Put(5, 5, 0).Put(9, 1, 14);
-  BuildKingZone(g, 1, 2, kx, ky);
+  BuildKingZone(g, 1, kLeftSeat);
   EXPECT_EQ(Marked(g.KingZone[1]).size(), 18u);
   f.Put(9, 1, 19);
-  ky = 7;
-  BuildKingZone(g, 1, 2, kx, ky);
-  EXPECT_EQ(kx, 0);
-  EXPECT_EQ(ky, 7);
+  EXPECT_EQ(BuildKingZone(g, 1, kLeftSeat), Square());
   EXPECT_TRUE(Marked(g.KingZone[1]).empty());
 }
 
 TEST(FindingTheKing, TwoKingsOfOneFacing_TheHigherColumnOrInOneColumnTheUpperIsTaken) {
   Fixture f;
   Game& g = f.game();
-  int kx = 0, ky = 0;
   f.Put(2, 5, 4).Put(7, 8, 4).Put(7, 3, 4);
-  BuildKingZone(g, 1, 1, kx, ky);
-  EXPECT_EQ(kx, 7);
-  EXPECT_EQ(ky, 3);
+  EXPECT_EQ(BuildKingZone(g, 1, kBottomSeat), Square(7, 3));
   f.Put(8, 3, 23);  // seat 3's Rook beside the King taken
-  EXPECT_TRUE(InCheck(g, 1, 1));
+  EXPECT_TRUE(InCheck(g, 1, Seat{1}));
+}
+
+TEST(FindingTheKing, AgreesWithTheRulesScanOnEveryRowAndIgnoresHandCounts) {
+  // The rules' scan, kept plain: x outer, y inner, the first in a column, a later column wins.
+  auto scan = [](const Position& b, int seat, int& kx, int& ky) {
+    bool found = false;
+    for (int x = 1; x <= 9; ++x) {
+      for (int y = 1; y <= 9; ++y) {
+        if (b.at(x, y) == KingCode(seat)) {
+          kx = x;
+          ky = y;
+          found = true;
+          break;
+        }
+      }
+    }
+    return found;
+  };
+  Random r(9);
+  for (int trial = 0; trial < 3000; ++trial) {
+    Fixture f;
+    Game& g = f.game();
+    // One to three Kings of a seat anywhere on the board, row 9 included, other codes round them,
+    // and hand counts that equal the King's code (a count of 4 is seat 1's King code).
+    const Seat seat = static_cast<Seat>(1 + r(4));
+    for (int k = 0, n = 1 + r(3); k < n; ++k) f.Put(1 + r(9), 1 + r(9), KingCode(seat));
+    for (int k = 0; k < 10; ++k) {
+      const int x = 1 + r(9), y = 1 + r(9);
+      if (g.Board[1].at(x, y) == 0) f.Put(x, y, PieceCode(r(4), 1 + r(8)));
+    }
+    for (int s = 1; s <= 4; ++s) f.Hand(s, King, KingCode(seat) <= 5 ? KingCode(seat) : 4);
+    if (r(4) == 0) {  // sometimes no King at all
+      for (int x = 1; x <= 9; ++x) {
+        for (int y = 1; y <= 9; ++y) {
+          if (g.Board[1].at(x, y) == KingCode(seat)) f.Put(x, y, 0);
+        }
+      }
+    }
+    int want_x = 0, want_y = 0, got_x = 0, got_y = 0;
+    const bool want = scan(g.Board[1], seat, want_x, want_y);
+    ASSERT_EQ(FindKingSquare(g.Board[1], seat, got_x, got_y), want) << trial;
+    if (!want) continue;
+    EXPECT_EQ(got_x, want_x) << trial;
+    EXPECT_EQ(got_y, want_y) << trial;
+  }
+}
+
+TEST(ListKingZone, ListsWhatBuildKingZoneMarksInScanOrder) {
+  for (int kx = 1; kx <= 9; ++kx) {
+    for (int ky = 1; ky <= 9; ++ky) {
+      Fixture f;
+      f.Put(kx, ky, KingCode(1));
+      const Square king = BuildKingZone(f.game(), 1, kBottomSeat);
+      const auto marked = Marked(f.game().KingZone[1]);
+      const ZoneSquares listed = ListKingZone(king);
+      ASSERT_EQ(listed.count, static_cast<int>(marked.size())) << kx << "," << ky;
+      for (int i = 0; i < listed.count; ++i) {
+        EXPECT_EQ(listed.x[i], marked[i].x) << kx << "," << ky << " #" << i;
+        EXPECT_EQ(listed.y[i], marked[i].y) << kx << "," << ky << " #" << i;
+      }
+    }
+  }
+  EXPECT_EQ(ListKingZone(Square()).count, 0);
 }
 
 TEST(CanEscape, ARookCheckAnsweredOnlyByADropInBetween) {
@@ -103,21 +159,21 @@ TEST(CanEscape, ARookCheckAnsweredOnlyByADropInBetween) {
   // Seat 1's King in the corner, boxed by its own Pawns; seat 3's Rook checks down the column.
   f.Put(1, 9, 4).Put(2, 9, 1).Put(2, 8, 1).Put(1, 2, 23).Put(2, 1, 25).Put(9, 9, 24);
   Game& g = f.game();
-  ASSERT_TRUE(InCheck(g, 1, 1));
-  EXPECT_FALSE(CanEscape(g, 1, 1));  // empty hand: mated
+  ASSERT_TRUE(InCheck(g, 1, Seat{1}));
+  EXPECT_FALSE(CanEscape(g, 1, Seat{1}));  // empty hand: mated
   f.Hand(1, Silver, 1);
-  EXPECT_TRUE(CanEscape(g, 1, 1));
+  EXPECT_TRUE(CanEscape(g, 1, Seat{1}));
 }
 
 TEST(CanEscape, ByCapturingTheCheckerWithAFarPieceOnTheKingsLine) {
   Fixture f;
   f.Put(1, 9, 4).Put(2, 9, 1).Put(2, 8, 1).Put(1, 5, 23).Put(2, 1, 25).Put(9, 5, 13);
   Game& g = f.game();
-  ASSERT_TRUE(InCheck(g, 1, 1));
-  EXPECT_FALSE(CanEscape(g, 1, 1));
+  ASSERT_TRUE(InCheck(g, 1, Seat{1}));
+  EXPECT_FALSE(CanEscape(g, 1, Seat{1}));
   // A Rook of seat 1 far away on the checker's row: it lands in the zone (the King's column).
   f.Put(9, 5, 3);
-  EXPECT_TRUE(CanEscape(g, 1, 1));
+  EXPECT_TRUE(CanEscape(g, 1, Seat{1}));
 }
 
 }  // namespace

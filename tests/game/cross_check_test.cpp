@@ -26,8 +26,9 @@ bool BruteAttacked(Game& g, int seat, int x0, int y0) {
       const int o = g.OwnerMap[3].at(x, y);
       if (o == 0 || o == kNoOwner || o == seat) continue;
       g.Board[4].CopyFrom(g.Board[3]);
+      MarkLevelChanged(g, 4);
       BuildOwnerMap(g, 4);
-      GenerateTargets(g, 4, x, y);
+      GenerateTargets(g, 4, Square(x, y));
       if (g.MoveTargets[4].at(x0, y0) == 1) return true;
     }
   }
@@ -51,23 +52,26 @@ bool FindKing(const Position& b, int seat, int& kx, int& ky) {
 
 // Every move and drop of the seat on level 3, each tried on level 5; any that leaves the King
 // unattacked is an escape. (A King dropped from hand may make two: the rules' pick decides.)
-bool BruteEscape(Game& g, int seat) {
+bool BruteEscape(Game& g, Seat seat) {
   g.Board[5].CopyFrom(g.Board[3]);
+  MarkLevelChanged(g, 5);
   BuildOwnerMap(g, 5);
   for (int x = 1; x <= 9; ++x) {
     for (int y = 1; y <= 13; ++y) {
       if (g.OwnerMap[5].at(x, y) != seat) continue;
-      GenerateTargets(g, 5, x, y);
+      GenerateTargets(g, 5, Square(x, y));
       for (int tx = 1; tx <= 9; ++tx) {
         for (int ty = 1; ty <= 9; ++ty) {
           if (g.MoveTargets[5].at(tx, ty) != 1) continue;
           g.Board[6].CopyFrom(g.Board[5]);
-          ApplyMove(g, 6, seat, x, y, tx, ty, 0);
+          ApplyMove(g, 6, seat, Move(Square(x, y), Square(tx, ty), 0));
           g.Board[3].CopyFrom(g.Board[6]);
+          MarkLevelChanged(g, 3);
           int kx = 0, ky = 0;
           const bool escaped =
               FindKing(g.Board[3], seat, kx, ky) && !BruteAttacked(g, seat, kx, ky);
           g.Board[3].CopyFrom(g.Board[5]);
+          MarkLevelChanged(g, 3);
           if (escaped) return true;
         }
       }
@@ -85,21 +89,23 @@ TEST(CrossCheck, FastTestsAgreeWithBruteForceOnRandomPlay) {
     Fixture f;
     f.Initial();
     Game& g = f.game();
-    int seat = 1 + r(4);
+    Seat seat = static_cast<Seat>(1 + r(4));
     for (int ply = 0; ply < 80; ++ply) {
       // Now and then a seat drops out as if mated, so that taken-over pieces appear.
       if (r(60) == 0) {
-        const int victim = 1 + r(4);
+        const Seat victim = static_cast<Seat>(1 + r(4));
         int kx = 0, ky = 0;
         if (g.MatedBy[victim] == 0 && victim != seat && FindKing(g.Board[1], victim, kx, ky)) {
           g.Board[1].at(kx, ky) += kPromotionStep;
-          g.MatedBy[victim] = static_cast<int8_t>(seat);
+          MarkLevelChanged(g, 1);
+          g.MatedBy[victim] = seat;
+          ForgetOwnerMaps(g);
         }
       }
       if (g.MatedBy[seat] == 0 && !testing::RandomMove(g, r, seat)) break;
       seat = NextSeat(seat);
       ++positions;
-      for (int s = 1; s <= 4; ++s) {
+      for (const Seat s : kAllSeats) {
         int kx = 0, ky = 0;
         int kings = 0;
         for (int x = 1; x <= 9; ++x) {
@@ -107,15 +113,19 @@ TEST(CrossCheck, FastTestsAgreeWithBruteForceOnRandomPlay) {
         }
         if (kings > 1) continue;  // the King scan rule may pick either: not comparable
         g.Board[3].CopyFrom(g.Board[1]);
+        MarkLevelChanged(g, 3);
         const bool brute_check = FindKing(g.Board[3], s, kx, ky) && BruteAttacked(g, s, kx, ky);
         g.Board[2].CopyFrom(g.Board[1]);
+        MarkLevelChanged(g, 2);
         const bool fast_check = InCheck(g, 2, s);
         ASSERT_EQ(fast_check, brute_check) << "seat " << s << " game " << game_index;
         if (fast_check) {
           ++checks;
           g.Board[3].CopyFrom(g.Board[1]);
+          MarkLevelChanged(g, 3);
           const bool brute = BruteEscape(g, s);
           g.Board[2].CopyFrom(g.Board[1]);
+          MarkLevelChanged(g, 2);
           const bool fast = CanEscape(g, 2, s);
           ASSERT_EQ(fast, brute) << "seat " << s << " game " << game_index;
           escapes += fast;
@@ -127,9 +137,12 @@ TEST(CrossCheck, FastTestsAgreeWithBruteForceOnRandomPlay) {
             const int o = g.OwnerMap[1].at(x, y);
             if (o != 0 && o != s) continue;
             g.Board[3].CopyFrom(g.Board[1]);
+            MarkLevelChanged(g, 3);
             const bool brute = BruteAttacked(g, s, x, y);
             g.Board[2].CopyFrom(g.Board[1]);
-            ASSERT_EQ(AttacksSquare(g, 2, s, x, y), brute) << x << "," << y << " seat " << s;
+            MarkLevelChanged(g, 2);
+            ASSERT_EQ(AttacksSquare(g, 2, s, Square(x, y)), brute)
+                << x << "," << y << " seat " << s;
           }
         }
       }

@@ -33,20 +33,20 @@ TEST(CheckInvariants, AcceptsASoundGameAndNamesEachFault) {
       {"two mated in singles play",
        [](Fixture& f) {
          f.Turn(1).Mated(2, 1).Mated(3, 1);
-         f.game().Standing[4] = 2;
+         f.game().Standing[4] = kLeftSeat;
        },
        "two seats"},
       {"standing of the first mate",
        [](Fixture& f) {
          f.Turn(1).Mated(2, 1);
-         f.game().Standing[4] = 3;
+         f.game().Standing[4] = kTopSeat;
        },
        "Standing[4]"},
       {"final standing with a gap",
        [](Fixture& f) {
          f.game().GameState = kStateOver;
-         int8_t* s = f.game().Standing;
-         s[1] = 1, s[2] = 0, s[3] = 2, s[4] = 3;
+         Seat* s = f.game().Standing;
+         s[1] = kBottomSeat, s[2] = kNoSeat, s[3] = kLeftSeat, s[4] = kTopSeat;
        },
        "every seat once"},
   };

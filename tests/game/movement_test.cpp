@@ -13,12 +13,11 @@ namespace {
 
 using testing::Fixture;
 using testing::Marked;
-using testing::Square;
 using Squares = std::vector<Square>;
 
 Squares Targets(Fixture& f, int level, int x, int y) {
   BuildOwnerMap(f.game(), level);
-  GenerateTargets(f.game(), level, x, y);
+  GenerateTargets(f.game(), level, Square(x, y));
   return Marked(f.game().MoveTargets[level]);
 }
 
@@ -162,7 +161,8 @@ TEST(PromotionOption, ByFacingZoneAndLastLine) {
   for (const Case& c : cases) {
     Fixture f;
     f.Put(c.from_x, c.from_y, c.code);
-    EXPECT_EQ(PromotionOption(f.game(), 1, c.from_x, c.from_y, c.to_x, c.to_y), c.expected)
+    EXPECT_EQ(PromotionOption(f.game(), 1, Square(c.from_x, c.from_y), Square(c.to_x, c.to_y)),
+              c.expected)
         << "code " << c.code << " to " << c.to_x << "," << c.to_y;
   }
 }
@@ -171,20 +171,21 @@ TEST(ApplyMove, CapturesGoUnpromotedToTheMoversHandAndDropsTakeItsFacing) {
   Fixture f;
   Game& g = f.game();
   f.Put(5, 5, 3).Put(5, 3, 28).Put(6, 6, 24).Put(6, 7, 5).Hand(3, Pawn, 2);
-  ApplyMove(g, 1, 1, 5, 5, 5, 3, 0);  // Rook takes a Dragon
+  ApplyMove(g, 1, Seat{1}, Move(Square(5, 5), Square(5, 3), 0));  // Rook takes a Dragon
   EXPECT_EQ(g.Board[1].at(5, 3), 3);
   EXPECT_EQ(g.Board[1].at(5, 5), 0);
   EXPECT_EQ(g.Board[1].at(Rook, 10), 1);
-  ApplyMove(g, 1, 2, 6, 7, 6, 6, 0);  // seat 2, as seat 1's mater, takes seat 3's King
+  ApplyMove(g, 1, Seat{2},
+            Move(Square(6, 7), Square(6, 6), 0));  // seat 2, as seat 1's mater, takes seat 3's King
   EXPECT_EQ(g.Board[1].at(King, 11), 1);
-  EXPECT_EQ(g.Board[1].at(6, 6), 5);      // the Gold keeps its Facing
-  ApplyMove(g, 1, 3, Pawn, 12, 2, 2, 1);  // a drop ignores promote
+  EXPECT_EQ(g.Board[1].at(6, 6), 5);                                  // the Gold keeps its Facing
+  ApplyMove(g, 1, Seat{3}, Move(Square(Pawn, 12), Square(2, 2), 1));  // a drop ignores promote
   EXPECT_EQ(g.Board[1].at(2, 2), 21);
   EXPECT_EQ(g.Board[1].at(Pawn, 12), 1);
   f.Put(1, 9, 1);
-  ApplyMove(g, 1, 1, 1, 9, 1, 8, 2);  // only promote = 1 promotes
+  ApplyMove(g, 1, Seat{1}, Move(Square(1, 9), Square(1, 8), 2));  // only promote = 1 promotes
   EXPECT_EQ(g.Board[1].at(1, 8), 1);
-  ApplyMove(g, 1, 1, 1, 8, 1, 7, 1);
+  ApplyMove(g, 1, Seat{1}, Move(Square(1, 8), Square(1, 7), 1));
   EXPECT_EQ(g.Board[1].at(1, 7), 6);
 }
 

@@ -23,10 +23,10 @@ constexpr int kInitialRows[9][9] = {
 TEST(ResetGame, PutsTheInitialPositionOnLevelsZeroAndOneAndKeepsTheChoices) {
   Fixture f;
   Game& g = f.game();
-  g.PlayerType[1] = 5;
+  g.PlayerType[1] = kBluePlayer;
   g.GameMode = kDoubles;
-  g.MatedBy[2] = 3;
-  g.Standing[4] = 2;
+  g.MatedBy[2] = kTopSeat;
+  g.Standing[4] = kLeftSeat;
   f.Level(3).Put(5, 5, 14);
   ResetGame(g);
 
@@ -38,7 +38,7 @@ TEST(ResetGame, PutsTheInitialPositionOnLevelsZeroAndOneAndKeepsTheChoices) {
       for (int x = 1; x <= 9; ++x) EXPECT_EQ(g.Board[level].at(x, y), 0);
     }
   }
-  for (int seat = 1; seat <= 4; ++seat) {
+  for (const Seat seat : kAllSeats) {
     EXPECT_EQ(g.MatedBy[seat], 0);
     EXPECT_EQ(g.Standing[seat], 0);
   }
@@ -69,7 +69,7 @@ TEST(InitTables, SetsTheStartUpValues) {
   EXPECT_EQ(g.GameState, kStateStartUp);
   EXPECT_EQ(g.ComputerReady, 1);
   EXPECT_EQ(g.GameMode, kSingles);
-  for (int seat = 1; seat <= 4; ++seat) EXPECT_EQ(g.PlayerType[seat], seat);
+  for (const Seat seat : kAllSeats) EXPECT_EQ(g.PlayerType[seat], seat);
 }
 
 TEST(BuildOwnerMap, GivesEachPieceItsFacingSeatAndHandsTheirRow) {

@@ -23,7 +23,7 @@ set(kRules
   "tools/cli|tools/cli|no"
   "tools/arena|game ai flow surface tools/cli tools/arena|no"
   "tools/soak|game ai flow surface tools/cli tools/soak|no"
-  "tools/bench|game ai flow surface tools/bench|no"
+  "tools/bench|game ai flow surface tools/cli tools/arena tools/bench|no"
   "tools/screens|game ai flow surface ui tools/cli tools/screens|qt"
   "tools/sprites|ui tools/sprites|qt"
   "tests/support|game flow tests/support|no"

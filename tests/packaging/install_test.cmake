@@ -1,4 +1,5 @@
-# Installs the build (-DBUILD_DIR) into -DPREFIX and checks what a desktop needs is there.
+# Installs the build (-DBUILD_DIR) into -DPREFIX and checks what a desktop needs is there:
+# the programs where Debian puts games, the menu entry, icons, metadata and manual pages.
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
                 RESULT_VARIABLE status OUTPUT_QUIET)
@@ -7,10 +8,14 @@ if(NOT status EQUAL 0)
 endif()
 
 set(expected
-    bin/korvani
-    bin/korvani-arena
+    games/korvani
+    games/korvani-arena
     share/applications/korvani.desktop
-    share/metainfo/io.github.korvani.korvani.metainfo.xml)
+    share/metainfo/io.github.korvani.korvani.metainfo.xml
+    share/man/man6/korvani.6.gz
+    share/man/man6/korvani-arena.6.gz
+    share/doc/korvani/copyright
+    share/doc/korvani/changelog.gz)
 foreach(size 16 32 48 64 128 256)
   list(APPEND expected share/icons/hicolor/${size}x${size}/apps/korvani.png)
 endforeach()
@@ -31,3 +36,12 @@ execute_process(COMMAND appstreamcli validate --no-net
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "appstreamcli validate: ${out}")
 endif()
+
+# The manual pages read without a warning from man itself.
+foreach(page korvani korvani-arena)
+  execute_process(COMMAND man --warnings -E UTF-8 -l ${PREFIX}/share/man/man6/${page}.6.gz
+                  RESULT_VARIABLE status OUTPUT_QUIET ERROR_VARIABLE out)
+  if(NOT status EQUAL 0 OR NOT out STREQUAL "")
+    message(FATAL_ERROR "man ${page}: ${out}")
+  endif()
+endforeach()

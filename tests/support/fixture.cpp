@@ -6,6 +6,21 @@
 #include "game/owner_map.h"
 #include "game/setup.h"
 
+namespace korvani {
+
+void PrintTo(const Square& square, std::ostream* os) {
+  *os << "(" << int{square.x} << ", " << int{square.y} << ")";
+}
+
+void PrintTo(const Move& move, std::ostream* os) {
+  PrintTo(move.from, os);
+  *os << " to ";
+  PrintTo(move.to, os);
+  *os << " promote " << int{move.promote};
+}
+
+}  // namespace korvani
+
 namespace korvani::testing {
 
 Fixture::Fixture(uint64_t seed) : game_(std::make_unique<Game>(seed)) { InitTables(*game_); }
@@ -17,6 +32,7 @@ Fixture& Fixture::Level(int level) {
 
 Fixture& Fixture::Clear() {
   std::memset(game_->Board[level_].cell, 0, Position::kCells);
+  MarkLevelChanged(*game_, level_);
   return *this;
 }
 
@@ -26,27 +42,31 @@ Fixture& Fixture::Initial() {
 }
 
 Fixture& Fixture::Put(int x, int y, int code) {
-  game_->Board[level_].at(x, y) = static_cast<int8_t>(code);
+  game_->Board[level_].set(x, y, code);
+  MarkLevelChanged(*game_, level_);
   return *this;
 }
 
 Fixture& Fixture::Hand(int seat, int kind, int count) {
-  game_->Board[level_].at(kind, 9 + seat) = static_cast<int8_t>(count);
+  const Square cell = Square::Hand(static_cast<Seat>(seat), kind);
+  game_->Board[level_].set(cell.x, cell.y, count);
+  MarkLevelChanged(*game_, level_);
   return *this;
 }
 
 Fixture& Fixture::Mated(int seat, int by) {
-  game_->MatedBy[seat] = static_cast<int8_t>(by);
+  game_->MatedBy[seat] = static_cast<Seat>(by);
+  ForgetOwnerMaps(*game_);
   return *this;
 }
 
 Fixture& Fixture::Mode(int mode) {
-  game_->GameMode = static_cast<int8_t>(mode);
+  game_->GameMode = static_cast<GameMode>(mode);
   return *this;
 }
 
 Fixture& Fixture::Turn(int seat) {
-  game_->GameState = static_cast<int8_t>(kStatePlaying + seat);
+  game_->GameState = TurnState(static_cast<Seat>(seat));
   return *this;
 }
 
@@ -60,28 +80,24 @@ std::vector<Square> Marked(const SquareMap& map) {
   return squares;
 }
 
-bool RandomMove(Game& g, Random& r, int seat) {
+bool RandomMove(Game& g, Random& r, Seat seat) {
   BuildOwnerMap(g, 1);
-  int sources[9 * 13][2];
+  Square sources[9 * 13];
   int count = 0;
   for (int x = 1; x <= 9; ++x) {
     for (int y = 1; y <= 13; ++y) {
-      if (g.OwnerMap[1].at(x, y) == seat) {
-        sources[count][0] = x;
-        sources[count][1] = y;
-        ++count;
-      }
+      if (g.OwnerMap[1].at(x, y) == seat) sources[count++] = Square(x, y);
     }
   }
   for (int attempt = 0; attempt < 20 && count > 0; ++attempt) {
-    const int* s = sources[r(count)];
-    GenerateTargets(g, 1, s[0], s[1]);
+    const Square from = sources[r(count)];
+    GenerateTargets(g, 1, from);
     const auto targets = Marked(g.MoveTargets[1]);
     if (targets.empty()) continue;
-    const auto [tx, ty] = targets[r(static_cast<int>(targets.size()))];
-    const int option = s[1] <= 9 ? PromotionOption(g, 1, s[0], s[1], tx, ty) : kCannotPromote;
+    const Square to = targets[r(static_cast<int>(targets.size()))];
+    const int option = from.IsHand() ? kCannotPromote : PromotionOption(g, 1, from, to);
     const int promote = option == kMustPromote ? 1 : option == kMayPromote ? r(2) : 0;
-    ApplyMove(g, 1, seat, s[0], s[1], tx, ty, promote);
+    ApplyMove(g, 1, seat, Move(from, to, promote));
     return true;
   }
   return false;

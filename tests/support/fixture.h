@@ -3,14 +3,20 @@
 
 #include <cstdint>
 #include <memory>
-#include <utility>
+#include <ostream>
 #include <vector>
 
 #include "game/game.h"
 
-namespace korvani::testing {
+namespace korvani {
 
-using Square = std::pair<int, int>;
+// Failure messages show a square as (x, y) and a move as its two squares and the promotion.
+void PrintTo(const Square& square, std::ostream* os);
+void PrintTo(const Move& move, std::ostream* os);
+
+}  // namespace korvani
+
+namespace korvani::testing {
 
 class Fixture {
  public:
@@ -25,8 +31,10 @@ class Fixture {
   Fixture& Clear();
   // The initial position on levels 0 and 1 (ResetGame).
   Fixture& Initial();
+  // Seats are given by number here, as the cases write them.
   Fixture& Put(int x, int y, int code);
   Fixture& Hand(int seat, int kind, int count);
+  // `seat` was mated by the seat `by`.
   Fixture& Mated(int seat, int by);
   Fixture& Mode(int mode);
   // Play has started and `seat` is to move.
@@ -42,6 +50,6 @@ std::vector<Square> Marked(const SquareMap& map);
 
 // Plays one random pseudo-legal move or drop of the seat on level 1 (check is not looked at);
 // false when it has none. Random play for the cross-checks against brute force.
-bool RandomMove(Game& game, Random& random, int seat);
+bool RandomMove(Game& game, Random& random, Seat seat);
 
 }  // namespace korvani::testing

@@ -17,4 +17,13 @@ void ForcedMateOfSeatFour(Fixture& f);
 // may promote, so the move asks the promotion question.
 void CentrePawnBeforePromotion(Game& game);
 
+// Doubles, seat 4 to move: its Rook on (5, 5) comes down to (5, 9) and checks seat 1's King in
+// the corner (1, 9), walled in by its own Pawns on (1, 8) and (2, 8). Seat 1's Silver on (4, 8)
+// answers the check by taking the Rook or stepping between on (3, 9), but it also stands between
+// seat 2's Rook on (9, 8) and seat 3's King on (3, 8): every escape leaves the partner in check,
+// so seat 1 has no acceptable move. Without seat 2's Rook (`partner_pinned` false) taking the
+// Rook is a move seat 1 may make. Seats 2 and 4 have their Kings in the top corners. On the live
+// level, with nothing chosen; the player types are left as they are.
+void EveryEscapeChecksThePartner(Game& game, bool partner_pinned = true);
+
 }  // namespace korvani::testing

@@ -3,9 +3,10 @@
 namespace korvani {
 
 void PrintTo(const Message& message, std::ostream* out) {
-  constexpr const char* kKinds[] = {"FirstSeat", "InCheck", "PartnerInCheck", "PawnDropMate"};
+  constexpr const char* kKinds[] = {"FirstSeat", "InCheck", "PartnerInCheck", "PawnDropMate",
+                                    "NoAcceptableMove"};
   *out << kKinds[static_cast<int>(message.kind)];
-  if (message.kind == MessageKind::FirstSeat) *out << " " << message.seat;
+  if (message.seat != 0) *out << " " << message.seat;
 }
 
 void PrintTo(Question question, std::ostream* out) {
@@ -18,8 +19,8 @@ namespace korvani::testing {
 
 void ScriptedHost::RedrawAll() { calls.emplace_back("RedrawAll"); }
 
-void ScriptedHost::HighlightCell(int x, int y) {
-  calls.push_back("HighlightCell " + std::to_string(x) + " " + std::to_string(y));
+void ScriptedHost::HighlightCell(Square cell) {
+  calls.push_back("HighlightCell " + std::to_string(cell.x) + " " + std::to_string(cell.y));
 }
 
 void ScriptedHost::ShowMessage(const Message& message) {

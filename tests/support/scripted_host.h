@@ -4,7 +4,7 @@
 //
 //   ScriptedHost host;
 //   host.answers = {Answer::No};          // the next Confirm says No, later ones Cancel
-//   HumanClick(game, host, 5, 3);
+//   HumanClick(game, host, Square(5, 3));
 //   EXPECT_EQ(host.calls, (std::vector<std::string>{"Confirm", "RedrawAll", "HighlightCell 5 3"}));
 //   EXPECT_EQ(host.questions, std::vector<Question>{Question::Promote});
 //
@@ -32,7 +32,7 @@ namespace korvani::testing {
 class ScriptedHost : public Host {
  public:
   void RedrawAll() override;
-  void HighlightCell(int x, int y) override;
+  void HighlightCell(Square cell) override;
   void ShowMessage(const Message& message) override;
   // Answers with the front of `answers`, or Cancel (the box closed) when it is empty.
   Answer Confirm(Question question) override;

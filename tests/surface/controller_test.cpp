@@ -8,9 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "game/piece.h"
+#include "game/seat.h"
 #include "game/setup.h"
 #include "surface/layout.h"
 #include "tests/support/fixture.h"
+#include "tests/support/positions.h"
 #include "tests/support/scripted_host.h"
 
 namespace korvani {
@@ -117,7 +120,7 @@ TEST(Image2MouseDown, PressesThatDoNothing) {
   for (const Case& c : cases) {
     Surface s;
     Game& g = s.game();
-    g.GameState = static_cast<int8_t>(c.state);
+    g.GameState = static_cast<GameState>(c.state);
     const Types types = TypesOf(g);
     const int mode = g.GameMode;
     s.controller.Image2MouseDown(c.px, c.py);
@@ -135,6 +138,93 @@ TEST(Image2MouseDown, AHumanSeatsPressReachesTheMoveEntry) {
   s.PressCell(5, 7);
   EXPECT_EQ(s.game().ClickPhase, 1);
   EXPECT_EQ(s.host.calls, (Calls{"RedrawAll", "HighlightCell 5 7"}));
+}
+
+TEST(Image2MouseDown, APersonChoosesAndDropsAKingInHandAtEverySeat) {
+  // The initial position with a King taken from another seat in every hand; the centre is free.
+  for (const Seat seat : kAllSeats) {
+    Surface s;
+    Game& g = s.game();
+    for (int holder = 1; holder <= kSeats; ++holder) s.fixture.Hand(holder, King, 1);
+    g.PlayerType[seat] = kHuman;
+    s.fixture.Turn(seat);
+    // A press a person can make: on the surface.
+    const Pixel king = CellRect(King, HandRow(seat)).Centre();
+    ASSERT_TRUE((Rect{0, 0, kSurfaceSize - 1, kSurfaceSize - 1}.Contains(king))) << seat;
+    s.Press(king);
+    EXPECT_EQ(g.ClickPhase, 1) << seat;
+    EXPECT_EQ(g.ChosenMove.from, Square::Hand(seat, King)) << seat;
+    EXPECT_EQ(s.host.calls,
+              (Calls{"RedrawAll", "HighlightCell 4 " + std::to_string(HandRow(seat))}))
+        << seat;
+    s.PressCell(5, 5);
+    EXPECT_EQ(g.Board[1].at(5, 5), PieceCode(Facing(seat), King)) << seat;
+    EXPECT_EQ(g.Board[1].at(King, HandRow(seat)), 0) << seat;
+    EXPECT_EQ(g.GameState, TurnState(NextSeat(seat))) << seat;
+    EXPECT_TRUE(s.host.messages.empty()) << seat;
+  }
+}
+
+TEST(Timer1Timer, APersonWithNoAcceptableMovePassesAsAComputerSeatDoes) {
+  // Seat 4, a person, brings its Rook down and checks seat 1, whose every escape would check its
+  // partner: a computer at seat 1 passes on the next tick, a person at once, after the box.
+  struct Outcome {
+    int state;
+    int phase;
+    Position board;
+    Calls pass;  // the calls after those of seat 4's move
+    std::vector<Message> messages;
+  };
+  auto play = [](PlayerType seat_one) {
+    Surface s;
+    Game& g = s.game();
+    testing::EveryEscapeChecksThePartner(g);
+    g.PlayerType[1] = seat_one;
+    g.PlayerType[4] = kHuman;
+    s.PressCell(5, 5);
+    s.host.calls.clear();
+    s.PressCell(5, 9);
+    EXPECT_EQ(g.Board[1].at(5, 9), PieceCode(3, Rook));
+    const Calls move{"RedrawAll", "HighlightCell 5 9"};
+    EXPECT_EQ(Calls(s.host.calls.begin(), s.host.calls.begin() + 2), move);
+    if (seat_one != kHuman) {
+      EXPECT_EQ(g.GameState, kStatePlaying + 1);
+      EXPECT_EQ(s.controller.Timer1Timer(), Tick::Passed);
+    } else {
+      // The turn has passed already, without waiting for a tick.
+      EXPECT_NE(g.GameState, kStatePlaying + 1);
+    }
+    return Outcome{g.GameState, g.ClickPhase, g.Board[1],
+                   Calls(s.host.calls.begin() + 2, s.host.calls.end()), s.host.messages};
+  };
+  const Outcome computer = play(kYellowPlayer);
+  const Outcome person = play(kHuman);
+  EXPECT_EQ(computer.state, kStatePlaying + 2);
+  EXPECT_EQ(computer.pass, Calls{"RedrawAll"});
+  EXPECT_TRUE(computer.messages.empty());
+  EXPECT_EQ(person.state, computer.state);
+  EXPECT_EQ(person.phase, computer.phase);
+  EXPECT_EQ(person.phase, 0);
+  EXPECT_EQ(person.board, computer.board);
+  EXPECT_EQ(person.pass, (Calls{"ShowMessage", "RedrawAll"}));
+  EXPECT_EQ(person.messages,
+            std::vector<Message>{(Message{MessageKind::NoAcceptableMove, kBottomSeat})});
+}
+
+TEST(Timer1Timer, AComputerSeatsPassCanLeaveAPersonWithNoMoveWhoPassesToo) {
+  // Nothing on the board or in hand: seat 1, a computer, finds no move; seat 2, a person, has
+  // none either and is told so; seat 3, a computer again, is then due.
+  Surface s;
+  Game& g = s.game();
+  s.fixture.Clear().Turn(1);
+  g.PlayerType[1] = kYellowPlayer;
+  g.PlayerType[2] = kHuman;
+  EXPECT_EQ(s.controller.Timer1Timer(), Tick::Passed);
+  EXPECT_EQ(g.GameState, kStatePlaying + 3);
+  EXPECT_EQ(s.host.calls, (Calls{"RedrawAll", "ShowMessage", "RedrawAll"}));
+  EXPECT_EQ(s.host.messages,
+            std::vector<Message>{(Message{MessageKind::NoAcceptableMove, kLeftSeat})});
+  EXPECT_EQ(g.ComputerReady, 1);
 }
 
 TEST(ClickInPlay, TheStopButtonEndsTheGameWhereItStands) {
@@ -163,7 +253,7 @@ TEST(ClickWhenFinished, NewGameShowsTheSetupWithTheLastTypesAndMode) {
   s.PressButton(kStartSlot);
   ASSERT_TRUE(g.InPlay());
   s.fixture.Put(5, 5, 1).Mated(2, 1);  // the game went on for a while
-  g.Standing[4] = 2;
+  g.Standing[4] = kLeftSeat;
   s.PressButton(kStopSlot);
   ASSERT_EQ(g.GameState, kStateOver);
   s.host.calls.clear();

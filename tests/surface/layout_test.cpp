@@ -40,31 +40,67 @@ TEST(Layout, TheBoardSquaresTileTheBoardFrom64To351) {
 }
 
 TEST(Layout, HandCellsLineTheSeatsEdgesAndTheRestKeepTheirGridPlaces) {
-  // Rook, Gold, Silver, Pawn of seats 1..4.
-  const std::array<int, 4> kKinds = {3, 5, 2, 1};
-  const int kPlaces[4][4][2] = {
+  // Rook, Gold, Silver, Pawn and a King taken from another seat, of seats 1..4.
+  const std::array<int, 5> kKinds = {3, 5, 2, 1, 4};
+  const int kPlaces[5][4][2] = {
       {{224, 368}, {16, 224}, {160, 16}, {368, 160}},
       {{256, 368}, {16, 256}, {128, 16}, {368, 128}},
       {{288, 368}, {16, 288}, {96, 16}, {368, 96}},
       {{320, 368}, {16, 320}, {64, 16}, {368, 64}},
+      {{352, 368}, {16, 140}, {32, 16}, {368, 32}},
   };
-  for (int k = 0; k < 4; ++k) {
+  for (int k = 0; k < 5; ++k) {
     for (int seat = 1; seat <= 4; ++seat) {
       EXPECT_EQ(CellRect(kKinds[k], 9 + seat),
                 (Rect{kPlaces[k][seat - 1][0], kPlaces[k][seat - 1][1], 32, 32}))
           << kKinds[k] << "," << seat;
     }
   }
-  // Column 4 of the hand rows, where a King in hand is drawn, and a column past the hand kinds.
-  const std::pair<int, int> kKingColumn[5] = {
-      {0, 0}, {160, 352}, {160, 384}, {160, 416}, {160, 448}};
-  for (int seat = 1; seat <= 4; ++seat) {
-    EXPECT_EQ(CellRect(4, 9 + seat),
-              (Rect{kKingColumn[seat].first, kKingColumn[seat].second, 32, 32}))
-        << seat;
-  }
+  // Columns past the hand kinds.
   EXPECT_EQ(CellRect(9, 10), (Rect{320, 352, 32, 32}));
   EXPECT_EQ(CellRect(6, 13), (Rect{224, 448, 32, 32}));
+}
+
+// Whether two areas share a painted pixel: a rectangle paints width x height pixels.
+bool PaintOverlap(Rect a, Rect b) {
+  return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+         b.top < a.top + a.height;
+}
+
+// Whether two areas share a pixel that a press could hit, both edges included.
+bool HitOverlap(Rect a, Rect b) {
+  return a.left <= b.left + b.width && b.left <= a.left + a.width && a.top <= b.top + b.height &&
+         b.top <= a.top + a.height;
+}
+
+TEST(Layout, AKingInHandLiesOnTheSurfaceClearOfFacesButtonsAndOtherCells) {
+  for (int seat = 1; seat <= 4; ++seat) {
+    const Rect king = CellRect(4, 9 + seat);
+    // Every pixel a press can hit on it lies on the surface.
+    EXPECT_GE(king.left, 0) << seat;
+    EXPECT_GE(king.top, 0) << seat;
+    EXPECT_LE(king.left + king.width, kSurfaceSize - 1) << seat;
+    EXPECT_LE(king.top + king.height, kSurfaceSize - 1) << seat;
+    // A face with its turn marker (3 pixels round it) and a mated mark over it (the mater's face
+    // 5 pixels up and left).
+    for (int face = 1; face <= 4; ++face) {
+      const Rect icon = IconRect(face);
+      const Rect covered{icon.left - 5, icon.top - 5, icon.width + 8, icon.height + 8};
+      EXPECT_FALSE(PaintOverlap(king, covered)) << seat << " face " << face;
+    }
+    for (int slot = 1; slot <= 3; ++slot) {
+      EXPECT_FALSE(HitOverlap(king, ButtonRect(slot))) << seat << " slot " << slot;
+    }
+    // Every other cell of the grid, drawn or not; neighbours only share an edge line.
+    for (int x = 1; x <= 9; ++x) {
+      for (int y = 1; y <= 13; ++y) {
+        if (x == 4 && y == 9 + seat) continue;
+        EXPECT_FALSE(PaintOverlap(king, CellRect(x, y))) << seat << " cell " << x << "," << y;
+      }
+    }
+    // A press on its middle chooses it.
+    EXPECT_EQ(HitCell(king.Centre()), Square(4, 9 + seat)) << seat;
+  }
 }
 
 TEST(Layout, FacesAndButtonSlots) {
@@ -131,17 +167,14 @@ TEST(HitCell, BothEdgesCountAndTheFirstCellInScanOrderWins) {
       {{64, 96}, 1, 1},    {{64, 97}, 1, 2}, {{352, 352}, 9, 9},
       {{63, 64}, 0, 0},    {{0, 0}, 0, 0},   {{224, 368}, 3, 10},  // seat 1's Rook in hand
       {{48, 352}, 1, 11},   // seat 2's Pawn in hand, its bottom-right corner
-      {{170, 352}, 4, 9},   // the board's bottom line, shared with seat 1's King column below
-      {{170, 360}, 4, 10},  // seat 1's King column, at its grid place under the face icon
+      {{170, 352}, 4, 9},   // the board's bottom line
+      {{170, 360}, 0, 0},   // below it, where the grid would put seat 1's King in hand
+      {{352, 380}, 1, 10},  // the line seat 1's Pawn shares with its King after it
+      {{384, 400}, 4, 10},  // seat 1's King in hand, its bottom-right corner
+      {{16, 172}, 4, 11},   // seat 2's King in hand, its bottom-left corner
   };
   for (const Case& c : cases) {
-    int x = -1;
-    int y = -1;
-    HitCell(c.at, x, y);
-    EXPECT_EQ(x, c.x) << c.at.x << "," << c.at.y;
-    if (c.x != 0) {
-      EXPECT_EQ(y, c.y) << c.at.x << "," << c.at.y;
-    }
+    EXPECT_EQ(HitCell(c.at), Square(c.x, c.y)) << c.at.x << "," << c.at.y;
   }
 }
 

@@ -29,9 +29,9 @@ struct PromotionChoice {
   }
   std::string Judge(int promote) {
     *after = before.game();
-    ApplyMove(*after, 1, 1, 5, 4, 5, 3, promote);
-    after->MoveFromX = 5, after->MoveFromY = 4, after->MoveToX = 5, after->MoveToY = 3;
-    after->GameState = kStatePlaying + 2;
+    ApplyMove(*after, 1, Seat{1}, Move(Square(5, 4), Square(5, 3), promote));
+    after->ChosenMove = Move(Square(5, 4), Square(5, 3));
+    after->GameState = TurnState(kLeftSeat);
     return CheckLiveLevelChange(before.game(), *after, Tick::Idle, true, *scratch);
   }
 };

@@ -63,7 +63,7 @@ TEST(MainWindow, OpensOnTheSetupScreen) {
   EXPECT_EQ(w.form.Image2().pos(), QPoint(8, 8));
   EXPECT_EQ(w.game.GameState, kStateSetup);
   EXPECT_EQ(w.form.Timer1().interval(), 1000);
-  // A larger window keeps the surface where it was.
+  // The window keeps its size, and the surface its place.
   w.form.resize(700, 600);
   EXPECT_EQ(w.form.Image2().geometry(), QRect(8, 8, 416, 416));
   // Nothing is due in setup: a tick does nothing.
@@ -107,7 +107,7 @@ TEST(MainWindow, StartAnnouncesTheFirstSeatAndStopEndsTheGame) {
 
   // Stop: the position stays, with 新規 as the only button; 新規 goes back to setup with the
   // types and mode kept.
-  w.game.PlayerType[3] = 5;
+  w.game.PlayerType[3] = kBluePlayer;
   w.Press(ButtonCentre(kStopSlot));
   EXPECT_EQ(w.game.GameState, kStateOver);
   EXPECT_EQ(w.game.Standing[3], 0);
@@ -134,7 +134,7 @@ TEST(MainWindow, HumanMovesByTwoPressesAndAnswersThePromotionQuestion) {
   EXPECT_EQ(boxes.questions, std::vector<Question>{Question::Promote});
   EXPECT_EQ(w.game.Board[1].at(5, 3), PieceCode(0, PromotedPawn));
   EXPECT_EQ(w.game.Board[1].at(5, 4), 0);
-  EXPECT_EQ(w.game.Board[1].at(Pawn, HandRow(1)), 1);
+  EXPECT_EQ(w.game.Board[1].at(Pawn, HandRow(kBottomSeat)), 1);
   EXPECT_NE(w.game.GameState, kStatePlaying + 1);
   // The destination is framed after the move.
   EXPECT_EQ(w.form.painter().surface().pixel(kLayout.CellX[5][3], kLayout.CellY[5][3]),
@@ -202,6 +202,38 @@ TEST(MainWindow, StartAnnouncementIsAPlainQtMessageBox) {
   EXPECT_EQ(buttons, QStringList{"OK"});
   EXPECT_EQ(icon, QMessageBox::NoIcon);
   EXPECT_TRUE(w.game.InPlay());
+}
+
+TEST(MainWindow, APersonWithNoAcceptableMoveIsToldInAPlainBoxAndPasses) {
+  // Seat 4, a person, checks seat 1, a person whose every escape would check its partner.
+  Window w;  // Qt's own boxes
+  testing::EveryEscapeChecksThePartner(w.game);
+  w.game.PlayerType[1] = kHuman;
+  w.game.PlayerType[4] = kHuman;
+  QString title;
+  QString text;
+  QStringList buttons;
+  int state_in_box = 0;
+  Tick tick_in_box = Tick::Moved;
+  WhenABoxOpens([&](QMessageBox& box) {
+    title = box.windowTitle();
+    text = box.text();
+    buttons = ButtonTexts(box);
+    state_in_box = w.game.GameState;
+    tick_in_box = w.form.Timer1Timer();
+    box.buttons().front()->click();
+  });
+  w.Press(CellCentre(5, 5));
+  w.Press(CellCentre(5, 9));
+  EXPECT_EQ(title, "Korvani");
+  EXPECT_EQ(text, MessageText(Message{MessageKind::NoAcceptableMove, kBottomSeat}));
+  EXPECT_EQ(text, QString::fromUtf8("下側は指せる手がないのでパスします"));
+  EXPECT_EQ(buttons, QStringList{"OK"});
+  // While the box is open seat 1 still has the turn, and a tick waits.
+  EXPECT_EQ(state_in_box, kStatePlaying + 1);
+  EXPECT_EQ(tick_in_box, Tick::Idle);
+  EXPECT_EQ(w.game.GameState, kStatePlaying + 2);
+  EXPECT_EQ(w.game.Board[1].at(5, 9), PieceCode(3, Rook));
 }
 
 TEST(MainWindow, ConfirmationBoxAnswersWithThePressedButtonAndCancelWhenClosed) {

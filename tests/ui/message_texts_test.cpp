@@ -15,13 +15,17 @@ TEST(MessageTexts, AreTheGamesOwnWords) {
     const char* text;
   };
   const Case cases[] = {
-      {{MessageKind::FirstSeat, 1}, "最初のプレイヤーは下側になります"},
-      {{MessageKind::FirstSeat, 2}, "最初のプレイヤーは左側になります"},
-      {{MessageKind::FirstSeat, 3}, "最初のプレイヤーは上側になります"},
-      {{MessageKind::FirstSeat, 4}, "最初のプレイヤーは右側になります"},
+      {{MessageKind::FirstSeat, kBottomSeat}, "最初のプレイヤーは下側になります"},
+      {{MessageKind::FirstSeat, kLeftSeat}, "最初のプレイヤーは左側になります"},
+      {{MessageKind::FirstSeat, kTopSeat}, "最初のプレイヤーは上側になります"},
+      {{MessageKind::FirstSeat, kRightSeat}, "最初のプレイヤーは右側になります"},
       {{MessageKind::InCheck}, "王手がかかっています"},
       {{MessageKind::PartnerInCheck}, "味方に王手がかかっています"},
       {{MessageKind::PawnDropMate}, "打ち歩詰めです"},
+      {{MessageKind::NoAcceptableMove, kBottomSeat}, "下側は指せる手がないのでパスします"},
+      {{MessageKind::NoAcceptableMove, kLeftSeat}, "左側は指せる手がないのでパスします"},
+      {{MessageKind::NoAcceptableMove, kTopSeat}, "上側は指せる手がないのでパスします"},
+      {{MessageKind::NoAcceptableMove, kRightSeat}, "右側は指せる手がないのでパスします"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(MessageText(c.message), QString::fromUtf8(c.text)) << c.text;

@@ -42,14 +42,14 @@ constexpr int kEvents = 6000;
 // Far quicker than the game's second, so that many ticks fall inside the boxes' own loops.
 constexpr int kFastTickMilliseconds = 3;
 
-// Every cell a press can choose: the 81 board squares and the sixteen hand cells.
+// Every cell a press can choose: the 81 board squares and the twenty hand cells.
 std::vector<Rect> Cells() {
   std::vector<Rect> cells;
   for (int x = 1; x <= 9; ++x) {
     for (int y = 1; y <= 9; ++y) cells.push_back(CellRect(x, y));
   }
-  for (int kind : {Pawn, Silver, Rook, Gold}) {
-    for (int seat = 1; seat <= kSeats; ++seat) cells.push_back(CellRect(kind, HandRow(seat)));
+  for (int kind : {Pawn, Silver, Rook, King, Gold}) {
+    for (const Seat seat : kAllSeats) cells.push_back(CellRect(kind, HandRow(seat)));
   }
   return cells;
 }
@@ -59,6 +59,7 @@ struct BoxCounts {
   int announcements = 0;
   int promotion_questions = 0;
   int refusals = 0;
+  int passes = 0;  // a person without an acceptable move
   int others = 0;
 };
 
@@ -133,9 +134,13 @@ class BoxAnswerer : public QObject {
 
   // Sorts the box by the message or question whose text it shows.
   void Count(const QString& text) {
-    for (int seat = 1; seat <= kSeats; ++seat) {
+    for (const Seat seat : kAllSeats) {
       if (text == MessageText(Message{MessageKind::FirstSeat, seat})) {
         ++counts_.announcements;
+        return;
+      }
+      if (text == MessageText(Message{MessageKind::NoAcceptableMove, seat})) {
+        ++counts_.passes;
         return;
       }
     }
@@ -207,7 +212,7 @@ class Driver {
   // about and refused.
   std::string PressCell() {
     if (game_.InPlay() && random_(4) != 0) {
-      const int seat = game_.SeatToMove();
+      const korvani::Seat seat = game_.SeatToMove();
       const korvani::Step ahead = ForwardStep(seat);
       std::vector<QPoint> targets;  // the furthest ahead first
       std::vector<QPoint> own;
@@ -431,7 +436,7 @@ TEST_F(WindowStress, TheRunOpenedTheBoxesAndTickedInsideThem) {
             << run.real_ticks << " real ticks (" << run.ticks_in_boxes
             << " inside boxes); boxes: " << boxes.announcements << " announcements, "
             << boxes.promotion_questions << " promotion questions, " << boxes.refusals
-            << " refusals\n";
+            << " refusals, " << boxes.passes << " passes\n";
   // So the run stressed what it claims to.
   EXPECT_GT(boxes.announcements, 0);
   EXPECT_GT(boxes.refusals, 0);
@@ -473,7 +478,7 @@ TEST_F(WindowStress, AHumanMoveStillGoesThroughTheRealPromotionQuestion) {
   EXPECT_EQ(game.Board[1].at(5, 4), 0);
   const int taker = game.Board[1].at(5, 3);
   EXPECT_TRUE(taker == PieceCode(0, Pawn) || taker == PieceCode(0, PromotedPawn)) << taker;
-  EXPECT_EQ(game.Board[1].at(Pawn, HandRow(1)), 1);
+  EXPECT_EQ(game.Board[1].at(Pawn, HandRow(kBottomSeat)), 1);
   EXPECT_NE(game.GameState, kStatePlaying + 1);
   EXPECT_EQ(CheckInvariants(game), "");
 }

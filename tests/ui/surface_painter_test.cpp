@@ -154,7 +154,7 @@ TEST_F(SurfacePainterTest, TurnMarkerFramesOnlyTheSeatToMoveInPlay) {
        {Case{10, 0}, Case{21, 1}, Case{22, 2}, Case{23, 3}, Case{24, 4}, Case{30, 0}}) {
     Fixture f;
     f.Initial();
-    f.game().GameState = static_cast<int8_t>(c.state);
+    f.game().GameState = static_cast<GameState>(c.state);
     const QImage& s = Paint(f.game());
     for (int seat = 1; seat <= 4; ++seat) {
       for (const QRect& strip : MarkerRing(seat)) {
@@ -181,7 +181,7 @@ TEST_F(SurfacePainterTest, ButtonsFollowTheStateAndMode) {
   for (const Case& c : cases) {
     Fixture f;
     f.Initial().Mode(c.mode);
-    f.game().GameState = static_cast<int8_t>(c.state);
+    f.game().GameState = static_cast<GameState>(c.state);
     const QImage& s = Paint(f.game());
     for (int slot = 1; slot <= 3; ++slot) {
       const int image = c.images[slot - 1];
@@ -243,6 +243,26 @@ TEST_F(SurfacePainterTest, HandPiecesFaceTheirHolder) {
   EXPECT_TRUE(Shows(s, QRect(368, 128, 32, 32), sheets.Image1, PieceCell(Gold, 3)));
 }
 
+TEST_F(SurfacePainterTest, AKingInEachHandShowsClearOfFacesAndButtons) {
+  // During play, seat 1 to move and seat 2 mated by seat 4, so the turn marker, a mated mark and
+  // the stop button are all drawn; each seat holds a King taken from another.
+  Fixture f;
+  f.Initial().Mated(2, 4).Turn(1);
+  for (int seat = 1; seat <= 4; ++seat) f.Hand(seat, King, 1);
+  const QImage& s = Paint(f.game());
+  const QRect kKings[5] = {
+      {}, {352, 368, 32, 32}, {16, 140, 32, 32}, {32, 16, 32, 32}, {368, 32, 32, 32}};
+  for (int seat = 1; seat <= 4; ++seat) {
+    EXPECT_TRUE(Shows(s, kKings[seat], sheets.Image1, PieceCell(King, seat - 1))) << seat;
+  }
+  for (int seat : {1, 3, 4}) {
+    EXPECT_TRUE(Shows(s, IconArea(seat), sheets.Image3, FaceCell(seat, seat), 2)) << seat;
+  }
+  EXPECT_TRUE(Shows(s, IconArea(2).translated(-5, -5), sheets.Image3, FaceCell(4, 4), 2));
+  for (const QRect& strip : MarkerRing(1)) EXPECT_TRUE(Filled(s, strip, kYellow));
+  EXPECT_TRUE(Shows(s, SlotArea(kStopSlot), sheets.Image4, ButtonCell(2)));  // 中断
+}
+
 TEST_F(SurfacePainterTest, FallenKingShowsTheBackOfAPiece) {
   Fixture f;
   f.Initial().Put(5, 1, PieceCode(2, FallenKing));
@@ -295,13 +315,13 @@ TEST_F(SurfacePainterTest, StandingsOnlyAfterAFinishedGame) {
     Game& game = f.game();
     for (const auto& mate : c.mated) {
       if (mate[0] == 0) continue;
-      MarkMated(game, 1, mate[0]);
-      game.MatedBy[mate[0]] = static_cast<int8_t>(mate[1]);
+      MarkMated(game, 1, static_cast<Seat>(mate[0]));
+      game.MatedBy[mate[0]] = static_cast<Seat>(mate[1]);
     }
     // The same position without places, to see what the labels add.
     Game bare = game;
     bare.GameState = kStateOver;
-    for (int place = 1; place <= 4; ++place) bare.Standing[place] = 0;
+    for (int place = 1; place <= 4; ++place) bare.Standing[place] = kNoSeat;
     const QImage without = Paint(bare);
     ScriptedHost host;
     if (c.finished) {
@@ -324,12 +344,12 @@ TEST_F(SurfacePainterTest, PlaceLabelsCastAWhiteShadowTwoPixelsDownAndRight) {
   f.Initial().Turn(1);
   Game& game = f.game();
   for (const auto& [seat, by] : {std::pair{4, 2}, std::pair{2, 1}}) {
-    MarkMated(game, 1, seat);
-    game.MatedBy[seat] = static_cast<int8_t>(by);
+    MarkMated(game, 1, static_cast<Seat>(seat));
+    game.MatedBy[seat] = static_cast<Seat>(by);
   }
   Game bare = game;
   bare.GameState = kStateOver;
-  for (int place = 1; place <= 4; ++place) bare.Standing[place] = 0;
+  for (int place = 1; place <= 4; ++place) bare.Standing[place] = kNoSeat;
   const QImage without = Paint(bare);
   ScriptedHost host;
   FinishGame(game, host);
@@ -358,8 +378,8 @@ TEST_F(SurfacePainterTest, DoublesLabelsTheWinningPairAlike) {
   f.Initial().Mode(kDoubles).Turn(2);
   Game& game = f.game();
   for (int seat = 1; seat <= 4; ++seat) game.PlayerType[seat] = kHuman;
-  MarkMated(game, 1, 1);
-  game.MatedBy[1] = 2;
+  MarkMated(game, 1, kBottomSeat);
+  game.MatedBy[1] = kLeftSeat;
   ScriptedHost host;
   FinishGame(game, host);
   ASSERT_EQ(game.Standing[3], 1);
@@ -408,31 +428,81 @@ TEST_F(SurfacePainterTest, HighlightFramesOneCellUntilTheNextRepaint) {
   }
 }
 
-TEST_F(SurfacePainterTest, TwiceThePixelsSharpensTextButNotSprites) {
+TEST(SheetChoice, WholeFactorsCopyOrEnlargeAndTheRestScaleDownSmoothly) {
+  struct Case {
+    qreal factor;
+    int scale;
+    bool smooth;
+  };
+  for (const Case& c :
+       {Case{1, 1, false}, Case{2, 2, false}, Case{3, 3, false}, Case{4, 2, false},
+        Case{6, 3, false}, Case{5, 1, false}, Case{2.0000001, 2, false}, Case{0.75, 1, true},
+        Case{1.25, 2, true}, Case{1.5, 2, true}, Case{2.5, 3, true}, Case{3.5, 3, true}}) {
+    const SheetChoice choice = ChooseSheet(c.factor);
+    EXPECT_EQ(choice.scale, c.scale) << c.factor;
+    EXPECT_EQ(choice.smooth, c.smooth) << c.factor;
+  }
+}
+
+TEST_F(SurfacePainterTest, AtTwoAndThreeTimesThePixelsEachSheetDrawnForThatScaleIsCopied) {
   Fixture f;
   f.Initial().Hand(1, Pawn, 2).Turn(3);
   const QImage single = Paint(f.game());
-  painter.RedrawAll(f.game(), 2.0);
-  const QImage& twice = painter.surface();
-  ASSERT_EQ(twice.size(), QSize(832, 832));
-  EXPECT_EQ(twice.devicePixelRatio(), 2.0);
-  // Board, faces, buttons: each surface pixel a 2 x 2 block of the same colour.
-  for (const QRect& area :
-       {QRect(64, 64, 288, 288), IconArea(1), IconArea(3).adjusted(-3, -3, 3, 3), SlotArea(1)}) {
-    for (int x = area.left(); x <= area.right(); ++x) {
-      for (int y = area.top(); y <= area.bottom(); ++y) {
-        const QRgb want = single.pixel(x, y);
-        ASSERT_TRUE(twice.pixel(2 * x, 2 * y) == want &&
-                    twice.pixel(2 * x + 1, 2 * y + 1) == want &&
-                    twice.pixel(2 * x + 1, 2 * y) == want && twice.pixel(2 * x, 2 * y + 1) == want)
-            << "pixel " << x << ", " << y;
-      }
-    }
+  for (const int ratio : {2, 3}) {
+    painter.RedrawAll(f.game(), ratio);
+    const QImage& fine = painter.surface();
+    ASSERT_EQ(fine.size(), QSize(416, 416) * ratio);
+    EXPECT_EQ(fine.devicePixelRatio(), ratio);
+    auto at = [ratio](QRect area) { return QRect(area.topLeft() * ratio, area.size() * ratio); };
+    // Pieces and buttons pixel for pixel from their sheets at this scale; the faces, shown
+    // doubled, from theirs with each pixel doubled.
+    const QImage& pieces = sheets.Pieces[ratio - 1];
+    const QImage& faces = sheets.Faces[ratio - 1];
+    const QImage& buttons = sheets.Buttons[ratio - 1];
+    EXPECT_TRUE(Shows(fine, at(CellArea(5, 9)), pieces, at(PieceCell(King, 0)))) << ratio;
+    EXPECT_TRUE(Shows(fine, at(CellArea(1, 1)), pieces, at(PieceCell(0, 0)))) << ratio;
+    EXPECT_TRUE(Shows(fine, at(CellArea(5, 1)), pieces, at(PieceCell(King, 2)))) << ratio;
+    EXPECT_TRUE(Shows(fine, at(IconArea(3)), faces, at(FaceCell(3, 3)), 2)) << ratio;
+    EXPECT_TRUE(Shows(fine, at(SlotArea(1)), buttons, at(ButtonCell(2)))) << ratio;
   }
   // The count is written at the finer grain: not the single-size digits enlarged.
+  painter.RedrawAll(f.game(), 2.0);
   const QRect digits(340, 388, 14, 20);
   const QImage enlarged = single.copy(digits).scaled(28, 40);
-  EXPECT_NE(twice.copy(680, 776, 28, 40), enlarged);
+  EXPECT_NE(painter.surface().copy(680, 776, 28, 40), enlarged);
+}
+
+TEST_F(SurfacePainterTest, BetweenTheDrawnScalesEverySquareAndItsLinesComeOutAlike) {
+  // At 1.25 and 1.5 a square is a whole number of pixels (40, 48): scaled down from the 2x
+  // drawing, every empty square, grid lines included, is the same picture, with its lines as
+  // wide on all four sides.
+  Fixture f;
+  f.Initial();
+  for (const qreal ratio : {1.25, 1.5}) {
+    painter.RedrawAll(f.game(), ratio);
+    const QImage& surface = painter.surface();
+    const int side = qRound(kCellSize * ratio);
+    auto square = [&](int x, int y) {
+      return surface.copy(qRound(kLayout.CellX[x][y] * ratio), qRound(kLayout.CellY[x][y] * ratio),
+                          side, side);
+    };
+    const QImage first = square(1, 1);
+    int compared = 0;
+    for (int x = 1; x <= 9; ++x) {
+      for (int y = 1; y <= 9; ++y) {
+        if (f.game().Board[1].at(x, y) != 0) continue;
+        EXPECT_EQ(square(x, y), first) << ratio << ": square " << x << ", " << y;
+        ++compared;
+      }
+    }
+    EXPECT_GT(compared, 40);
+    // The line is as wide on every side: the square is its own mirror image.
+    EXPECT_EQ(first.mirrored(true, false), first) << ratio;
+    EXPECT_EQ(first.mirrored(false, true), first) << ratio;
+    // The line is dark all along, the square inside it not.
+    EXPECT_LT(qGray(first.pixel(0, side / 2)), 64) << ratio;
+    EXPECT_GT(qGray(first.pixel(side / 2, side / 2)), 128) << ratio;
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "game/game.h"
 #include "game/invariants.h"
+#include "game/owner_map.h"
 #include "game/seat.h"
 #include "surface/controller.h"
 #include "surface/layout.h"
@@ -30,11 +31,10 @@ std::string Fields(std::initializer_list<int> values) {
 
 // The seats that the last move mated, in the order the turn rule marks them: clockwise from
 // the mover.
-std::vector<int> NewlyMated(const Game& game, const std::array<int8_t, 5>& mated_before,
-                            int mover) {
+std::vector<int> NewlyMated(const Game& game, const std::array<Seat, 5>& mated_before, Seat mover) {
   std::vector<int> victims;
-  for (int seat = NextSeat(mover); seat != mover; seat = NextSeat(seat)) {
-    if (mated_before[seat] == 0 && game.MatedBy[seat] != 0) victims.push_back(seat);
+  for (Seat seat = NextSeat(mover); seat != mover; seat = NextSeat(seat)) {
+    if (mated_before[seat] == kNoSeat && game.MatedBy[seat] != kNoSeat) victims.push_back(seat);
   }
   return victims;
 }
@@ -47,9 +47,9 @@ ArenaGameResult PlayArenaGame(const ArenaGameSetup& setup) {
   SilentHost host;
   Controller controller(*game, host);
   controller.FormCreate();
-  game->GameMode = static_cast<int8_t>(setup.mode);
-  for (int seat = 1; seat <= 4; ++seat)
-    game->PlayerType[seat] = static_cast<int8_t>(setup.types[seat]);
+  game->GameMode = static_cast<GameMode>(setup.mode);
+  for (const Seat seat : kAllSeats)
+    game->PlayerType[seat] = static_cast<PlayerType>(setup.types[seat]);
 
   // The start button, as a player presses it.
   controller.Image2MouseDown(kLayout.ButtonX[kStartSlot] + 1, kLayout.ButtonY[kStartSlot] + 1);
@@ -62,10 +62,10 @@ ArenaGameResult PlayArenaGame(const ArenaGameSetup& setup) {
   }
 
   while (game->InPlay() && result.plies < setup.max_plies) {
-    const int seat = game->SeatToMove();
-    const int strength = game->PlayerType[game->MatedBy[seat] == 0 ? seat : game->MatedBy[seat]];
-    std::array<int8_t, 5> mated_before{};
-    for (int s = 1; s <= 4; ++s) mated_before[s] = game->MatedBy[s];
+    const Seat seat = game->SeatToMove();
+    const int strength = game->PlayerType[OwnerOfSeat(*game, seat)];
+    std::array<Seat, 5> mated_before{};
+    for (const Seat s : kAllSeats) mated_before[s] = game->MatedBy[s];
 
     const auto start = std::chrono::steady_clock::now();
     const Tick tick = controller.Timer1Timer();
@@ -79,8 +79,9 @@ ArenaGameResult PlayArenaGame(const ArenaGameSetup& setup) {
         AppendLine(result.record, "pass" + Fields({result.plies, seat}));
       } else {
         AppendLine(result.record,
-                   "move" + Fields({result.plies, seat, game->MoveFromX, game->MoveFromY,
-                                    game->MoveToX, game->MoveToY, game->MovePromote}));
+                   "move" + Fields({result.plies, seat, game->ChosenMove.from.x,
+                                    game->ChosenMove.from.y, game->ChosenMove.to.x,
+                                    game->ChosenMove.to.y, game->ChosenMove.promote}));
         for (int victim : NewlyMated(*game, mated_before, seat)) {
           AppendLine(result.record, "mated" + Fields({victim, game->MatedBy[victim]}));
         }

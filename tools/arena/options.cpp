@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "game/player_type.h"
 #include "tools/cli/command_line.h"
 
 namespace korvani {
@@ -20,7 +21,7 @@ bool ParseTypes(const std::string& text, std::array<int, 5>& types) {
     const size_t end = last ? text.size() : comma;
     int value = 0;
     const auto [ptr, ec] = std::from_chars(text.data() + start, text.data() + end, value);
-    if (ec != std::errc() || ptr != text.data() + end || end == start || value < 2 || value > 5)
+    if (ec != std::errc() || ptr != text.data() + end || end == start || !IsComputer(value))
       return false;
     types[seat] = value;
     start = comma + 1;

@@ -12,9 +12,11 @@
 #include <map>
 #include <vector>
 
+#include "game/player_type.h"
+
 namespace korvani {
 
-inline constexpr int kStrengths = 4;  // PlayerType 2..5, index 0..3
+inline constexpr int kStrengths = kComputerStrengths;  // PlayerType 2..5, index 0..3
 
 // One decided pairing: the strengths (0..3) on the winning and the losing side; a side has one
 // player in singles (a pairwise result) and two in doubles (the team, in increasing order).

@@ -9,7 +9,7 @@ namespace korvani {
 class SilentHost : public Host {
  public:
   void RedrawAll() override {}
-  void HighlightCell(int, int) override {}
+  void HighlightCell(Square) override {}
   void ShowMessage(const Message&) override {}
   Answer Confirm(Question) override { return Answer::Cancel; }
 };

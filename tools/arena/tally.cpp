@@ -8,7 +8,7 @@ GamePairings PairingsOf(const ArenaGameSetup& setup, const ArenaGameResult& resu
   GamePairings pairings;
   if (!result.finished) return pairings;
   auto strength = [&](int place) {
-    return static_cast<int8_t>(setup.types[result.standing[place]] - 2);
+    return static_cast<int8_t>(setup.types[result.standing[place]] - kWeakestComputer);
   };
   if (setup.mode == 1) {
     for (int better = 1; better <= 4; ++better) {

@@ -24,7 +24,7 @@ void BM_GenerateTargetsInitialPosition(benchmark::State& state) {
   for (auto _ : state) {
     for (int x = 1; x <= 9; ++x) {
       for (int y = 1; y <= 9; ++y) {
-        if (g.Board[1].at(x, y) != 0) GenerateTargets(g, 1, x, y);
+        if (g.Board[1].at(x, y) != 0) GenerateTargets(g, 1, Square(x, y));
       }
     }
     benchmark::DoNotOptimize(g.MoveTargets[1]);
@@ -35,7 +35,7 @@ BENCHMARK(BM_GenerateTargetsInitialPosition);
 void BM_InCheckQuiet(benchmark::State& state) {
   Game g(1);
   SetUpInitial(g);
-  for (auto _ : state) benchmark::DoNotOptimize(InCheck(g, 1, 1));
+  for (auto _ : state) benchmark::DoNotOptimize(InCheck(g, 1, kBottomSeat));
 }
 BENCHMARK(BM_InCheckQuiet);
 
@@ -44,6 +44,7 @@ BENCHMARK(BM_InCheckQuiet);
 void SetUpDropOnlyCheck(Game& game) {
   InitTables(game);
   std::memset(game.Board[1].cell, 0, Position::kCells);
+  MarkLevelChanged(game, 1);
   Position& b = game.Board[1];
   b.at(1, 9) = 4;
   b.at(2, 9) = 1;
@@ -57,14 +58,14 @@ void SetUpDropOnlyCheck(Game& game) {
 void BM_InCheckChecked(benchmark::State& state) {
   Game g(1);
   SetUpDropOnlyCheck(g);
-  for (auto _ : state) benchmark::DoNotOptimize(InCheck(g, 1, 1));
+  for (auto _ : state) benchmark::DoNotOptimize(InCheck(g, 1, kBottomSeat));
 }
 BENCHMARK(BM_InCheckChecked);
 
 void BM_CanEscapeByDropOnly(benchmark::State& state) {
   Game g(1);
   SetUpDropOnlyCheck(g);
-  for (auto _ : state) benchmark::DoNotOptimize(CanEscape(g, 1, 1));
+  for (auto _ : state) benchmark::DoNotOptimize(CanEscape(g, 1, kBottomSeat));
 }
 BENCHMARK(BM_CanEscapeByDropOnly);
 

@@ -25,7 +25,7 @@ namespace {
 class SilentBoxes : public korvani::Host {
  public:
   void RedrawAll() override {}
-  void HighlightCell(int, int) override {}
+  void HighlightCell(korvani::Square) override {}
   void ShowMessage(const korvani::Message&) override {}
   korvani::Answer Confirm(korvani::Question) override { return korvani::Answer::Yes; }
 };

@@ -15,8 +15,8 @@ namespace {
 
 std::string Describe(const char* fault, const Game& g) {
   return std::string(fault) + " (state " + std::to_string(g.GameState) + ", move " +
-         std::to_string(g.MoveFromX) + "," + std::to_string(g.MoveFromY) + " to " +
-         std::to_string(g.MoveToX) + "," + std::to_string(g.MoveToY) + ")";
+         std::to_string(g.ChosenMove.from.x) + "," + std::to_string(g.ChosenMove.from.y) + " to " +
+         std::to_string(g.ChosenMove.to.x) + "," + std::to_string(g.ChosenMove.to.y) + ")";
 }
 
 }  // namespace
@@ -73,8 +73,9 @@ void SoakDriver::Press(EventSource& events) {
     int count = 0;
     for (int x = 1; x <= 9; ++x) {
       for (int y = 1; y <= 13; ++y) {
-        const bool aim = g.ClickPhase == 1 && events.Pick(4) != 0 ? y <= 9 && targets.at(x, y) == 1
-                                                                  : g.OwnerMap[1].at(x, y) == mover;
+        const bool aim = g.ClickPhase == 1 && events.Pick(4) != 0
+                             ? !Square(x, y).IsHand() && targets.at(x, y) == 1
+                             : g.OwnerMap[1].at(x, y) == mover;
         if (aim) {
           cells[count][0] = x;
           cells[count][1] = y;
@@ -201,37 +202,42 @@ std::string CheckLiveLevelChange(const Game& before, const Game& after, Tick tic
   // Replay the recorded move from the position before it, checking that it was legal.
   Game& g = scratch;
   g = before;
-  const int mover = before.SeatToMove();
-  const int fx = after.MoveFromX, fy = after.MoveFromY, tx = after.MoveToX, ty = after.MoveToY;
+  const Seat mover = before.SeatToMove();
+  const Square from = after.ChosenMove.from;
+  const Square to = after.ChosenMove.to;
+  const int fx = from.x, fy = from.y, tx = to.x, ty = to.y;
   if (fx < 1 || fx > 9 || fy < 1 || fy > 13 || !OnBoard(tx, ty)) {
     return Describe("the recorded move is off the grid", after);
   }
   BuildOwnerMap(g, 1);
   if (g.OwnerMap[1].at(fx, fy) != mover)
     return Describe("the mover moved a piece not its own", after);
-  GenerateTargets(g, 1, fx, fy);
+  GenerateTargets(g, 1, from);
   if (g.MoveTargets[1].at(tx, ty) != 1)
     return Describe("the move went to an unreachable square", after);
   for (int promote = 0; promote <= 1; ++promote) {
-    if (promote == 1 && (fy > 9 || PromotionOption(g, 1, fx, fy, tx, ty) == kCannotPromote)) break;
-    if (promote == 0 && fy <= 9 && PromotionOption(g, 1, fx, fy, tx, ty) == kMustPromote) continue;
+    if (promote == 1 && (from.IsHand() || PromotionOption(g, 1, from, to) == kCannotPromote)) break;
+    if (promote == 0 && !from.IsHand() && PromotionOption(g, 1, from, to) == kMustPromote) continue;
     // The move as played, on level 2; its mates' hand-over on level 3.
     g.Board[2].CopyFrom(before.Board[1]);
-    ApplyMove(g, 2, mover, fx, fy, tx, ty, promote);
+    ApplyMove(g, 2, mover, Move(from, to, promote));
     g.Board[3].CopyFrom(g.Board[2]);
+    MarkLevelChanged(g, 3);
     int newly_mated = 0;
-    for (int seat = NextSeat(mover); seat != mover; seat = NextSeat(seat)) {
-      if (before.MatedBy[seat] != 0 || after.MatedBy[seat] == 0) continue;
+    for (Seat seat = NextSeat(mover); seat != mover; seat = NextSeat(seat)) {
+      if (before.MatedBy[seat] != kNoSeat || after.MatedBy[seat] == kNoSeat) continue;
       ++newly_mated;
       MarkMated(g, 3, seat);
-      TransferHand(g, 3, seat, after.MatedBy[seat]);
+      TransferHand(g, 3, Victim(seat), Attacker(after.MatedBy[seat]));
     }
     if (!(g.Board[3] == after.Board[1])) continue;  // the other promotion choice, if any
     if (InCheck(g, 2, mover)) return Describe("a move left the mover in check", after);
     if (before.GameMode == kDoubles && InCheck(g, 2, Partner(mover))) {
       return Describe("a move left the partner in check", after);
     }
-    if (fy >= 10 && fx == Pawn && newly_mated > 0) return Describe("a Pawn drop mated", after);
+    if (from.IsHand() && from.HandKind() == Pawn && newly_mated > 0) {
+      return Describe("a Pawn drop mated", after);
+    }
     return "";
   }
   return Describe("the live level differs from the recorded move and its mates", after);

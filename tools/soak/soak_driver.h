@@ -51,7 +51,7 @@ class SoakDriver {
   class SoakHost : public Host {
    public:
     void RedrawAll() override {}
-    void HighlightCell(int, int) override {}
+    void HighlightCell(Square) override {}
     void ShowMessage(const Message& message) override;
     Answer Confirm(Question) override;
     EventSource* events = nullptr;

@@ -28,14 +28,20 @@ QColor ButtonPixel(int x, int y) {
 
 }  // namespace
 
-QImage ButtonSheet(const QFont& font) {
-  QImage sheet(kWidth * int(kCaptions.size()), kHeight, QImage::Format_RGB888);
+QImage ButtonSheet(const QFont& font, int scale) {
+  const int width = kWidth * scale;
+  const int height = kHeight * scale;
+  QImage sheet(width * int(kCaptions.size()), height, QImage::Format_RGB888);
   for (int n = 0; n < int(kCaptions.size()); ++n) {
-    for (int y = 0; y < kHeight; ++y) {
-      for (int x = 0; x < kWidth; ++x) sheet.setPixelColor(n * kWidth + x, y, ButtonPixel(x, y));
+    // The rims keep their width in surface pixels: each is `scale` pixels wide here.
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        sheet.setPixelColor(n * width + x, y, ButtonPixel(x / scale, y / scale));
+      }
     }
     // The caption is centred on the face, inside the rims.
-    DrawCentredText(sheet, QRect(n * kWidth + 1, 1, kWidth - 3, kHeight - 3),
+    DrawCentredText(sheet,
+                    QRect(n * width + scale, scale, (kWidth - 3) * scale, (kHeight - 3) * scale),
                     QString::fromUtf16(kCaptions[n]), font, Qt::black);
   }
   return sheet;

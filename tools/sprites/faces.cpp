@@ -1,6 +1,7 @@
 // The face sheet: head-and-shoulders pixel portraits of the five player types, one row per
 // seat, each figure as it is seen from the bottom edge of the board. The faces are shown
-// doubled with hard pixel edges, so every pixel here is drawn by hand.
+// doubled with hard pixel edges, so every pixel here is drawn by hand; at a larger scale each
+// of those pixels is a square block.
 #include <array>
 #include <string_view>
 
@@ -279,15 +280,22 @@ static_assert([] {
   return true;
 }());
 
+// One pixel of the drawing, a `scale` x `scale` block of the sheet.
+void Plot(QImage& sheet, int x, int y, QRgb rgb, int scale) {
+  for (int dy = 0; dy < scale; ++dy) {
+    for (int dx = 0; dx < scale; ++dx) sheet.setPixel(x * scale + dx, y * scale + dy, rgb);
+  }
+}
+
 // The ground with its raised frame; the corners show the surface background.
-void DrawCellFrame(QImage& sheet, int left, int top) {
+void DrawCellFrame(QImage& sheet, int left, int top, int scale) {
   for (int y = 0; y < kCell; ++y) {
     for (int x = 0; x < kCell; ++x) {
       QRgb rgb = kGround;
       if (y == 0 || x == 0) rgb = 0xFFFFFF;
       if (y == kCell - 1 || x == kCell - 1) rgb = 0x000000;
       if ((x == 0 || x == kCell - 1) && (y == 0 || y == kCell - 1)) rgb = kBackground;
-      sheet.setPixel(left + x, top + y, rgb);
+      Plot(sheet, left + x, top + y, rgb, scale);
     }
   }
 }
@@ -330,19 +338,19 @@ QRgb SilhouetteColour(const Figure& figure, int seat, int x, int y) {
 
 }  // namespace
 
-QImage FaceSheet() {
-  QImage sheet(5 * kCell, 4 * kCell, QImage::Format_RGB888);
+QImage FaceSheet(int scale) {
+  QImage sheet(5 * kCell * scale, 4 * kCell * scale, QImage::Format_RGB888);
   for (int seat = 1; seat <= 4; ++seat) {
     for (int type = 1; type <= 5; ++type) {
       const int left = (type - 1) * kCell;
       const int top = (seat - 1) * kCell;
-      DrawCellFrame(sheet, left, top);
+      DrawCellFrame(sheet, left, top, scale);
       const Figure& figure = kFigures[type == 1 ? 3 : type - 2];
       for (int y = 0; y < kArt; ++y) {
         for (int x = 0; x < kArt; ++x) {
           const QRgb rgb = type == 1 ? SilhouetteColour(figure, seat, x, y)
                                      : FigureColour(figure, ArtAt(figure, seat, x, y));
-          sheet.setPixel(left + 1 + x, top + 1 + y, rgb);
+          Plot(sheet, left + 1 + x, top + 1 + y, rgb, scale);
         }
       }
     }

@@ -1,4 +1,5 @@
 // The sheets' font, centred writing and palettes.
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QHash>
 #include <QPainter>
@@ -17,8 +18,16 @@ QFont GameFont(const QString& family, int pixelSize) {
   return font;
 }
 
+QFont LabelFont(int pixelSize) {
+  const QString family = QString::fromUtf16(u"BIZ UDPGothic");
+  if (!QFontDatabase::families(QFontDatabase::Japanese).contains(family)) return QFont(QString());
+  QFont font = GameFont(family, pixelSize);
+  font.setWeight(QFont::Bold);
+  return font;
+}
+
 void DrawCentredText(QImage& target, const QRect& slot, const QString& text, const QFont& font,
-                     QColor colour, int levels) {
+                     QColor colour, int levels, double lift) {
   // 1. Write white on black with room to spare, so the red channel is the glyph coverage.
   const QRect box = QFontMetrics(font).boundingRect(text).adjusted(-4, -4, 4, 4);
   QImage canvas(box.size(), QImage::Format_RGB32);
@@ -47,7 +56,7 @@ void DrawCentredText(QImage& target, const QRect& slot, const QString& text, con
     for (int x = 0; x < ink.width(); ++x) {
       const int raw = qRed(canvas.pixel(ink.left() + x, ink.top() + y));
       // Thin strokes of small kanji come out pale; lifting the coverage makes them read as ink.
-      const double cover = std::round(std::pow(raw / 255.0, 0.6) * steps) / steps;
+      const double cover = std::round(std::pow(raw / 255.0, lift) * steps) / steps;
       if (cover == 0.0) continue;
       const QColor under = target.pixelColor(left + x, top + y);
       auto mix = [cover](int from, int to) { return int(std::lround(from + (to - from) * cover)); };

@@ -1,6 +1,7 @@
 // korvani-sprites paints the game's artwork: the piece, face and button sheets and the icons.
-// To regenerate the files in the source tree, run it from the top of the tree:
-//   korvani-sprites ui/art
+// To regenerate the files in the source tree, run it from the top of the tree (it needs the
+// Debian packages fonts-ipafont-gothic and fonts-morisawa-bizud-gothic):
+//   QT_QPA_PLATFORM=offscreen korvani-sprites ui/art
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -41,12 +42,29 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "korvani-sprites: no Japanese font installed\n");
     return 1;
   }
+  // The piece labels need their own face; another would silently change every piece.
+  if (sprites::LabelFont(12).family().isEmpty()) {
+    std::fprintf(stderr,
+                 "korvani-sprites: the label face BIZ UDPGothic is not installed "
+                 "(Debian: fonts-morisawa-bizud-gothic)\n");
+    return 1;
+  }
 
-  // The piece sheet keeps to a 256-colour palette, the window icon to a handful of colours.
-  bool ok = Save(sprites::ExactPalette(sprites::PieceSheet(sprites::GameFont(family, 12))), folder,
-                 "pieces.png");
-  ok = Save(sprites::FaceSheet(), folder, "faces.png") && ok;
-  ok = Save(sprites::ButtonSheet(sprites::GameFont(family, 12)), folder, "buttons.png") && ok;
+  // Each sheet at scales 1, 2 and 3 ("pieces.png", "pieces@2x.png", ...), its captions in the
+  // 12-pixel faces at that scale: the game's face on the buttons, the label face on the pieces. The
+  // piece sheet keeps to a 256-colour palette, the window icon to a handful of colours.
+  bool ok = true;
+  for (const int scale : {1, 2, 3}) {
+    const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
+    const QFont font = sprites::GameFont(family, 12 * scale);
+    ok = Save(sprites::ExactPalette(sprites::PieceSheet(sprites::LabelFont(12 * scale), scale)),
+              folder, QStringLiteral("pieces%1.png").arg(suffix)) &&
+         ok;
+    ok = Save(sprites::FaceSheet(scale), folder, QStringLiteral("faces%1.png").arg(suffix)) && ok;
+    ok = Save(sprites::ButtonSheet(font, scale), folder,
+              QStringLiteral("buttons%1.png").arg(suffix)) &&
+         ok;
+  }
   ok = Save(sprites::ExactPalette(sprites::WindowIcon(32)), folder, "icon.png") && ok;
   for (const int size : {16, 48, 64, 128, 256}) {
     ok = Save(sprites::ExactPalette(sprites::WindowIcon(size)), folder,

@@ -1,0 +1,95 @@
+#pragma once
+// Precomputed geometry for the hot paths: the eight directions, how far each runs from every
+// board square before the edge, and for every piece code the directions it steps or slides in.
+// Derived once from the movement table, so they say exactly what MovePattern says.
+
+#include <cstdint>
+
+#include "game/movement.h"
+
+namespace korvani {
+
+// The eight directions in MovePattern's scan order (dx outer, dy inner), with the offsets of
+// one step in a Position (13 cells a column) and in a SquareMap (9 cells a column).
+inline constexpr int kDirections = 8;
+inline constexpr int kDirectionDx[kDirections] = {-1, -1, -1, 0, 0, 1, 1, 1};
+inline constexpr int kDirectionDy[kDirections] = {-1, 0, 1, -1, 1, -1, 0, 1};
+// Direction d's opposite is 7 - d.
+inline constexpr int kPositionStep[kDirections] = {-14, -13, -12, -1, 1, 12, 13, 14};
+inline constexpr int kSquareMapStep[kDirections] = {-10, -9, -8, -1, 1, 8, 9, 10};
+
+// Cell indices of board square (x, y) in a Position and in a SquareMap.
+constexpr int PositionIndex(int x, int y) { return (x - 1) * 13 + (y - 1); }
+constexpr int SquareMapIndex(int x, int y) { return (x - 1) * 9 + (y - 1); }
+
+// How many squares lie beyond each board square in each direction before the edge.
+struct RayLengthTable {
+  int8_t length[81][kDirections];
+};
+
+constexpr RayLengthTable DeriveRayLengths() {
+  RayLengthTable t{};
+  for (int x = 1; x <= 9; ++x) {
+    for (int y = 1; y <= 9; ++y) {
+      for (int d = 0; d < kDirections; ++d) {
+        int n = 0;
+        while (OnBoard(x + (n + 1) * kDirectionDx[d], y + (n + 1) * kDirectionDy[d])) ++n;
+        t.length[SquareMapIndex(x, y)][d] = static_cast<int8_t>(n);
+      }
+    }
+  }
+  return t;
+}
+
+inline constexpr RayLengthTable kRayLengths = DeriveRayLengths();
+
+// For each board square, bit d set when its neighbour in direction d lies on the board.
+struct NeighbourMaskTable {
+  uint8_t of[81];
+};
+
+constexpr NeighbourMaskTable DeriveNeighbourMasks() {
+  NeighbourMaskTable t{};
+  for (int square = 0; square < 81; ++square) {
+    for (int d = 0; d < kDirections; ++d) {
+      if (kRayLengths.length[square][d] > 0)
+        t.of[square] = static_cast<uint8_t>(t.of[square] | (1 << d));
+    }
+  }
+  return t;
+}
+
+inline constexpr NeighbourMaskTable kNeighbourMasks = DeriveNeighbourMasks();
+
+// For each piece code, the directions it moves in, as bit d for direction d: all of them, those
+// it steps in once, and those it slides along.
+struct ReachTable {
+  struct Moves {
+    uint8_t mask;
+    uint8_t step_mask;
+    uint8_t slide_mask;
+  };
+  Moves of[40];
+};
+
+constexpr ReachTable DeriveReach() {
+  ReachTable t{};
+  for (int code = 0; code < 40; ++code) {
+    ReachTable::Moves& m = t.of[code];
+    for (int d = 0; d < kDirections; ++d) {
+      const int p = MovePattern(code, kDirectionDx[d], kDirectionDy[d]);
+      if (p == 0) continue;
+      m.mask = static_cast<uint8_t>(m.mask | (1 << d));
+      if (p == 2) {
+        m.slide_mask = static_cast<uint8_t>(m.slide_mask | (1 << d));
+      } else {
+        m.step_mask = static_cast<uint8_t>(m.step_mask | (1 << d));
+      }
+    }
+  }
+  return t;
+}
+
+inline constexpr ReachTable kReach = DeriveReach();
+
+}  // namespace korvani

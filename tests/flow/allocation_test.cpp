@@ -1,0 +1,31 @@
+// Looking for a person's acceptable move runs without touching the heap.
+
+#include <gtest/gtest.h>
+
+#include "flow/move_entry.h"
+#include "game/piece.h"
+#include "game/seat.h"
+#include "tests/support/allocation_counter.h"
+#include "tests/support/fixture.h"
+#include "tests/support/positions.h"
+
+namespace korvani {
+namespace {
+
+TEST(Allocation, HasAcceptableMoveAllocatesNothing) {
+  // The initial position, where the first try is accepted, and one where every try of seat 1
+  // is refused, so that all of them are made.
+  testing::Fixture opening;
+  opening.Initial().Turn(1);
+  testing::Fixture stuck;
+  testing::EveryEscapeChecksThePartner(stuck.game());
+  stuck.Put(5, 5, 0).Put(5, 9, PieceCode(3, Rook));  // seat 4's check
+  const std::size_t before = testing::AllocationCount();
+  for (const Seat seat : kAllSeats) HasAcceptableMove(opening.game(), seat);
+  const bool stuck_has_one = HasAcceptableMove(stuck.game(), kBottomSeat);
+  EXPECT_EQ(testing::AllocationCount(), before);
+  EXPECT_FALSE(stuck_has_one);
+}
+
+}  // namespace
+}  // namespace korvani
