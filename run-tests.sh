@@ -20,6 +20,8 @@ configure_and_test() {
 echo "== plain build =="
 configure_and_test build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo
 echo "== sanitized build =="
+# libdbus's own leak, seen when a sanitized window program runs on a real X display.
+export LSAN_OPTIONS="suppressions=$PWD/tools/lsan-suppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 configure_and_test build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVANI_SANITIZE=ON -DKORVANI_BENCH=OFF
 echo "== build without Qt =="
 configure_and_test build-noqt -DCMAKE_BUILD_TYPE=Release -DKORVANI_GUI=OFF \

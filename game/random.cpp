@@ -1,14 +1,21 @@
 #include "game/random.h"
 
-#include <chrono>
+#include <random>
 
 #include "game/contract.h"
 
 namespace korvani {
 
+uint64_t SystemEntropy() {
+  std::random_device device;
+  return static_cast<uint64_t>(device()) << 32 ^ device();
+}
+
 Random::Random() { Randomize(); }
 
 Random::Random(uint64_t seed) { Seed(seed); }
+
+Random::Random(EntropySource source) : source_(source) { Randomize(); }
 
 void Random::Seed(uint64_t seed) {
   state_ = seed;
@@ -17,8 +24,7 @@ void Random::Seed(uint64_t seed) {
 
 void Random::Randomize() {
   if (seeded_) return;
-  state_ = static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()) ^
-           static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  state_ = source_.draw();
 }
 
 uint64_t Random::Next() {

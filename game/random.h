@@ -2,22 +2,32 @@
 // The game's pseudo-random generator.
 //
 // Seeded (tests, the arena) it is SplitMix64 and Randomize() does nothing, so a seeded game is
-// fully reproducible. Unseeded (the game) Randomize() reseeds it from the clock, as the game
-// does at the start of each match and of each computer search.
+// fully reproducible. Unseeded (the game) Randomize() reseeds it from an entropy source, as the
+// game does at the start of each match and of each computer search.
 
 #include <cstdint>
 
 namespace korvani {
 
+// Where an unseeded generator takes a fresh start from: a new, unpredictable value per call.
+struct EntropySource {
+  uint64_t (*draw)();
+};
+
+// The system's entropy (std::random_device).
+uint64_t SystemEntropy();
+
 class Random {
  public:
-  Random();  // unseeded: starts from the clock
+  Random();  // unseeded: starts from the system's entropy
   explicit Random(uint64_t seed);
+  // Unseeded, drawing its fresh starts from `source`.
+  explicit Random(EntropySource source);
 
   void Seed(uint64_t seed);
   bool seeded() const { return seeded_; }
 
-  // Reseeds from the clock, unless the generator was seeded.
+  // Reseeds from the entropy source, unless the generator was seeded.
   void Randomize();
 
   // The next raw 64-bit value of SplitMix64.
@@ -29,6 +39,7 @@ class Random {
  private:
   uint64_t state_ = 0;
   bool seeded_ = false;
+  EntropySource source_{SystemEntropy};
 };
 
 }  // namespace korvani

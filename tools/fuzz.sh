@@ -1,19 +1,41 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer target over the soak driver with clang, AddressSanitizer and
-# UndefinedBehaviorSanitizer, and fuzzes for the given number of seconds (default 3600) with the
-# kept corpus in tests/fuzz_corpus. New interesting inputs land in build-fuzz/corpus; merge the
-# worthwhile ones back with: build-fuzz/tools/soak/korvani-fuzz -merge=1 tests/fuzz_corpus build-fuzz/corpus
+# UndefinedBehaviorSanitizer, fuzzes for the given number of seconds (default 3600) with the
+# kept corpus in tests/fuzz_corpus, and ends with the line coverage of flow/ that the kept and the
+# new inputs reach (llvm-cov). New interesting inputs land in build-fuzz/corpus; merge the
+# worthwhile ones back with:
+#   build-fuzz/tools/soak/korvani-fuzz -merge=1 tests/fuzz_corpus build-fuzz/corpus
+# FUZZ_JOBS (default 1) runs that many fuzzing processes at once.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/debian-packages.sh
-ensure_packages "${KORVANI_BUILD_PACKAGES[@]}" clang libclang-rt-14-dev
+ensure_packages "${KORVANI_BUILD_PACKAGES[@]}" clang libclang-rt-14-dev llvm-14
 
 seconds=${1:-3600}
-flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer -g"
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVANI_FUZZ=ON \
-  -DKORVANI_CHECKS=ON -DKORVANI_TESTS=OFF -DKORVANI_BENCH=OFF -DCMAKE_CXX_FLAGS="$flags" \
-  -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined"
-cmake --build build-fuzz -j "$(nproc)" --target korvani-fuzz
+jobs=${FUZZ_JOBS:-1}
+build() {
+  local dir=$1 flags=$2
+  CC=clang CXX=clang++ cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVANI_FUZZ=ON \
+    -DKORVANI_CHECKS=ON -DKORVANI_TESTS=OFF -DKORVANI_BENCH=OFF -DCMAKE_CXX_FLAGS="$flags" \
+    -DCMAKE_EXE_LINKER_FLAGS="$flags" >/dev/null
+  cmake --build "$dir" -j "${BUILD_JOBS:-$(nproc)}" --target korvani-fuzz
+}
+build build-fuzz "-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer -g"
 mkdir -p build-fuzz/corpus
-build-fuzz/tools/soak/korvani-fuzz -max_total_time="$seconds" -max_len=4096 \
-  -jobs="${FUZZ_JOBS:-1}" -workers="${FUZZ_JOBS:-1}" build-fuzz/corpus tests/fuzz_corpus
+# From inside the build folder, where libFuzzer leaves its per-job logs and any crash files. New
+# inputs stay short (a few hundred steps), so that a core tries some 200 a second; the kept
+# corpus's longer matches, which play games to their end, are replayed in full by the tests and
+# by the coverage below.
+(cd build-fuzz && tools/soak/korvani-fuzz -max_total_time="$seconds" -max_len=256 -timeout=10 \
+  -print_final_stats=1 -jobs="$jobs" -workers="$jobs" corpus ../tests/fuzz_corpus)
+
+# Coverage: the same target built with clang's source coverage, run once over both corpora.
+build build-fuzz-coverage "-fsanitize=fuzzer-no-link -fprofile-instr-generate -fcoverage-mapping"
+profiles=build-fuzz-coverage/profiles
+rm -rf "$profiles" && mkdir -p "$profiles"
+LLVM_PROFILE_FILE="$profiles/%p.profraw" build-fuzz-coverage/tools/soak/korvani-fuzz -runs=0 \
+  tests/fuzz_corpus build-fuzz/corpus 2>/dev/null
+llvm-profdata-14 merge -sparse "$profiles"/*.profraw -o "$profiles/merged.profdata"
+echo "== coverage of flow/ by tests/fuzz_corpus and build-fuzz/corpus =="
+llvm-cov-14 report build-fuzz-coverage/tools/soak/korvani-fuzz \
+  -instr-profile="$profiles/merged.profdata" "$PWD"/flow/*.cpp

@@ -1,4 +1,5 @@
-// The seeded generator is SplitMix64, a contract the arena's records rely on.
+// The seeded generator is SplitMix64, a contract the arena's records rely on; the unseeded one
+// starts afresh from its entropy source on every Randomize().
 
 #include "game/random.h"
 
@@ -23,12 +24,36 @@ TEST(Random, SeededIsSplitMix64AndRandomizeKeepsTheSequence) {
   }
 }
 
-TEST(Random, UnseededRandomizeStartsAFreshSequence) {
-  Random a;
+// A stand-in entropy source: 1, 2, 3, ... so that every fresh start differs, by construction.
+uint64_t Counting() {
+  static thread_local uint64_t next = 0;
+  return ++next;
+}
+
+TEST(Random, UnseededRandomizeStartsAFreshSequenceFromTheSource) {
+  Random a(EntropySource{Counting});
   EXPECT_FALSE(a.seeded());
   const uint64_t first = a.Next();
   a.Randomize();
-  EXPECT_NE(a.Next(), first);  // the clock has moved on
+  const uint64_t second = a.Next();
+  EXPECT_NE(second, first);
+}
+
+uint64_t Seven() { return 7; }
+
+TEST(Random, RandomizeRestartsFromTheSourcesValue) {
+  Random a(EntropySource{Seven});
+  a.Next();
+  a.Next();
+  a.Randomize();
+  EXPECT_EQ(a.Next(), Random(7).Next());
+}
+
+TEST(Random, SeedingSilencesTheSource) {
+  Random a(EntropySource{Counting});
+  a.Seed(0);
+  a.Randomize();
+  EXPECT_EQ(a.Next(), 0xE220A8397B1DCDAFULL);
 }
 
 }  // namespace

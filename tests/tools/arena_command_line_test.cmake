@@ -1,35 +1,17 @@
-# Runs korvani-arena (-DARENA=path) the way a person would and checks what it answers.
+# Runs korvani-arena (-DPROGRAM=path) the way a person would and checks what it answers.
+include(${CMAKE_CURRENT_LIST_DIR}/command_line.cmake)
 
-function(run out_var status_var err_var)
-  execute_process(COMMAND ${ARENA} ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out
-                  ERROR_VARIABLE err)
-  set(${out_var} "${out}" PARENT_SCOPE)
-  set(${status_var} "${status}" PARENT_SCOPE)
-  set(${err_var} "${err}" PARENT_SCOPE)
-endfunction()
+expect_refused("--games|0@1..2147483647" "--games|-3@1..2147483647" "--games|abc@1..2147483647"
+               "--types|2,3,4,6@2..5" "--types|2,3,4@2..5" "--mode|triples@singles,doubles"
+               "--frobnicate" "--max-plies|x@1..2147483647" "--jobs" "--jobs|0@1..2147483647"
+               "--seed|-1@0..18446744073709551615" "--report-every|0@1..2147483647")
+expect_help("Usage: korvani-arena")
+expect_write_error_reported(--seed 1 --games 2)
+expect_write_error_reported(--seed 1 --games 2 --record)
+expect_write_error_reported(--signature)
 
-# Bad arguments: one line naming the argument, status 2.
-foreach(bad "--games;0" "--games;-3" "--types;2,3,4,6" "--types;2,3,4" "--mode;triples"
-            "--frobnicate" "--max-plies;x" "--jobs")
-  run(out status err ${bad})
-  list(GET bad 0 name)
-  if(NOT status EQUAL 2)
-    message(FATAL_ERROR "'${bad}' gave status ${status}, not 2")
-  endif()
-  string(REGEX MATCHALL "\n" newlines "${err}")
-  list(LENGTH newlines lines)
-  string(FIND "${err}" "${name}" named)
-  if(NOT lines EQUAL 1 OR named EQUAL -1)
-    message(FATAL_ERROR "'${bad}' did not give one line naming ${name}: ${err}")
-  endif()
-endforeach()
-
-run(out status err --help)
-if(NOT status EQUAL 0 OR NOT out MATCHES "usage: korvani-arena")
-  message(FATAL_ERROR "--help: status ${status}: ${out}")
-endif()
-
-# The same seed gives the same records whatever the number of jobs.
+# The same seed gives the same records whatever the number of jobs; interim tables go to stderr
+# only.
 function(records out_var)
   run(out status err --seed 7 --games 12 --rotate --record ${ARGN})
   if(NOT status EQUAL 0)
@@ -50,4 +32,28 @@ string(REGEX MATCHALL "end [^\n]*" ends "${one}")
 list(LENGTH ends games)
 if(NOT games EQUAL 12)
   message(FATAL_ERROR "expected 12 records, got ${games}")
+endif()
+
+run(plain status err --seed 7 --games 8 --rotate --jobs 2)
+run(reported status err --seed 7 --games 8 --rotate --jobs 2 --report-every 4)
+# The think times and the speed differ from run to run; the rest must not.
+foreach(var plain reported)
+  string(REGEX REPLACE "( +[0-9]+\\.[0-9]+)( +[0-9]+\\.[0-9]+)( +[0-9]+\\.[0-9]+)\n" "\n" ${var}
+         "${${var}}")
+  string(REGEX REPLACE "\n[0-9.]+ games per second[^\n]*\n$" "" ${var} "${${var}}")
+endforeach()
+if(NOT status EQUAL 0 OR NOT plain STREQUAL reported)
+  message(FATAL_ERROR "--report-every changed stdout: ${plain} / ${reported}")
+endif()
+string(REGEX MATCHALL "after [48] games:\nstrength" interim "${err}")
+list(LENGTH interim tables)
+if(NOT tables EQUAL 2)
+  message(FATAL_ERROR "expected interim tables after 4 and 8 games on stderr: ${err}")
+endif()
+
+# More jobs than games (or cores) are cut down, with a note, and every game is still played.
+run(out status err --seed 7 --games 3 --jobs 100000)
+if(NOT status EQUAL 0 OR NOT err MATCHES "--jobs 100000 is more than" OR
+   NOT out MATCHES "games 3: ")
+  message(FATAL_ERROR "--jobs 100000 --games 3: status ${status}: ${out} ${err}")
 endif()

@@ -1,72 +1,107 @@
 // korvani-arena: computer-only games of Korvani without a window, for tournaments between the
 // strengths, long self-play checks and the behaviour signature.
 
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdio>
 #include <string>
 #include <thread>
 
 #include "tools/arena/options.h"
+#include "tools/arena/progress.h"
 #include "tools/arena/summary.h"
+#include "tools/arena/tally.h"
 #include "tools/arena/tournament.h"
+#include "tools/cli/command_line.h"
 
 using namespace korvani;
 
 namespace {
 
-int DefaultJobs() {
+constexpr const char* kProgram = "korvani-arena";
+
+int Cores() {
   const unsigned cores = std::thread::hardware_concurrency();
   return cores > 0 ? static_cast<int>(cores) : 1;
 }
 
+// The threads to play on: as asked, or all cores; never more than the cores or the games, with
+// a note when the ask was cut down.
+int JobsFor(const ArenaOptions& options, int64_t games) {
+  const int cores = Cores();
+  int jobs = options.jobs > 0 ? options.jobs : cores;
+  if (jobs > cores) {
+    if (options.jobs > 0)
+      std::fprintf(stderr, "%s: --jobs %d is more than the %d cores; playing on %d\n", kProgram,
+                   options.jobs, cores, cores);
+    jobs = cores;
+  }
+  if (jobs > games) {
+    if (options.jobs > 0)
+      std::fprintf(stderr, "%s: --jobs %d is more than the %lld games; playing on %lld\n", kProgram,
+                   jobs, static_cast<long long>(games), static_cast<long long>(games));
+    jobs = static_cast<int>(games);
+  }
+  return jobs;
+}
+
 int RunSignature(int jobs) {
   const auto setups = SignatureGames();
-  const auto results = PlayArenaGames(setups, jobs);
   std::string records;
-  for (const ArenaGameResult& result : results) records += result.record;
+  SeedOrder in_order([&](const std::string& record) { records += record; });
+  PlayArenaGames(
+      static_cast<int64_t>(setups.size()), [&](int64_t i) { return setups[i]; }, jobs,
+      [&](int64_t i, const ArenaGameSetup&, ArenaGameResult& result) {
+        in_order.Put(i, std::move(result.record));
+        return true;
+      });
   std::printf("signature %016llx\n", static_cast<unsigned long long>(Fnv1a(records)));
-  return 0;
+  return FinishOutput(kProgram, 0);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string error;
-  const auto parsed = ParseArenaOptions(argc, argv, error);
-  if (!parsed) {
-    std::fprintf(stderr, "korvani-arena: %s (see --help)\n", error.c_str());
-    return 2;
-  }
-  ArenaOptions options = *parsed;
-  if (options.help) {
-    std::fputs(kArenaUsage, stdout);
-    return 0;
-  }
-  const int jobs = options.jobs > 0 ? options.jobs : DefaultJobs();
-  if (options.signature) return RunSignature(jobs);
+  ArenaOptions options;
+  if (const auto status = ParseArenaOptions(argc, argv, options)) return *status;
+  if (options.signature) return RunSignature(JobsFor(options, 32));
   if (!options.seed_given) {
     options.seed =
         static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
   }
 
-  const auto setups = PlanGames(options);
+  ArenaTally tally;
+  Progress progress(options.games, isatty(STDERR_FILENO) == 1);
+  SeedOrder records([](const std::string& record) { std::fputs(record.c_str(), stdout); });
+  bool broken = false;
   const auto start = std::chrono::steady_clock::now();
-  const auto results = PlayArenaGames(setups, jobs);
+  PlayArenaGames(
+      options.games, [&](int64_t i) { return PlanGame(options, i); },
+      JobsFor(options, options.games),
+      [&](int64_t i, const ArenaGameSetup& setup, ArenaGameResult& result) {
+        if (!result.violation.empty()) {
+          progress.Clear();
+          std::fprintf(stderr, "%s: game %lld (seed %llu) broke an invariant at %s\n", kProgram,
+                       static_cast<long long>(i + 1), static_cast<unsigned long long>(setup.seed),
+                       result.violation.c_str());
+          broken = true;
+        }
+        if (options.record && !broken) records.Put(i, std::move(result.record));
+        tally.Add(setup, result);
+        progress.GameDone();
+        if (options.report_every > 0 && tally.games % options.report_every == 0) {
+          progress.Clear();
+          std::fprintf(stderr, "after %lld games:\n%s", static_cast<long long>(tally.games),
+                       Summarize(tally, progress.Seconds()).c_str());
+        }
+        return !broken && !OutputFailed();
+      });
   const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
-
-  int status = 0;
-  for (size_t i = 0; i < results.size(); ++i) {
-    if (!results[i].violation.empty()) {
-      std::fprintf(stderr, "korvani-arena: game %zu (seed %llu) broke an invariant at %s\n", i + 1,
-                   static_cast<unsigned long long>(setups[i].seed), results[i].violation.c_str());
-      status = 1;
-    }
-  }
-  if (status != 0) return status;
-  if (options.record) {
-    for (const ArenaGameResult& result : results) std::fputs(result.record.c_str(), stdout);
-  }
+  progress.Clear();
+  if (broken) return 1;
+  if (OutputFailed()) return FinishOutput(kProgram, 1);
   std::printf("seed %llu\n", static_cast<unsigned long long>(options.seed));
-  std::fputs(Summarize(setups, results, wall.count()).c_str(), stdout);
-  return 0;
+  std::fputs(Summarize(tally, wall.count()).c_str(), stdout);
+  return FinishOutput(kProgram, 0);
 }

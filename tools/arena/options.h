@@ -4,30 +4,26 @@
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <string>
 
 namespace korvani {
 
 struct ArenaOptions {
   uint64_t seed = 0;
   bool seed_given = false;
-  int games = 1;
+  int64_t games = 1;
   int mode = 1;
   std::array<int, 5> types{0, 2, 3, 4, 5};
   bool rotate = false;
   int max_plies = 600;
-  int jobs = 0;  // 0: all cores
+  int jobs = 0;              // 0: all cores
+  int64_t report_every = 0;  // 0: no interim tables
   bool record = false;
   bool check = false;
   bool signature = false;
-  bool help = false;
 };
 
-// Parses argv; on a bad argument returns nullopt and sets `error` to a one-line message that
-// names it.
-std::optional<ArenaOptions> ParseArenaOptions(int argc, const char* const* argv,
-                                              std::string& error);
-
-extern const char* const kArenaUsage;
+// Parses argv into `options`. Returns nothing when the arena should go on, else the status to
+// exit with (0 after --help, 2 after a bad option, each already said).
+std::optional<int> ParseArenaOptions(int argc, const char* const* argv, ArenaOptions& options);
 
 }  // namespace korvani

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <atomic>
-#include <thread>
+#include <cstdio>
+#include <mutex>
+#include <system_error>
 
 namespace korvani {
 
@@ -12,23 +14,19 @@ namespace korvani {
 constexpr int kTableOrders[6][4] = {{0, 1, 2, 3}, {0, 2, 3, 1}, {0, 3, 1, 2},
                                     {0, 1, 3, 2}, {0, 3, 2, 1}, {0, 2, 1, 3}};
 
-std::vector<ArenaGameSetup> PlanGames(const ArenaOptions& options) {
-  std::vector<ArenaGameSetup> setups;
-  for (int i = 0; i < options.games; ++i) {
-    ArenaGameSetup setup;
-    setup.seed = options.seed + static_cast<uint64_t>(i);
-    setup.mode = options.mode;
-    const int* order = kTableOrders[(i / 4) % 6];
-    for (int seat = 1; seat <= 4; ++seat) {
-      setup.types[seat] =
-          options.rotate ? options.types[order[(seat - 1 + i) % 4] + 1] : options.types[seat];
-    }
-    setup.max_plies = options.max_plies;
-    setup.check = options.check;
-    setup.record = options.record;
-    setups.push_back(setup);
+ArenaGameSetup PlanGame(const ArenaOptions& options, int64_t index) {
+  ArenaGameSetup setup;
+  setup.seed = options.seed + static_cast<uint64_t>(index);
+  setup.mode = options.mode;
+  const int* order = kTableOrders[(index / 4) % 6];
+  for (int seat = 1; seat <= 4; ++seat) {
+    setup.types[seat] =
+        options.rotate ? options.types[order[(seat - 1 + index) % 4] + 1] : options.types[seat];
   }
-  return setups;
+  setup.max_plies = options.max_plies;
+  setup.check = options.check;
+  setup.record = options.record;
+  return setup;
 }
 
 std::vector<ArenaGameSetup> SignatureGames() {
@@ -36,27 +34,61 @@ std::vector<ArenaGameSetup> SignatureGames() {
   for (int mode = 1; mode <= 2; ++mode) {
     ArenaOptions options;
     options.seed = 1000 * static_cast<uint64_t>(mode);
-    options.games = 16;
     options.mode = mode;
     options.rotate = true;
     options.record = true;
-    for (const ArenaGameSetup& setup : PlanGames(options)) setups.push_back(setup);
+    for (int64_t i = 0; i < 16; ++i) setups.push_back(PlanGame(options, i));
   }
   return setups;
 }
 
-std::vector<ArenaGameResult> PlayArenaGames(const std::vector<ArenaGameSetup>& setups, int jobs) {
-  std::vector<ArenaGameResult> results(setups.size());
-  std::atomic<size_t> next{0};
+std::thread StartThread(std::function<void()> work) { return std::thread(std::move(work)); }
+
+int PlayArenaGames(
+    int64_t count, const std::function<ArenaGameSetup(int64_t)>& plan, int jobs,
+    const std::function<bool(int64_t, const ArenaGameSetup&, ArenaGameResult&)>& finished,
+    const ThreadStarter& start) {
+  std::atomic<int64_t> next{0};
+  std::atomic<bool> stop{false};
+  std::mutex hand_on;
   auto worker = [&] {
-    for (size_t i = next++; i < setups.size(); i = next++) results[i] = PlayArenaGame(setups[i]);
+    for (int64_t i = next++; i < count && !stop; i = next++) {
+      const ArenaGameSetup setup = plan(i);
+      ArenaGameResult result = PlayArenaGame(setup);
+      const std::lock_guard lock(hand_on);
+      if (!finished(i, setup, result)) stop = true;
+    }
   };
-  const int threads = std::max(1, std::min<int>(jobs, static_cast<int>(setups.size())));
+  const int64_t wanted = std::max<int64_t>(1, std::min<int64_t>(jobs, count));
   std::vector<std::thread> pool;
-  for (int t = 1; t < threads; ++t) pool.emplace_back(worker);
+  for (int64_t t = 1; t < wanted; ++t) {
+    try {
+      pool.push_back(start(worker));
+    } catch (const std::system_error& error) {
+      std::fprintf(stderr,
+                   "korvani-arena: could not start thread %lld of %lld (%s); playing on %zu\n",
+                   static_cast<long long>(t + 1), static_cast<long long>(wanted), error.what(),
+                   pool.size() + 1);
+      break;
+    }
+  }
   worker();
   for (std::thread& thread : pool) thread.join();
-  return results;
+  return static_cast<int>(pool.size()) + 1;
+}
+
+void SeedOrder::Put(int64_t index, std::string text) {
+  if (index != next_) {
+    waiting_.emplace(index, std::move(text));
+    return;
+  }
+  emit_(text);
+  ++next_;
+  for (auto it = waiting_.begin(); it != waiting_.end() && it->first == next_;
+       it = waiting_.erase(it)) {
+    emit_(it->second);
+    ++next_;
+  }
 }
 
 uint64_t Fnv1a(const std::string& text) {

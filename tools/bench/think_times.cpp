@@ -32,19 +32,20 @@ int main(int argc, char** argv) {
     std::fputs("korvani-think-times: bad arguments\n", stderr);
     return 2;
   }
-  const auto setups = PlanGames(options);
-  const auto start = std::chrono::steady_clock::now();
-  const auto results = PlayArenaGames(setups, jobs);
-  const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
-
   std::array<long, 6> ticks{};
   std::array<double, 6> seconds{};
-  for (const ArenaGameResult& result : results) {
-    for (const ThinkTime& think : result.think_times) {
-      ++ticks[think.strength];
-      seconds[think.strength] += think.seconds;
-    }
-  }
+  const auto start = std::chrono::steady_clock::now();
+  PlayArenaGames(
+      options.games, [&](int64_t i) { return PlanGame(options, i); }, jobs,
+      [&](int64_t, const ArenaGameSetup&, ArenaGameResult& result) {
+        for (const ThinkTime& think : result.think_times) {
+          ++ticks[think.strength];
+          seconds[think.strength] += think.seconds;
+        }
+        return true;
+      });
+  const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
+
   for (int strength = 2; strength <= 5; ++strength) {
     const double mean_ms = ticks[strength] > 0 ? seconds[strength] * 1000.0 / ticks[strength] : 0;
     std::printf("strength %d ticks %ld mean_ms %.4f\n", strength, ticks[strength], mean_ms);

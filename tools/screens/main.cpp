@@ -16,6 +16,7 @@
 #include "flow/host.h"
 #include "game/game.h"
 #include "surface/layout.h"
+#include "tools/cli/command_line.h"
 #include "ui/main_window.h"
 
 namespace {
@@ -56,24 +57,31 @@ bool Play(korvani::TForm1& form, const korvani::Game& game, bool to_the_end) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  std::string state = "setup";
+  uint64_t seed = 1;
+  CLI::App options{"Opens the game's window in a chosen state and prints its X window id.",
+                   "korvani-screens"};
+  options.add_option("state", state, "setup, game or end (default setup)")
+      ->check(CLI::IsMember({"setup", "game", "end"}));
+  options.add_option("seed", seed, "seed of the game (default 1)")->check(korvani::SeedNumber());
+  if (const auto status = korvani::ParseCommandLine(options, argc, argv)) return *status;
+
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Korvani"));
-  const QString state = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("setup");
-  const unsigned long long seed = argc > 2 ? std::stoull(argv[2]) : 1;
-
   korvani::Game game(seed);
   SilentBoxes boxes;
   korvani::TForm1 form(game, &boxes);
   form.Timer1().stop();
-  if (state != QStringLiteral("setup") && !Play(form, game, state == QStringLiteral("end"))) {
-    std::fprintf(stderr, "game %llu never got there\n", seed);
+  if (state != "setup" && !Play(form, game, state == "end")) {
+    std::fprintf(stderr, "korvani-screens: game %llu never got there\n",
+                 static_cast<unsigned long long>(seed));
     return 1;
   }
   form.show();
-  // The id once the window is on the screen and painted.
+  // The id once the window is on the screen and painted; a failed write ends the program.
   QTimer::singleShot(500, [&form] {
     std::printf("0x%llx\n", static_cast<unsigned long long>(form.winId()));
-    std::fflush(stdout);
+    if (korvani::FinishOutput("korvani-screens", 0) != 0) QApplication::exit(1);
   });
   return QApplication::exec();
 }

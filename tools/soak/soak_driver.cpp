@@ -21,9 +21,15 @@ std::string Describe(const char* fault, const Game& g) {
 
 }  // namespace
 
+void SoakDriver::SoakHost::ShowMessage(const Message& message) {
+  ++messages[static_cast<int>(message.kind)];
+}
+
 Answer SoakDriver::SoakHost::Confirm(Question) {
   constexpr Answer kAnswers[3] = {Answer::Yes, Answer::No, Answer::Cancel};
-  return kAnswers[events->Pick(3)];
+  const Answer answer = kAnswers[events->Pick(3)];
+  ++answers[static_cast<int>(answer)];
+  return answer;
 }
 
 SoakDriver::SoakDriver(uint64_t game_seed)
@@ -79,12 +85,36 @@ void SoakDriver::Press(EventSource& events) {
     }
     if (count == 0) return;
     const int* cell = cells[events.Pick(count)];
-    px = kLayout.CellX[cell[0]][cell[1]] + 1 + events.Pick(kCellSize - 1);
-    py = kLayout.CellY[cell[0]][cell[1]] + 1 + events.Pick(kCellSize - 1);
+    PressCell(events, cell[0], cell[1]);
+    return;
   } else {
     px = events.Pick(kSurfaceSize + 41) - 20;
     py = events.Pick(kSurfaceSize + 41) - 20;
   }
+  controller_.Image2MouseDown(px, py);
+}
+
+void SoakDriver::PressButton(int slot) {
+  controller_.Image2MouseDown(kLayout.ButtonX[slot] + kButtonWidth / 2,
+                              kLayout.ButtonY[slot] + kButtonHeight / 2);
+}
+
+void SoakDriver::SeatPlayers(uint8_t choice) {
+  // Two bits a seat, seat 1 the lowest: a person (0, 1), pink (2) or yellow (3), the two quick
+  // strengths, so that a computer's turn costs the fuzzer little.
+  constexpr int kPlayer[4] = {kHuman, kHuman, 2, 3};
+  for (int seat = 1; seat <= kSeats; ++seat, choice >>= 2) {
+    // A face cycles through the strengths and back to a person.
+    for (int press = 0; press < 5 && game_->PlayerType[seat] != kPlayer[choice & 3]; ++press) {
+      controller_.Image2MouseDown(kLayout.IconX[seat] + kIconSize / 2,
+                                  kLayout.IconY[seat] + kIconSize / 2);
+    }
+  }
+}
+
+void SoakDriver::PressCell(EventSource& events, int x, int y) {
+  const int px = kLayout.CellX[x][y] + 1 + events.Pick(kCellSize - 1);
+  const int py = kLayout.CellY[x][y] + 1 + events.Pick(kCellSize - 1);
   controller_.Image2MouseDown(px, py);
 }
 
@@ -98,6 +128,50 @@ std::string SoakDriver::Step(EventSource& events) {
   } else {
     tick = controller_.Timer1Timer();
   }
+  return Judge(tick, press);
+}
+
+std::string SoakDriver::AimedStep(EventSource& events) {
+  *before_ = *game_;
+  host_.events = &events;
+  const Game& g = *game_;
+  const int kind = events.Pick(8);
+  if (kind == 6) return Judge(controller_.Timer1Timer(), false);
+  if (kind == 7 || !g.InPlay()) {
+    Press(events);
+    return Judge(Tick::Idle, true);
+  }
+  // A cell the mover controls (a piece, a mated seat's included, or a kind in hand), or with a
+  // piece chosen and kind 3..5 a square it reaches: the n-th of them in scan order. The owner
+  // map is made current on the copy from before the event, which the judge reads only for its
+  // levels and match fields.
+  const int mover = g.SeatToMove();
+  BuildOwnerMap(*before_, 1);
+  const auto& owners = before_->OwnerMap[1];
+  const bool target = kind >= 3 && g.ClickPhase == 1;
+  int count = 0;
+  for (int x = 1; x <= 9; ++x) {
+    for (int y = 1; y <= 13; ++y) {
+      count += target ? y <= 9 && g.MoveTargets[1].at(x, y) == 1 : owners.at(x, y) == mover;
+    }
+  }
+  if (count == 0) return Judge(controller_.Timer1Timer(), false);
+  int chosen = events.Pick(count);
+  for (int x = 1; x <= 9; ++x) {
+    for (int y = 1; y <= 13; ++y) {
+      const bool aim = target ? y <= 9 && g.MoveTargets[1].at(x, y) == 1 : owners.at(x, y) == mover;
+      if (aim && chosen-- == 0) {
+        controller_.Image2MouseDown(kLayout.CellX[x][y] + kCellSize / 2,
+                                    kLayout.CellY[x][y] + kCellSize / 2);
+        return Judge(Tick::Idle, true);
+      }
+    }
+  }
+  return "";
+}
+
+std::string SoakDriver::Judge(Tick tick, bool press) {
+  computer_moves_ += tick != Tick::Idle;
   if (before_->GameState == kStateSetup && game_->InPlay()) ++games_started_;
   if (before_->InPlay() && game_->GameState == kStateOver && game_->Standing[3] != 0) {
     ++games_finished_;
@@ -169,15 +243,22 @@ std::string CheckLiveLevelChange(const Game& before, const Game& after, Tick tic
   return Describe("the live level differs from the recorded move and its mates", after);
 }
 
-std::string PlayBytes(const uint8_t* data, size_t size) {
-  if (size < 2) return "";
+std::string PlayBytes(const uint8_t* data, size_t size,
+                      const std::function<void(const SoakDriver&)>& driver_seen) {
+  if (size < 4) return "";
   SoakDriver driver(static_cast<uint64_t>(data[0]) << 8 | data[1]);
-  ByteEvents events(data + 2, size - 2);
-  while (!events.Exhausted()) {
-    std::string fault = driver.Step(events);
-    if (!fault.empty()) return fault;
+  ByteEvents events(data + 4, size - 4);
+  driver.SeatPlayers(data[2]);
+  if (data[3] % 2 == 1) driver.PressButton(3);  // singles becomes doubles
+  driver.PressButton(1);                        // start
+  std::string fault;
+  for (int step = 0; step < kMostFuzzSteps && driver.computer_moves() < kMostFuzzComputerMoves &&
+                     !events.Exhausted() && fault.empty();
+       ++step) {
+    fault = driver.AimedStep(events);
   }
-  return "";
+  if (driver_seen) driver_seen(driver);
+  return fault;
 }
 
 }  // namespace korvani

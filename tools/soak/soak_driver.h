@@ -2,8 +2,10 @@
 // Plays a match the way a restless player would: presses anywhere at any time, in every state,
 // with timer ticks between them, and checks after every event that the match is still sound.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -23,10 +25,26 @@ class SoakDriver {
   // a sentence naming the first fault found after it.
   std::string Step(EventSource& events);
 
+  // The fuzzer's step: one or two choices each, aimed during play at a cell the mover controls
+  // or, with a piece chosen, at a square it reaches; otherwise a tick or one of Step's presses.
+  // Checked as Step checks.
+  std::string AimedStep(EventSource& events);
+
+  // Before a match: seats a person, pink or yellow in each seat as `choice` says (two bits a
+  // seat), by pressing its face; presses the centre of button slot 1..3.
+  void SeatPlayers(uint8_t choice);
+  void PressButton(int slot);
+
+  // What the match asked and answered so far: how often each message was shown (the refusals
+  // among them) and how often the promotion question was answered Yes, No and Cancel.
+  long messages_shown(MessageKind kind) const { return host_.messages[static_cast<int>(kind)]; }
+  long promotions_answered(Answer answer) const { return host_.answers[static_cast<int>(answer)]; }
+
   const Game& game() const { return *game_; }
   long moves() const { return moves_; }
   long games_started() const { return games_started_; }
   long games_finished() const { return games_finished_; }
+  long computer_moves() const { return computer_moves_; }
 
  private:
   // Answers the promotion question from the event source and notes what the flow asked for.
@@ -34,12 +52,18 @@ class SoakDriver {
    public:
     void RedrawAll() override {}
     void HighlightCell(Square) override {}
-    void ShowMessage(const Message&) override {}
+    void ShowMessage(const Message& message) override;
     Answer Confirm(Question) override;
     EventSource* events = nullptr;
+    std::array<long, 4> messages{};  // by MessageKind
+    std::array<long, 3> answers{};   // by Answer
   };
 
   void Press(EventSource& events);
+  // A press inside grid cell (x, y), the pixel within it drawn from `events`.
+  void PressCell(EventSource& events, int x, int y);
+  // The event's checks: the invariants and the change of the live level.
+  std::string Judge(Tick tick, bool pressed);
 
   std::unique_ptr<Game> game_;
   std::unique_ptr<Game> before_;   // the match as it was before the event
@@ -49,6 +73,7 @@ class SoakDriver {
   long moves_ = 0;
   long games_started_ = 0;
   long games_finished_ = 0;
+  long computer_moves_ = 0;  // ticks that moved or passed a computer seat
 };
 
 // Whether the live level went from `before` to `after` as the rules allow: unchanged (and no
@@ -58,8 +83,15 @@ class SoakDriver {
 std::string CheckLiveLevelChange(const Game& before, const Game& after, Tick tick, bool pressed,
                                  Game& scratch);
 
-// Plays one whole match from a byte string, as the fuzzer feeds it: the first two bytes seed the
-// game, the rest are the events. Returns the first fault found, or an empty string.
-std::string PlayBytes(const uint8_t* data, size_t size);
+// Plays one match from a byte string, as the fuzzer feeds it: the first two bytes seed the game,
+// the third says who sits where (two bits a seat: a person, or one of the two quick strengths),
+// the fourth the mode (odd: doubles); then the start button is pressed, and the rest are aimed
+// steps. One input stays quick: it ends after kMostFuzzSteps steps or kMostFuzzComputerMoves
+// computer moves. Returns the first fault found, or an empty string; `driver_seen`, when given,
+// receives the driver after the match for what it saw.
+inline constexpr int kMostFuzzSteps = 500;
+inline constexpr int kMostFuzzComputerMoves = 12;
+std::string PlayBytes(const uint8_t* data, size_t size,
+                      const std::function<void(const SoakDriver&)>& driver_seen = nullptr);
 
 }  // namespace korvani

@@ -1,0 +1,62 @@
+# Helpers for running a program (-DPROGRAM=path) the way a person would and checking its answer.
+
+function(run out_var status_var err_var)
+  execute_process(COMMAND ${PROGRAM} ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out
+                  ERROR_VARIABLE err)
+  set(${out_var} "${out}" PARENT_SCOPE)
+  set(${status_var} "${status}" PARENT_SCOPE)
+  set(${err_var} "${err}" PARENT_SCOPE)
+endfunction()
+
+# Each argument is one bad command line, its words separated by '|': status 2 and one line on
+# stderr naming the first word (the option) and, when given after '@', the range it accepts.
+function(expect_refused)
+  foreach(case ${ARGN})
+    string(REPLACE "@" ";" parts "${case}")
+    list(GET parts 0 words)
+    list(LENGTH parts has_range)
+    string(REPLACE "|" ";" words "${words}")
+    run(out status err ${words})
+    list(GET words 0 name)
+    if(NOT status EQUAL 2)
+      message(FATAL_ERROR "'${words}' gave status ${status}, not 2")
+    endif()
+    string(REGEX MATCHALL "\n" newlines "${err}")
+    list(LENGTH newlines lines)
+    string(FIND "${err}" "${name}" named)
+    if(NOT lines EQUAL 1 OR named EQUAL -1)
+      message(FATAL_ERROR "'${words}' did not give one line naming ${name}: ${err}")
+    endif()
+    if(has_range EQUAL 2)
+      list(GET parts 1 range)
+      string(FIND "${err}" "${range}" ranged)
+      if(ranged EQUAL -1)
+        message(FATAL_ERROR "'${words}' did not name the range ${range}: ${err}")
+      endif()
+    endif()
+    if(NOT out STREQUAL "")
+      message(FATAL_ERROR "'${words}' wrote to stdout: ${out}")
+    endif()
+  endforeach()
+endfunction()
+
+# --help: the usage on stdout, nothing on stderr, status 0.
+function(expect_help usage)
+  run(out status err --help)
+  string(FIND "${out}" "${usage}" found)
+  if(NOT status EQUAL 0 OR found EQUAL -1 OR NOT err STREQUAL "")
+    message(FATAL_ERROR "--help: status ${status}: ${out} ${err}")
+  endif()
+endfunction()
+
+# A full disk under stdout: said on stderr, status 1.
+function(expect_write_error_reported)
+  if(NOT EXISTS /dev/full)
+    return()
+  endif()
+  execute_process(COMMAND ${PROGRAM} ${ARGN} RESULT_VARIABLE status OUTPUT_FILE /dev/full
+                  ERROR_VARIABLE err)
+  if(NOT status EQUAL 1 OR NOT err MATCHES "cannot write")
+    message(FATAL_ERROR "'${ARGN}' > /dev/full gave status ${status}: ${err}")
+  endif()
+endfunction()
