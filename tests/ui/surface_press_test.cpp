@@ -8,8 +8,8 @@
 #include <QWindow>
 
 #include "game/game.h"
-#include "tests/support/scripted_host.h"
 #include "surface/layout.h"
+#include "tests/support/scripted_host.h"
 #include "ui/main_window.h"
 
 // Qt's own hook for a press from the window system, at a position in the window that need not
