@@ -64,6 +64,25 @@ int LargerStake(int r, int v, bool defended) {
   return r < stake ? stake : r;
 }
 
+// The largest stake over the attacked board pieces whose owner `counts`: attacked where
+// `attackers` is positive, defended where `defenders` is not zero.
+template <typename OwnerTest>
+int LargestStake(const Game& game, int level, const SquareMap& attackers,
+                 const SquareMap& defenders, OwnerTest counts) {
+  const int8_t* owners = game.OwnerMap[level].cell;
+  const int8_t* board = game.Board[level].cell;
+  int r = 0;
+  for (int x = 1; x <= 9; ++x) {
+    for (int y = 1; y <= 9; ++y) {
+      const int cell = PositionIndex(x, y);
+      const int square = SquareMapIndex(x, y);
+      if (!counts(owners[cell]) || attackers.cell[square] <= 0) continue;
+      r = LargerStake(r, kCodeValues.value[board[cell]], defenders.cell[square] != 0);
+    }
+  }
+  return r;
+}
+
 }  // namespace
 
 int Material(Game& game, int level, Seat seat) {
@@ -215,38 +234,14 @@ void BuildEnemyAttack(Game& game, int level, Seat seat) {
 
 int HangingOwn(const Game& game, int level, Seat seat) {
   KORVANI_EXPECTS(level >= 1 && level < kLevels && IsSeat(seat));
-  const int8_t* owners = game.OwnerMap[level].cell;
-  const int8_t* board = game.Board[level].cell;
-  const int8_t* attackers = game.EnemyAttackCount[level].cell;
-  const int8_t* defenders = game.OwnAttackCount[level].cell;
-  int r = 0;
-  for (int x = 1; x <= 9; ++x) {
-    for (int y = 1; y <= 9; ++y) {
-      const int cell = PositionIndex(x, y);
-      const int square = SquareMapIndex(x, y);
-      if (owners[cell] != seat || attackers[square] <= 0) continue;
-      r = LargerStake(r, kCodeValues.value[board[cell]], defenders[square] != 0);
-    }
-  }
-  return r;
+  return LargestStake(game, level, game.EnemyAttackCount[level], game.OwnAttackCount[level],
+                      [seat](int owner) { return owner == seat; });
 }
 
 int HangingEnemy(const Game& game, int level, Seat seat) {
   KORVANI_EXPECTS(level >= 1 && level < kLevels && IsSeat(seat));
-  const int8_t* owners = game.OwnerMap[level].cell;
-  const int8_t* board = game.Board[level].cell;
-  const int8_t* attackers = game.OwnAttackCount[level].cell;
-  const int8_t* defenders = game.EnemyAttackCount[level].cell;
-  int r = 0;
-  for (int x = 1; x <= 9; ++x) {
-    for (int y = 1; y <= 9; ++y) {
-      const int cell = PositionIndex(x, y);
-      const int square = SquareMapIndex(x, y);
-      if (!IsOtherSeat(owners[cell], seat) || attackers[square] <= 0) continue;
-      r = LargerStake(r, kCodeValues.value[board[cell]], defenders[square] != 0);
-    }
-  }
-  return r;
+  return LargestStake(game, level, game.OwnAttackCount[level], game.EnemyAttackCount[level],
+                      [seat](int owner) { return IsOtherSeat(owner, seat); });
 }
 
 }  // namespace korvani
