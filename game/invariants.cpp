@@ -1,5 +1,8 @@
 #include "game/invariants.h"
 
+#include <memory>
+
+#include "game/notation.h"
 #include "game/owner_map.h"
 #include "game/piece.h"
 
@@ -18,6 +21,37 @@ bool AllZero(const int8_t* cells, int count) {
 
 std::string At(const std::string& what, int x, int y) {
   return what + " at (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+}
+
+// The faults that only play can show: the seat to move, the mated seats and the places.
+std::string PlayFault(const Game& game) {
+  if (!game.InPlay()) return "";
+  const int to_move = game.SeatToMove();
+  if (game.MatedBy[to_move] != 0) return "the seat to move is mated";
+  int mated = 0;
+  int first_mated_missing = 0;
+  for (int seat = 1; seat <= 4; ++seat) {
+    if (game.MatedBy[seat] == 0) continue;
+    ++mated;
+    if (game.Standing[4] != seat) first_mated_missing = seat;
+  }
+  if (game.GameMode == kDoubles && mated > 0) return "a seat is mated during doubles play";
+  if (mated > 1) return "two seats are mated during singles play";
+  if (mated == 1 && first_mated_missing != 0) return "Standing[4] is not the mated seat";
+  if (mated == 0 && game.Standing[4] != 0) return "Standing[4] is set with no seat mated";
+  return "";
+}
+
+// Whether the live position's text reads back as the very same position.
+std::string ReadsBackAsItself(const Game& game) {
+  const std::string text = PositionText(game);
+  const auto copy = std::make_unique<Game>(game);
+  if (const auto error = ReadPosition(text, *copy))
+    return "the position's text does not read back (" + error->Describe() + "): " + text;
+  bool same = copy->Board[1] == game.Board[1] && copy->GameState == game.GameState &&
+              copy->GameMode == game.GameMode && PositionText(*copy) == text;
+  for (const Seat seat : kAllSeats) same = same && copy->MatedBy[seat] == game.MatedBy[seat];
+  return same ? "" : "the position's text reads back as another position: " + text;
 }
 
 }  // namespace
@@ -61,21 +95,9 @@ std::string CheckInvariants(const Game& game) {
       seen |= 1 << seat;
     }
   }
-  if (!game.InPlay()) return "";
-  const int to_move = game.SeatToMove();
-  if (game.MatedBy[to_move] != 0) return "the seat to move is mated";
-  int mated = 0;
-  int first_mated_missing = 0;
-  for (int seat = 1; seat <= 4; ++seat) {
-    if (game.MatedBy[seat] == 0) continue;
-    ++mated;
-    if (game.Standing[4] != seat) first_mated_missing = seat;
-  }
-  if (game.GameMode == kDoubles && mated > 0) return "a seat is mated during doubles play";
-  if (mated > 1) return "two seats are mated during singles play";
-  if (mated == 1 && first_mated_missing != 0) return "Standing[4] is not the mated seat";
-  if (mated == 0 && game.Standing[4] != 0) return "Standing[4] is set with no seat mated";
-  return "";
+  if (std::string fault = PlayFault(game); !fault.empty()) return fault;
+  if (game.GameMode != kSingles && game.GameMode != kDoubles) return "";
+  return ReadsBackAsItself(game);
 }
 
 }  // namespace korvani

@@ -6,6 +6,10 @@
 # worthwhile ones back with:
 #   build-fuzz/tools/soak/korvani-fuzz -merge=1 tests/fuzz_corpus build-fuzz/corpus
 # FUZZ_JOBS (default 1) runs that many fuzzing processes at once.
+#
+# FUZZ_TARGET=korvani-fuzz-notation fuzzes the notation's readers instead, from the seeds in
+# tests/notation_corpus (every input must read back as itself or be refused with a reason), and
+# skips the coverage step.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/debian-packages.sh
@@ -13,15 +17,22 @@ ensure_packages "${KORVANI_BUILD_PACKAGES[@]}" clang libclang-rt-14-dev llvm-14
 
 seconds=${1:-3600}
 jobs=${FUZZ_JOBS:-1}
+target=${FUZZ_TARGET:-korvani-fuzz}
 build() {
   local dir=$1 flags=$2
   CC=clang CXX=clang++ cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVANI_FUZZ=ON \
     -DKORVANI_CHECKS=ON -DKORVANI_TESTS=OFF -DKORVANI_BENCH=OFF -DCMAKE_CXX_FLAGS="$flags" \
     -DCMAKE_EXE_LINKER_FLAGS="$flags" >/dev/null
-  cmake --build "$dir" -j "${BUILD_JOBS:-$(nproc)}" --target korvani-fuzz
+  cmake --build "$dir" -j "${BUILD_JOBS:-$(nproc)}" --target "$target"
 }
 build build-fuzz "-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer -g"
 mkdir -p build-fuzz/corpus
+if [ "$target" = korvani-fuzz-notation ]; then
+  mkdir -p build-fuzz/notation-corpus
+  (cd build-fuzz && tools/soak/korvani-fuzz-notation -max_total_time="$seconds" -max_len=400 \
+    -print_final_stats=1 -jobs="$jobs" -workers="$jobs" notation-corpus ../tests/notation_corpus)
+  exit 0
+fi
 # From inside the build folder, where libFuzzer leaves its per-job logs and any crash files. New
 # inputs stay short (a few hundred steps), so that a core tries some 200 a second; the kept
 # corpus's longer matches, which play games to their end, are replayed in full by the tests and

@@ -1,18 +1,23 @@
 #include "ui/message_texts.h"
 
+#include "game/notation.h"
+
 namespace korvani {
 
 namespace {
 
 // Each seat's name in the messages: the edge of the board it sits at.
-constexpr const char* kSideNames[5] = {"", "下側", "左側", "上側", "右側"};
+QString Side(Seat seat) {
+  const std::string_view name = SideName(seat);
+  return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+}
 
 }  // namespace
 
 QString MessageText(const Message& message) {
   switch (message.kind) {
     case MessageKind::FirstSeat:
-      return QStringLiteral("最初のプレイヤーは") + QString::fromUtf8(kSideNames[message.seat]) +
+      return QStringLiteral("最初のプレイヤーは") + Side(message.seat) +
              QStringLiteral("になります");
     case MessageKind::InCheck:
       return QStringLiteral("王手がかかっています");
@@ -21,7 +26,7 @@ QString MessageText(const Message& message) {
     case MessageKind::PawnDropMate:
       return QStringLiteral("打ち歩詰めです");
     case MessageKind::NoAcceptableMove:
-      return QString::fromUtf8(kSideNames[message.seat]) +
+      return Side(message.seat) +
              QStringLiteral("は指せる手がないのでパスします");
   }
   return {};

@@ -25,7 +25,7 @@ set(kRules
   "tools/soak|game ai flow surface tools/cli tools/soak|no"
   "tools/bench|game ai flow surface tools/cli tools/arena tools/bench|no"
   "tools/screens|game ai flow surface ui tools/cli tools/screens|qt"
-  "tools/sprites|ui tools/sprites|qt"
+  "tools/sprites|game ui tools/sprites|qt"
   "tests/support|game flow tests/support|no"
   "tests/game|game tests/support tests/game|no"
   "tests/ai|game ai tests/support tests/ai|no"

@@ -2,22 +2,35 @@
 
 #include <cstring>
 
+#include <gtest/gtest.h>
+
 #include "game/movement.h"
+#include "game/notation.h"
 #include "game/owner_map.h"
 #include "game/setup.h"
 
 namespace korvani {
 
-void PrintTo(const Square& square, std::ostream* os) {
-  *os << "(" << int{square.x} << ", " << int{square.y} << ")";
+void PrintTo(Seat seat, std::ostream* os) {
+  *os << "seat " << int{seat};
+  if (IsSeat(seat)) *os << " (" << SideName(seat) << ")";
 }
 
-void PrintTo(const Move& move, std::ostream* os) {
-  PrintTo(move.from, os);
-  *os << " to ";
-  PrintTo(move.to, os);
-  *os << " promote " << int{move.promote};
+void PrintTo(const Square& square, std::ostream* os) {
+  if (square.IsHand()) {
+    *os << PieceLabel(square.HandKind()) << " in the hand of seat " << int{square.HandSeat()};
+  } else {
+    *os << int{square.x} << int{square.y};
+  }
 }
+
+void PrintTo(const Move& move, std::ostream* os) { *os << MoveText(move); }
+
+void PrintTo(const Position& position, std::ostream* os) {
+  *os << BoardText(position) << " hands " << HandsText(position);
+}
+
+void PrintTo(const Game& game, std::ostream* os) { *os << PositionText(game); }
 
 }  // namespace korvani
 
@@ -27,6 +40,14 @@ Fixture::Fixture(uint64_t seed) : game_(std::make_unique<Game>(seed)) { InitTabl
 
 Fixture& Fixture::Level(int level) {
   level_ = level;
+  return *this;
+}
+
+Fixture& Fixture::FromText(std::string_view text) {
+  if (const auto error = ReadPosition(text, *game_, level_)) {
+    ADD_FAILURE() << "the fixture's position does not read: " << error->Describe() << "\n  "
+                  << text;
+  }
   return *this;
 }
 

@@ -4,15 +4,21 @@
 #include <cstdint>
 #include <memory>
 #include <ostream>
+#include <string_view>
 #include <vector>
 
 #include "game/game.h"
 
 namespace korvani {
 
-// Failure messages show a square as (x, y) and a move as its two squares and the promotion.
+// Failure messages show values in the game's notation (docs/notation.md): a seat by number and
+// name, a board square as "56" (column 5, row 6), a move in the compact form ("57-56+", "P*56"),
+// a position grid as its board and hands, a Game as its position line.
+void PrintTo(Seat seat, std::ostream* os);
 void PrintTo(const Square& square, std::ostream* os);
 void PrintTo(const Move& move, std::ostream* os);
+void PrintTo(const Position& position, std::ostream* os);
+void PrintTo(const Game& game, std::ostream* os);
 
 }  // namespace korvani
 
@@ -27,6 +33,9 @@ class Fixture {
 
   // The level that later calls write to (1 unless chosen).
   Fixture& Level(int level);
+  // A position in the game's notation (docs/notation.md) on the chosen level, with the turn, the
+  // mated seats and the mode it names; a text that does not read fails the test.
+  Fixture& FromText(std::string_view text);
   // Empties the chosen level, hands included.
   Fixture& Clear();
   // The initial position on levels 0 and 1 (ResetGame).

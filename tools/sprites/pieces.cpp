@@ -2,6 +2,7 @@
 #include <array>
 #include <cmath>
 
+#include "game/notation.h"
 #include "tools/sprites/sheets.h"
 
 namespace sprites {
@@ -13,9 +14,6 @@ const QColor kSquare{0xFF, 0xB6, 0x00};
 const QColor kEdge{0x48, 0x48, 0x00};  // outline of every piece, shadow of a face-up one
 const QColor kWood{0xFF, 0xE0, 0xA0};  // lighter than the square, so the piece stands out
 
-// Names by PieceKind 1..8, written top to bottom.
-constexpr std::array<const char16_t*, 8> kNames = {u"歩兵", u"銀将", u"飛車", u"王将",
-                                                   u"金将", u"と金", u"成銀", u"龍王"};
 constexpr int kPromotedPawn = 6;
 constexpr int kFallenKing = 9;
 
@@ -73,7 +71,9 @@ QImage UprightCell(int kind, const QFont& font, int scale) {
   // The upper character sits under the point, the lower one on the base, in the bold label
   // face: its strokes are full enough to need no lift, which would clog the dense 銀 and 龍.
   // Few coverage steps keep the whole sheet within its palette.
-  const QString name = QString::fromUtf16(kNames[kind - 1]);
+  // The kind's label, written top to bottom.
+  const std::string_view label = korvani::PieceLabel(kind);
+  const QString name = QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size()));
   const QColor ink = kind == kPromotedPawn ? QColor(0xFF, 0x00, 0x00) : QColor(Qt::black);
   constexpr double kNoLift = 1.0;
   DrawCentredText(cell, QRect(3 * scale, 6 * scale, 24 * scale, 11 * scale), name.left(1), font,

@@ -1,0 +1,387 @@
+#include "game/notation.h"
+
+#include <array>
+
+#include "game/movement.h"
+#include "game/piece.h"
+
+namespace korvani {
+
+namespace {
+
+// The letters of the kinds 1..5, as the board and the hands write them; a promoted piece and a
+// face-down King are the unpromoted letter after a '+', as their codes are the kind's plus 5.
+constexpr std::string_view kKindLetters = "PSRKG";
+
+constexpr int KindOfLetter(char letter) {
+  const size_t at = kKindLetters.find(letter);
+  return at == std::string_view::npos ? 0 : static_cast<int>(at) + 1;
+}
+
+constexpr bool Promotes(int kind) { return kind == Pawn || kind == Silver || kind == Rook; }
+
+// The most of one kind a hand can hold: every piece of the game.
+constexpr int kMostInHand = 36;
+
+// Reads a text from the left, keeping the column for the error it may end with.
+class Reader {
+ public:
+  explicit Reader(std::string_view text) : text_(text) {}
+
+  bool AtEnd() const { return at_ >= text_.size(); }
+  char Peek() const { return AtEnd() ? '\0' : text_[at_]; }
+  char Take() { return AtEnd() ? '\0' : text_[at_++]; }
+  bool Accept(char c) {
+    if (Peek() != c) return false;
+    ++at_;
+    return true;
+  }
+  bool Accept(std::string_view word) {
+    if (text_.substr(at_, word.size()) != word) return false;
+    at_ += word.size();
+    return true;
+  }
+  // The error at the current column; `expected` says what should have come.
+  NotationError Fail(std::string expected) const { return FailAt(at_, std::move(expected)); }
+  // The same at an earlier place, kept with Here().
+  NotationError FailAt(size_t at, std::string expected) const {
+    return NotationError{static_cast<int>(at) + 1, std::move(expected)};
+  }
+  size_t Here() const { return at_; }
+  // A digit from..to, or -1.
+  int Digit(int from, int to) {
+    const char c = Peek();
+    if (c < '0' + from || c > '0' + to) return -1;
+    ++at_;
+    return c - '0';
+  }
+
+ private:
+  std::string_view text_;
+  size_t at_ = 0;
+};
+
+// What a position text holds, read whole before any of it reaches the game.
+struct ReadBack {
+  Position board{};
+  GameState state = kStateStartUp;
+  GameMode mode = kSingles;
+  std::array<Seat, 5> mated_by{};
+};
+
+std::optional<NotationError> ReadBoard(Reader& in, Position& board) {
+  for (int y = 1; y <= 9; ++y) {
+    if (y > 1 && !in.Accept('/'))
+      return in.Fail("'/' after the 9th square of row " + std::to_string(y - 1));
+    for (int x = 1; x <= 9; ++x) {
+      if (in.Accept('.')) {
+        board.set(x, y, 0);
+        continue;
+      }
+      const bool plus = in.Accept('+');
+      const int kind = KindOfLetter(in.Peek());
+      if (kind == 0) {
+        if (!plus && x > 1 && (in.Peek() == '/' || in.Peek() == ' ' || in.AtEnd()))
+          return in.Fail("square " + std::to_string(x) + " of row " + std::to_string(y) +
+                         " ('.' or a piece): a row has 9 squares");
+        return in.Fail(plus ? "a piece letter P, S, R or K after '+'"
+                            : "a square: '.', a piece letter P, S, R, K, G, or '+'");
+      }
+      if (plus && kind == Gold)
+        return in.Fail("a piece letter P, S, R or K after '+' (a Gold never turns)");
+      in.Take();
+      const int seat = in.Digit(1, 4);
+      if (seat < 0) return in.Fail("a seat 1..4 after the piece letter");
+      board.set(x, y, PieceCode(seat - 1, kind + (plus ? kPromotionStep : 0)));
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<NotationError> ReadHands(Reader& in, Position& board) {
+  for (const Seat seat : kAllSeats) {
+    if (seat != kBottomSeat && !in.Accept('/'))
+      return in.Fail("'/' before the hand of seat " + std::to_string(int{seat}));
+    if (in.Accept('-')) continue;
+    bool any = false;
+    while (true) {
+      int count = 0;
+      bool counted = false;
+      const size_t count_at = in.Here();
+      while (in.Peek() >= '0' && in.Peek() <= '9') {
+        if (!counted && in.Peek() == '0') return in.Fail("a count from 2 (no leading zero)");
+        count = count * 10 + (in.Take() - '0');
+        counted = true;
+        if (count > kMostInHand)
+          return in.FailAt(count_at, "a count of at most " + std::to_string(kMostInHand));
+      }
+      const int kind = KindOfLetter(in.Peek());
+      if (kind == 0) {
+        if (!counted && any) break;
+        return in.Fail(counted ? "a piece letter P, S, R, K or G after the count"
+                               : "the hand of seat " + std::to_string(int{seat}) +
+                                     ": '-' or pieces like 2PS");
+      }
+      if (counted && count < 2) return in.FailAt(count_at, "a count from 2 (one piece has none)");
+      const Square cell = Square::Hand(seat, kind);
+      if (board.at(cell) != 0) return in.Fail("each kind once in a hand");
+      in.Take();
+      board.set(cell.x, cell.y, counted ? count : 1);
+      any = true;
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<NotationError> ReadTurn(Reader& in, GameState& state) {
+  if (in.Accept("setup")) {
+    state = kStateSetup;
+  } else if (in.Accept("over")) {
+    state = kStateOver;
+  } else if (in.Accept("start")) {
+    state = kStateStartUp;
+  } else {
+    const int seat = in.Digit(1, 4);
+    if (seat < 0) return in.Fail("the seat to move 1..4, or setup, over or start");
+    state = TurnState(static_cast<Seat>(seat));
+  }
+  return std::nullopt;
+}
+
+std::optional<NotationError> ReadMated(Reader& in, std::array<Seat, 5>& mated_by) {
+  if (in.Accept('-')) return std::nullopt;
+  do {
+    const size_t seat_at = in.Here();
+    const int seat = in.Digit(1, 4);
+    if (seat < 0) return in.Fail("a mated seat 1..4, or '-' for none");
+    if (mated_by[seat] != kNoSeat) return in.FailAt(seat_at, "each mated seat once");
+    if (!in.Accept('x')) return in.Fail("'x' and the seat that mated seat " + std::to_string(seat));
+    const size_t by_at = in.Here();
+    const int by = in.Digit(1, 4);
+    if (by < 0 || by == seat)
+      return in.FailAt(by_at, "the seat 1..4 that mated seat " + std::to_string(seat));
+    mated_by[seat] = static_cast<Seat>(by);
+  } while (in.Accept(','));
+  return std::nullopt;
+}
+
+std::optional<NotationError> ReadAll(std::string_view text, ReadBack& read) {
+  Reader in(text);
+  if (auto error = ReadBoard(in, read.board)) return error;
+  if (!in.Accept(' ')) return in.Fail("a space after the board");
+  if (auto error = ReadTurn(in, read.state)) return error;
+  if (!in.Accept(' ')) return in.Fail("a space after the seat to move");
+  if (auto error = ReadHands(in, read.board)) return error;
+  if (!in.Accept(' ')) return in.Fail("a space after the hands");
+  Reader mated_at = in;
+  if (auto error = ReadMated(in, read.mated_by)) return error;
+  if (!in.Accept(' ')) return in.Fail("a space after the mated seats");
+  if (in.Accept("singles")) {
+    read.mode = kSingles;
+  } else if (in.Accept("doubles")) {
+    read.mode = kDoubles;
+  } else {
+    return in.Fail("the mode: singles or doubles");
+  }
+  if (!in.AtEnd()) return in.Fail("the end of the position");
+
+  // During play the seat to move is in play, and a match that goes on has at most one seat
+  // mated in singles and none in doubles: the turn rule ends it at once otherwise.
+  if (read.state > kStatePlaying && read.state <= kStatePlaying + kSeats) {
+    int mated = 0;
+    for (const Seat seat : kAllSeats) mated += read.mated_by[seat] != kNoSeat;
+    if (read.mode == kDoubles && mated > 0)
+      return mated_at.Fail("no mated seat while a doubles match goes on (its first mate ends it)");
+    if (mated > 1) return mated_at.Fail("at most one mated seat while a singles match goes on");
+    const Seat to_move = static_cast<Seat>(read.state - kStatePlaying);
+    if (read.mated_by[to_move] != kNoSeat)
+      return mated_at.Fail("the seat to move still in play, not mated");
+  }
+  return std::nullopt;
+}
+
+// Full-width digits and the row numerals, as a record writes a square.
+constexpr std::array<std::string_view, 10> kWideDigits = {"０", "１", "２", "３", "４",
+                                                          "５", "６", "７", "８", "９"};
+constexpr std::array<std::string_view, 10> kRowNumerals = {"",   "一", "二", "三", "四",
+                                                           "五", "六", "七", "八", "九"};
+
+// Board columns are numbered from the right as the bottom seat sees them.
+constexpr int RecordColumn(int x) { return 10 - x; }
+
+}  // namespace
+
+std::string NotationError::Describe() const {
+  return "column " + std::to_string(column) + ": expected " + expected;
+}
+
+std::string BoardText(const Position& board) {
+  std::string text;
+  for (int y = 1; y <= 9; ++y) {
+    if (y > 1) text += '/';
+    for (int x = 1; x <= 9; ++x) {
+      const int code = board.at(x, y);
+      const int kind = KindOf(code);
+      if (code == 0) {
+        text += '.';
+        continue;
+      }
+      if (kind > Gold) text += '+';
+      text += kKindLetters[HandKindOf(kind == FallenKing ? King : kind) - 1];
+      text += static_cast<char>('1' + FacingOf(code));
+    }
+  }
+  return text;
+}
+
+std::string HandsText(const Position& board) {
+  std::string text;
+  for (const Seat seat : kAllSeats) {
+    if (seat != kBottomSeat) text += '/';
+    const size_t before = text.size();
+    for (int kind = Pawn; kind <= Gold; ++kind) {
+      const int count = board.at(Square::Hand(seat, kind));
+      if (count <= 0) continue;
+      if (count > 1) text += std::to_string(count);
+      text += kKindLetters[kind - 1];
+    }
+    if (text.size() == before) text += '-';
+  }
+  return text;
+}
+
+std::string PositionText(const Game& game, int level) {
+  std::string text = BoardText(game.Board[level]);
+  text += ' ';
+  if (game.InPlay()) {
+    text += static_cast<char>('0' + game.SeatToMove());
+  } else {
+    text += game.GameState == kStateSetup  ? "setup"
+            : game.GameState == kStateOver ? "over"
+                                           : "start";
+  }
+  text += ' ';
+  text += HandsText(game.Board[level]);
+  text += ' ';
+  const size_t before_mated = text.size();
+  for (const Seat seat : kAllSeats) {
+    if (game.MatedBy[seat] == kNoSeat) continue;
+    if (text.size() > before_mated) text += ',';
+    text += static_cast<char>('0' + seat);
+    text += 'x';
+    text += static_cast<char>('0' + game.MatedBy[seat]);
+  }
+  if (text.size() == before_mated) text += '-';
+  text += ' ';
+  text += game.GameMode == kDoubles ? "doubles" : game.GameMode == kSingles ? "singles" : "unset";
+  return text;
+}
+
+std::optional<NotationError> ReadPosition(std::string_view text, Game& game, int level) {
+  ReadBack read;
+  if (auto error = ReadAll(text, read)) return error;
+  game.Board[level].CopyFrom(read.board);
+  game.GameState = read.state;
+  game.GameMode = read.mode;
+  for (const Seat seat : kAllSeats) {
+    game.MatedBy[seat] = read.mated_by[seat];
+    game.Standing[seat] = kNoSeat;
+  }
+  if (game.InPlay()) {
+    for (const Seat seat : kAllSeats) {
+      if (read.mated_by[seat] != kNoSeat) game.Standing[4] = seat;
+    }
+  }
+  ForgetOwnerMaps(game);
+  return std::nullopt;
+}
+
+std::string MoveText(Move move) {
+  std::string text;
+  if (move.IsDrop()) {
+    text += kKindLetters[move.from.HandKind() - 1];
+    text += '*';
+  } else {
+    text += static_cast<char>('0' + move.from.x);
+    text += static_cast<char>('0' + move.from.y);
+    text += '-';
+  }
+  text += static_cast<char>('0' + move.to.x);
+  text += static_cast<char>('0' + move.to.y);
+  if (!move.IsDrop() && move.promote == 1) text += '+';
+  return text;
+}
+
+std::optional<NotationError> ReadMove(std::string_view text, Seat mover, Move& move) {
+  Reader in(text);
+  Move read;
+  const int kind = KindOfLetter(in.Peek());
+  if (kind != 0) {
+    in.Take();
+    if (!in.Accept('*')) return in.Fail("'*' after the kind of a drop");
+    read.from = Square::Hand(mover, kind);
+  } else {
+    const int x = in.Digit(1, 9);
+    if (x < 0) return in.Fail("a column 1..9, or a piece letter P, S, R, K or G for a drop");
+    const int y = in.Digit(1, 9);
+    if (y < 0) return in.Fail("a row 1..9");
+    if (!in.Accept('-')) return in.Fail("'-' between the squares");
+    read.from = Square(x, y);
+  }
+  const int to_x = in.Digit(1, 9);
+  if (to_x < 0) return in.Fail("the destination's column 1..9");
+  const int to_y = in.Digit(1, 9);
+  if (to_y < 0) return in.Fail("the destination's row 1..9");
+  read.to = Square(to_x, to_y);
+  if (!read.IsDrop() && in.Accept('+')) read.promote = 1;
+  if (!in.AtEnd())
+    return in.Fail(read.IsDrop() || read.promote == 1 ? "the end of the move"
+                                                      : "'+' or the end of the move");
+  move = read;
+  return std::nullopt;
+}
+
+std::string JapaneseMoveText(int code, Move move, int promotion, Square previous_to) {
+  std::string text;
+  if (previous_to.x != 0 && previous_to == move.to) {
+    text += "同　";
+  } else {
+    text += kWideDigits[RecordColumn(move.to.x)];
+    text += kRowNumerals[move.to.y];
+  }
+  const int kind = move.IsDrop() ? move.from.HandKind() : KindOf(code);
+  text += PieceLabel(kind);
+  if (move.IsDrop()) {
+    text += "打";
+    return text;
+  }
+  if (move.promote == 1 && Promotes(kind)) {
+    text += "成";
+  } else if (promotion == kMayPromote) {
+    text += "不成";
+  }
+  text += '(';
+  text += static_cast<char>('0' + RecordColumn(move.from.x));
+  text += static_cast<char>('0' + move.from.y);
+  text += ')';
+  return text;
+}
+
+std::string JapaneseMoveText(const Game& game, int level, Move move, Square previous_to) {
+  if (move.IsDrop()) return JapaneseMoveText(0, move, kCannotPromote, previous_to);
+  return JapaneseMoveText(game.Board[level].at(move.from), move,
+                          PromotionOption(game, level, move.from, move.to), previous_to);
+}
+
+std::string_view SideName(Seat seat) {
+  constexpr std::array<std::string_view, 5> kSideNames = {"", "下側", "左側", "上側", "右側"};
+  return IsSeat(seat) ? kSideNames[seat] : "";
+}
+
+std::string_view PieceLabel(int kind) {
+  constexpr std::array<std::string_view, 9> kLabels = {"",     "歩兵", "銀将", "飛車", "王将",
+                                                       "金将", "と金", "成銀", "龍王"};
+  return kind >= 1 && kind <= 8 ? kLabels[kind] : "";
+}
+
+}  // namespace korvani

@@ -1,0 +1,68 @@
+#pragma once
+// The game's words for itself: a position in one line of text, a move in a compact form for
+// machines and tests and in the Japanese form players read, and the names of seats and pieces.
+// docs/notation.md describes every form with examples.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "game/game.h"
+#include "game/square.h"
+
+namespace korvani {
+
+// Where reading a text stopped, and what was expected there.
+struct NotationError {
+  int column = 0;        // 1-based, in characters of the text
+  std::string expected;  // e.g. "a seat 1..4 after the piece letter"
+
+  // "column 12: expected a seat 1..4 after the piece letter"
+  std::string Describe() const;
+};
+
+// The board and hands of Board[level] with the match's seat to move, mated seats and mode:
+//   <board> <turn> <hands> <mated> <mode>
+// e.g. the opening with the bottom seat to move:
+//   ..S3G3K3G3S3../...P3R3P3.../S2...P3...S4/G2P2.....P4G4/K2R2P2...P4R4K4/G2P2.....P4G4/
+//   S2...P1...S4/...P1R1P1.../..S1G1K1G1S1.. 1 -/-/-/- - singles   (one line)
+std::string PositionText(const Game& game, int level = 1);
+
+// The two parts of a position text that a Position alone holds: the board, and the four hands
+// ("-/2PS/-/K").
+std::string BoardText(const Position& board);
+std::string HandsText(const Position& board);
+
+// Reads a position written as PositionText writes it onto Board[level] and the match fields
+// it names (GameState, GameMode, MatedBy and, during play, Standing[4] for the mated seat; the
+// other places are cleared). PlayerType, ChosenMove and the other levels are left alone; every
+// OwnerMap is marked stale. On bad text nothing is changed and the error says where and why.
+std::optional<NotationError> ReadPosition(std::string_view text, Game& game, int level = 1);
+
+// The compact form of a move: "57-56" (from column 5 row 7 to column 5 row 6, the game's own
+// coordinates: x from the left, y from the top), "57-53+" promoting, "P*56" a Pawn dropped on
+// (5, 6). Only promote = 1 promotes, so only it is written.
+std::string MoveText(Move move);
+
+// Reads a compact move; a drop comes from the hand of `mover`.
+std::optional<NotationError> ReadMove(std::string_view text, Seat mover, Move& move);
+
+// The Japanese form players read, as a shogi record writes it: the destination as seen from the
+// bottom seat (column number from the right, full-width, then the row numeral from the top),
+// the piece's label as the surface shows it, then 成, 不成 or 打 where they apply, and the
+// origin in brackets as a KIF record gives it; "同　" replaces the destination when the move
+// goes to the square of the move before (`previous_to`, x = 0 for none). `code` is the moving
+// piece's code before the move (for a drop, its kind); `promotion` its PromotionOption.
+//   "５六歩兵(57)", "同　銀将(48)", "５三歩兵成(54)", "５三銀将不成(44)", "５五金将打"
+std::string JapaneseMoveText(int code, Move move, int promotion, Square previous_to = Square());
+
+// The same, read off Board[level] before the move is applied there.
+std::string JapaneseMoveText(const Game& game, int level, Move move, Square previous_to = Square());
+
+// The seat's name as the messages give it: "下側", "左側", "上側", "右側".
+std::string_view SideName(Seat seat);
+
+// The label a piece kind 1..8 carries on the surface: "歩兵" .. "龍王"; "" for other kinds.
+std::string_view PieceLabel(int kind);
+
+}  // namespace korvani
