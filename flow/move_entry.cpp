@@ -8,6 +8,7 @@
 #include "game/movement.h"
 #include "game/owner_map.h"
 #include "game/piece.h"
+#include "game/refusals.h"
 #include "game/seat.h"
 
 namespace korvani {
@@ -28,21 +29,13 @@ int AskPromotion(Host& host) {
   return kMayPromote;
 }
 
-// The refusal of `move`, now played on level 2, or none when it stands: the mover's King
-// attacked; in doubles the partner's King attacked, by anyone; a Pawn drop that leaves some seat
-// mated.
+// The refusal of `move`, now played on level 2, or none when it stands. The three tests are
+// taken in this order and the first that holds is the one shown: the mover's King attacked; in
+// doubles the partner's King attacked, by anyone; a Pawn drop that leaves some seat mated.
 std::optional<Message> Refusal(Game& game, Seat mover, const Move& move) {
-  if (InCheck(game, 2, mover)) return Message{MessageKind::InCheck};
-  if (game.GameMode == kDoubles && InCheck(game, 2, Partner(mover))) {
-    return Message{MessageKind::PartnerInCheck};
-  }
-  if (move.IsDrop() && move.from.HandKind() == Pawn) {
-    for (const Seat seat : kAllSeats) {
-      if (InCheck(game, 2, seat) && !CanEscape(game, 2, seat)) {
-        return Message{MessageKind::PawnDropMate};
-      }
-    }
-  }
+  if (LeavesOwnKingAttacked(game, 2, mover)) return Message{MessageKind::InCheck};
+  if (LeavesPartnerAttacked(game, 2, mover)) return Message{MessageKind::PartnerInCheck};
+  if (IsPawnDropMate(game, 2, move)) return Message{MessageKind::PawnDropMate};
   return std::nullopt;
 }
 

@@ -5,7 +5,9 @@
 
 #include "game/game.h"
 #include "game/invariants.h"
+#include "game/notation.h"
 #include "game/owner_map.h"
+#include "game/piece.h"
 #include "game/seat.h"
 #include "surface/controller.h"
 #include "surface/layout.h"
@@ -89,6 +91,13 @@ ArenaGameResult PlayArenaGame(const ArenaGameSetup& setup) {
     }
     if (setup.check) {
       result.violation = CheckInvariants(*game);
+      // A Pawn drop may not mate, whoever drops it: a seat mated by the turn rule right after
+      // a Pawn drop breaks that rule.
+      const Move played = game->ChosenMove;
+      if (result.violation.empty() && tick == Tick::Moved && played.IsDrop() &&
+          played.from.HandKind() == Pawn && !NewlyMated(*game, mated_before, seat).empty()) {
+        result.violation = "a Pawn drop (" + MoveText(played) + ") mated a seat";
+      }
       if (!result.violation.empty()) {
         result.violation = "ply " + std::to_string(result.plies) + ": " + result.violation;
         return result;

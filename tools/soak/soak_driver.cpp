@@ -99,13 +99,15 @@ void SoakDriver::PressButton(int slot) {
                               kLayout.ButtonY[slot] + kButtonHeight / 2);
 }
 
-void SoakDriver::SeatPlayers(uint8_t choice) {
+void SoakDriver::SeatPlayers(uint8_t choice, bool with_blue) {
   // Two bits a seat, seat 1 the lowest: a person (0, 1), pink (2) or yellow (3), the two quick
-  // strengths, so that a computer's turn costs the fuzzer little.
-  constexpr int kPlayer[4] = {kHuman, kHuman, 2, 3};
+  // strengths, so that a computer's turn costs the fuzzer little; with blue, 1 seats blue, whose
+  // search is the one that weighs forced mates.
+  const PlayerType players[4] = {kHuman, with_blue ? kBluePlayer : kHuman, kPinkPlayer,
+                                 kYellowPlayer};
   for (int seat = 1; seat <= kSeats; ++seat, choice >>= 2) {
     // A face cycles through the strengths and back to a person.
-    for (int press = 0; press < 5 && game_->PlayerType[seat] != kPlayer[choice & 3]; ++press) {
+    for (int press = 0; press < 5 && game_->PlayerType[seat] != players[choice & 3]; ++press) {
       controller_.Image2MouseDown(kLayout.IconX[seat] + kIconSize / 2,
                                   kLayout.IconY[seat] + kIconSize / 2);
     }
@@ -248,7 +250,7 @@ std::string PlayBytes(const uint8_t* data, size_t size,
   if (size < 4) return "";
   SoakDriver driver(static_cast<uint64_t>(data[0]) << 8 | data[1]);
   ByteEvents events(data + 4, size - 4);
-  driver.SeatPlayers(data[2]);
+  driver.SeatPlayers(data[2], (data[3] & 2) != 0);
   if (data[3] % 2 == 1) driver.PressButton(3);  // singles becomes doubles
   driver.PressButton(1);                        // start
   std::string fault;

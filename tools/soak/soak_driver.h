@@ -30,9 +30,10 @@ class SoakDriver {
   // Checked as Step checks.
   std::string AimedStep(EventSource& events);
 
-  // Before a match: seats a person, pink or yellow in each seat as `choice` says (two bits a
-  // seat), by pressing its face; presses the centre of button slot 1..3.
-  void SeatPlayers(uint8_t choice);
+  // Before a match: seats a person, pink or yellow (or, `with_blue`, blue in place of one of the
+  // two person choices) in each seat as `choice` says (two bits a seat), by pressing its face;
+  // presses the centre of button slot 1..3.
+  void SeatPlayers(uint8_t choice, bool with_blue = false);
   void PressButton(int slot);
 
   // What the match asked and answered so far: how often each message was shown (the refusals
@@ -85,7 +86,8 @@ std::string CheckLiveLevelChange(const Game& before, const Game& after, Tick tic
 
 // Plays one match from a byte string, as the fuzzer feeds it: the first two bytes seed the game,
 // the third says who sits where (two bits a seat: a person, or one of the two quick strengths),
-// the fourth the mode (odd: doubles); then the start button is pressed, and the rest are aimed
+// the fourth the mode (odd: doubles) and, in its second bit, whether one of the two person
+// choices seats blue instead; then the start button is pressed, and the rest are aimed
 // steps. One input stays quick: it ends after kMostFuzzSteps steps or kMostFuzzComputerMoves
 // computer moves. Returns the first fault found, or an empty string; `driver_seen`, when given,
 // receives the driver after the match for what it saw.
