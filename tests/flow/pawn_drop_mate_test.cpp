@@ -19,11 +19,11 @@ namespace {
 using testing::Fixture;
 using testing::ScriptedHost;
 
-// An all-blue doubles game (arena seed 8911) before its 76th ply: the top seat to move, the
-// right seat's King on １六 in check from the bottom seat's Silver on ２五, with no escape. The top
-// seat's Pawn drop on ９二 mates nobody by itself, yet leaves the right seat mated: blue's score
-// for it is the forced mate of the left seat, the previous seat, which blue finds before it looks
-// at the right seat.
+// An all-blue doubles game (arena seed 8911) before its 76th ply: the top seat to move; the
+// right seat's King on １六 in check from the bottom seat's Silver on ２五, with no escape; the
+// left seat, the previous one, in check with every escape leading to a mate. The top seat's Pawn
+// drop on ９二 gives no check, yet leaves the right seat mated; blue scores it as the forced mate
+// of the left seat, which it finds before it looks at the right seat.
 constexpr const char* kBeforeThePawnDrop =
     "S2...K3G3.../..G3....../.S3..S4.+P2../G2K2......R3/.R2.....S1./G2P2.G1...G4K4/"
     "S2..P1K1..../.....P1S1.P1/..S1..G1... 3 -/P/3PRG/3PSR - doubles";
@@ -41,6 +41,30 @@ TEST(PawnDropMate, BlueNoLongerDropsThePawnThatLeavesASeatMated) {
   EXPECT_FALSE(IsPawnDropMate(g, 2, g.ChosenMove)) << MoveText(g.ChosenMove);
 }
 
+// The same board in singles: the rule is not one of doubles. Seat 4 is mated whatever the top
+// seat plays, and the left seat is in check with every escape leading to a mate.
+std::string InSingles(std::string text) {
+  text.replace(text.rfind("doubles"), 7, "singles");
+  return text;
+}
+
+TEST(PawnDropMate, InSinglesToo) {
+  const std::string text = InSingles(kBeforeThePawnDrop);
+  Fixture f(1);
+  f.FromText(text);
+  Game& g = f.game();
+  for (const Seat seat : kAllSeats) g.PlayerType[seat] = kBluePlayer;
+  ASSERT_TRUE(ComputerMove(g));
+  EXPECT_NE(g.ChosenMove, kThePawnDrop);
+  PlayOnNextLevel(g, 1, kTopSeat, g.ChosenMove);
+  EXPECT_FALSE(IsPawnDropMate(g, 2, g.ChosenMove)) << MoveText(g.ChosenMove);
+  g.PlayerType[3] = kHuman;
+  ScriptedHost host;
+  HumanClick(g, host, kThePawnDrop.from);
+  HumanClick(g, host, kThePawnDrop.to);
+  EXPECT_EQ(host.messages, std::vector<Message>{Message{MessageKind::PawnDropMate}});
+}
+
 TEST(PawnDropMate, APersonIsRefusedTheSameDrop) {
   Fixture f;
   f.FromText(kBeforeThePawnDrop);
@@ -55,8 +79,8 @@ TEST(PawnDropMate, APersonIsRefusedTheSameDrop) {
 // For every Pawn drop of the seat to move in positions where a seat is already in check without
 // escape, the rule says what the move entry refuses, and the search never plays what it refuses.
 TEST(PawnDropMate, TheSearchAndTheMoveEntryRefuseTheSameDrops) {
-  const char* positions[] = {kBeforeThePawnDrop};
-  for (const char* text : positions) {
+  const std::string positions[] = {kBeforeThePawnDrop, InSingles(kBeforeThePawnDrop)};
+  for (const std::string& text : positions) {
     for (int x = 1; x <= 9; ++x) {
       for (int y = 1; y <= 9; ++y) {
         Fixture f;
