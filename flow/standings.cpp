@@ -92,10 +92,10 @@ int MateCount(const Game& game, Seat seat) {
   return count;
 }
 
-std::array<int, 5> PieceScore(Game& game, int level) {
+std::array<int, kSeatIndices> PieceScore(Game& game, int level) {
   KORVANI_EXPECTS(IsSeat(game.Standing[3]));
   BuildOwnerMap(game, level);
-  std::array<int, 5> score{};
+  std::array<int, kSeatIndices> score{};
   // Every board piece counts the same, whatever its kind.
   for (int x = 1; x <= 9; ++x) {
     for (int y = 1; y <= 9; ++y) {
@@ -114,7 +114,7 @@ std::array<int, 5> PieceScore(Game& game, int level) {
 }
 
 void RankSingles(Game& game, int level) {
-  std::array<int, 5> score = PieceScore(game, level);
+  std::array<int, kSeatIndices> score = PieceScore(game, level);
   // Twice the best score, the lower seat on a tie; a seat that scores nothing stays out.
   for (int place = 1; place <= 2; ++place) {
     Seat best_seat = kNoSeat;

@@ -20,7 +20,7 @@ int MateCount(const Game& game, Seat seat);
 // the seat controls (its King included, FallenKings not) and for every piece in its hand, one
 // more for the seat that mated Standing[3], the last mater. Index 0 is unused. Rebuilds
 // OwnerMap[level], so it takes the Game mutable.
-std::array<int, 5> PieceScore(Game& game, int level);
+std::array<int, kSeatIndices> PieceScore(Game& game, int level);
 
 // Fills Standing[1] and Standing[2] with the two best PieceScores on the level; the lower seat
 // wins a tie and a seat that scores nothing is never placed. Needs Standing[3] set.

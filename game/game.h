@@ -33,6 +33,9 @@ enum GameMode : int8_t {
   kDoubles = 2,
 };
 
+// The size of an array indexed by place 1st..4th, index 0 unused: a place for every seat.
+inline constexpr int kPlaceIndices = kSeats + 1;
+
 // OwnerMap value of a FallenKing, which nobody controls.
 inline constexpr int kNoOwner = 5;
 
@@ -68,9 +71,9 @@ struct Game {
   // destination, or the computer's best candidate.
   Move ChosenMove;
   int8_t ComputerReady = 0;
-  korvani::PlayerType PlayerType[5] = {};
-  Seat MatedBy[5] = {};
-  Seat Standing[5] = {};
+  korvani::PlayerType PlayerType[kSeatIndices] = {};
+  Seat MatedBy[kSeatIndices] = {};
+  Seat Standing[kPlaceIndices] = {};
 
   // Whether OwnerMap[L] is what BuildOwnerMap would make of Board[L] under the live MatedBy.
   // BuildOwnerMap sets it, CopyLevel and PlayOnNextLevel carry it, and whatever else writes a

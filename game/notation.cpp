@@ -66,7 +66,7 @@ struct ReadBack {
   Position board{};
   GameState state = kStateStartUp;
   GameMode mode = kSingles;
-  std::array<Seat, 5> mated_by{};
+  std::array<Seat, kSeatIndices> mated_by{};
 };
 
 std::optional<NotationError> ReadBoard(Reader& in, Position& board) {
@@ -148,7 +148,7 @@ std::optional<NotationError> ReadTurn(Reader& in, GameState& state) {
   return std::nullopt;
 }
 
-std::optional<NotationError> ReadMated(Reader& in, std::array<Seat, 5>& mated_by) {
+std::optional<NotationError> ReadMated(Reader& in, std::array<Seat, kSeatIndices>& mated_by) {
   if (in.Accept('-')) return std::nullopt;
   do {
     const size_t seat_at = in.Here();
@@ -374,7 +374,8 @@ std::string JapaneseMoveText(const Game& game, int level, Move move, Square prev
 }
 
 std::string_view SideName(Seat seat) {
-  constexpr std::array<std::string_view, 5> kSideNames = {"", "下側", "左側", "上側", "右側"};
+  constexpr std::array<std::string_view, kSeatIndices> kSideNames = {"", "下側", "左側", "上側",
+                                                                     "右側"};
   return IsSeat(seat) ? kSideNames[seat] : "";
 }
 

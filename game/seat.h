@@ -20,6 +20,9 @@ enum Seat : int8_t {
 
 inline constexpr int kSeats = 4;
 
+// The size of an array indexed by Seat: one entry a seat, and index kNoSeat (0) unused.
+inline constexpr int kSeatIndices = kRightSeat + 1;
+
 // The seats in turn order, for walking all four.
 inline constexpr Seat kAllSeats[kSeats] = {kBottomSeat, kLeftSeat, kTopSeat, kRightSeat};
 
@@ -74,7 +77,7 @@ struct Step {
 
 // The direction a seat plays in: up, right, down, left on the screen.
 constexpr Step ForwardStep(Seat seat) {
-  constexpr Step kForward[kSeats + 1] = {{0, 0}, {0, -1}, {1, 0}, {0, 1}, {-1, 0}};
+  constexpr Step kForward[kSeatIndices] = {{0, 0}, {0, -1}, {1, 0}, {0, 1}, {-1, 0}};
   return kForward[seat];
 }
 

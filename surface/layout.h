@@ -51,8 +51,8 @@ struct SurfaceLayout {
   int CellX[10][14];
   int CellY[10][14];
   // Top-left pixel of each seat's 40 x 40 face icon, seats 1..4.
-  int IconX[5];
-  int IconY[5];
+  int IconX[kSeatIndices];
+  int IconY[kSeatIndices];
   // Top-left pixel of the 40 x 24 button slots 1..3.
   int ButtonX[4];
   int ButtonY[4];
@@ -87,7 +87,7 @@ constexpr SurfaceLayout BuildLayout() {
       l.CellY[hand.kind][HandRow(seat)] = hand.pos[seat - 1][1];
     }
   }
-  constexpr int kIcons[5][2] = {{0, 0}, {180, 364}, {12, 180}, {204, 12}, {364, 204}};
+  constexpr int kIcons[kSeatIndices][2] = {{0, 0}, {180, 364}, {12, 180}, {204, 12}, {364, 204}};
   for (int seat = 1; seat <= 4; ++seat) {
     l.IconX[seat] = kIcons[seat][0];
     l.IconY[seat] = kIcons[seat][1];

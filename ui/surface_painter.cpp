@@ -137,7 +137,7 @@ void SurfacePainter::DrawButtons(QPainter& painter, const Game& game) {
     DrawButton(painter, kStartSlot, 1);
     DrawButton(painter, kNewGameSlot, 3);
     DrawButton(painter, kModeSlot, 3 + game.GameMode);
-  } else if (game.GameState / 10 == 2) {
+  } else if (game.InPlay()) {
     DrawButton(painter, kStopSlot, 2);
   } else if (game.GameState == kStateOver) {
     DrawButton(painter, kNewGameSlot, 3);
