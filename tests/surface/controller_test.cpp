@@ -208,7 +208,8 @@ TEST(Timer1Timer, APersonWithNoAcceptableMovePassesAsAComputerSeatDoes) {
   EXPECT_EQ(person.board, computer.board);
   EXPECT_EQ(person.pass, (Calls{"ShowMessage", "RedrawAll"}));
   EXPECT_EQ(person.messages,
-            std::vector<Message>{(Message{MessageKind::NoAcceptableMove, kBottomSeat})});
+            std::vector<Message>{(Message{MessageKind::NoAcceptableMove, kBottomSeat,
+                                          PassReason::EveryEscapeRefused})});
 }
 
 TEST(Timer1Timer, AComputerSeatsPassCanLeaveAPersonWithNoMoveWhoPassesToo) {
