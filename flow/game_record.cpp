@@ -9,7 +9,8 @@ namespace korvani {
 
 namespace {
 
-// Between the fields of a line: number, seat, move and each thing the move caused.
+// Between the fields of a ply's line after its number: seat, move and each thing the move
+// caused.
 constexpr std::string_view kGap = "　";
 
 std::string Side(Seat seat) { return std::string(SideName(seat)); }
@@ -78,15 +79,16 @@ std::string GameRecord::Text() const {
 
 void GameRecord::Take(const GameStarted& started) {
   Restart();
-  std::string players(ModeName(started.mode));
+  lines_.push_back(std::string(ModeName(started.mode)) + std::string(kGap) + "最初のプレイヤーは" +
+                   Side(started.first));
+  std::string players;
   for (const Seat seat : kAllSeats) {
-    players += seat == kBottomSeat ? kGap : "、";
+    if (seat != kBottomSeat) players += "、";
     players += Side(seat);
     players += ' ';
     players += PlayerName(started.players[seat]);
   }
   lines_.push_back(players);
-  lines_.push_back("最初のプレイヤーは" + Side(started.first));
 }
 
 void GameRecord::Take(const MoveMade& made) {
@@ -147,8 +149,9 @@ void GameRecord::Restart() {
 
 void GameRecord::StartPly(Seat seat) {
   ++plies_;
+  // A tab after the number keeps the seats in one column where the text is shown.
   std::string line = std::to_string(plies_);
-  line += kGap;
+  line += '\t';
   line += Side(seat);
   line += kGap;
   lines_.push_back(line);

@@ -1,15 +1,16 @@
 #pragma once
 // The game record (棋譜): the events of one match as lines of plain Japanese, for the record
-// window and the arena. First the mode with who plays each seat, and the seat drawn to move
-// first; then one numbered line per ply, the seat, its move in the Japanese notation
-// (docs/notation.md) and what the move caused, or its pass and why; last the stop or the places:
+// window and the arena. First the mode and the seat drawn to move first, and who plays each seat;
+// then one numbered line per ply, the number and a tab, the seat, its move in the Japanese
+// notation (docs/notation.md) and what the move caused, or its pass and why; last the stop or
+// the places:
 //
-//   シングルス　下側 プレイヤー、左側 桃色、上側 黄色、右側 黄緑
-//   最初のプレイヤーは下側
-//   1　下側　５六歩兵(57)
-//   23　上側　同　飛車(52)　下側の歩兵を取る　右側に王手
-//   57　左側　５二金将打　上側は詰み：王将は裏返しに、盤上の駒と持ち駒（歩兵2枚）は左側のものに
-//   60　右側　パス（王手を逃れる手がどれも禁じ手）
+//   シングルス　最初のプレイヤーは下側
+//   下側 プレイヤー、左側 桃色、上側 黄色、右側 黄緑
+//   1	下側　５六歩兵(57)
+//   23	上側　同　飛車(52)　下側の歩兵を取る　右側に王手
+//   57	左側　５二金将打　上側は詰み：王将は裏返しに、盤上の駒と持ち駒（歩兵2枚）は左側のものに
+//   60	右側　パス（王手を逃れる手がどれも禁じ手）
 //   終局　勝者 左側、２位 下側、３位 右側、４位 上側
 
 #include <string>

@@ -1,5 +1,6 @@
 #include "ui/kifu_window.h"
 
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QPalette>
 #include <QScrollBar>
@@ -56,6 +57,8 @@ KifuWindow::KifuWindow() : text_(new QPlainTextEdit(this)) {
   text_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   text_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   text_->setUndoRedoEnabled(false);
+  // The tab after a ply's number reaches past three digits, so the seats stand in one column.
+  text_->setTabStopDistance(QFontMetricsF(font).horizontalAdvance(QStringLiteral("0000")));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(text_);
