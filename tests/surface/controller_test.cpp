@@ -224,9 +224,8 @@ TEST(Timer1Timer, AComputerSeatsPassCanLeaveAPersonWithNoMoveWhoPassesToo) {
   EXPECT_EQ(s.controller.Timer1Timer(), Tick::Passed);
   EXPECT_EQ(g.GameState, kStatePlaying + 3);
   EXPECT_EQ(s.host.calls, (Calls{"RedrawAll", "ShowMessage", "RedrawAll"}));
-  EXPECT_EQ(s.host.messages,
-            std::vector<Message>{
-                (Message{MessageKind::NoAcceptableMove, kLeftSeat, PassReason::NoMoveAtAll})});
+  EXPECT_EQ(s.host.messages, std::vector<Message>{(Message{MessageKind::NoAcceptableMove, kLeftSeat,
+                                                           PassReason::NoMoveAtAll})});
   EXPECT_EQ(g.ComputerReady, 1);
 }
 
