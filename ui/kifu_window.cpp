@@ -105,8 +105,9 @@ void KifuWindow::Toggle(QWidget& main) {
   const bool main_was_active = main.isActiveWindow();
   show();
   raise();
-  // A platform that activates every window it shows gives the focus back.
-  if (main_was_active && !main.isActiveWindow()) main.activateWindow();
+  // A platform that activates every window it shows (and does so later, from its event queue)
+  // gives the focus back after it.
+  if (main_was_active) main.activateWindow();
 }
 
 void KifuWindow::keyPressEvent(QKeyEvent* event) {

@@ -19,6 +19,7 @@ class KifuWindow : public QWidget {
   KifuWindow();
 
   QPlainTextEdit& Text() { return *text_; }
+  const QPlainTextEdit& Text() const { return *text_; }
 
   // Brings the text up to date with `record`: only the lines that changed or are new are
   // written, so a selection and a scroll back stay; a text shown to its end follows the newest
