@@ -23,10 +23,10 @@ int KeptInside(int start, int length, int low, int high) {
 
 QPoint BoxPlacement(const QRect& window, int lower_margin, QSize box, const QRect& screen) {
   // Beside the window the box stands level with its middle; below it, centred under it.
-  const int level_y = KeptInside(window.center().y() - box.height() / 2, box.height(), screen.top(),
-                                 screen.bottom());
-  const int centred_x =
-      KeptInside(window.center().x() - box.width() / 2, box.width(), screen.left(), screen.right());
+  const int level_y = KeptInside(window.top() + (window.height() - box.height()) / 2, box.height(),
+                                 screen.top(), screen.bottom());
+  const int centred_x = KeptInside(window.left() + (window.width() - box.width()) / 2, box.width(),
+                                   screen.left(), screen.right());
 
   // 1. To the right.
   const int right_x = window.right() + 1 + kGap;

@@ -5,7 +5,9 @@
 #include <QPalette>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextBlockFormat>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -31,7 +33,7 @@ QString FromUtf8(const std::string& line) {
 
 }  // namespace
 
-KifuWindow::KifuWindow() : text_(new QPlainTextEdit(this)) {
+KifuWindow::KifuWindow() : text_(new QTextEdit(this)) {
   // 1. The window: caption, icon, size; it leaves the game running when closed and opens
   // without taking the focus.
   setObjectName(QStringLiteral("Kifu"));
@@ -44,8 +46,8 @@ KifuWindow::KifuWindow() : text_(new QPlainTextEdit(this)) {
   setFont(font);
   resize(kClientWidth, kClientHeight);
 
-  // 2. The text fills the window: black, wrapped at its width, to read, select and copy (the
-  // keys and the context menu) but not to change.
+  // 2. The text fills the window: black plain text, wrapped at its width, to read, select and
+  // copy (the keys and the context menu) but not to change.
   text_->setObjectName(QStringLiteral("KifuText"));
   text_->setAccessibleName(QStringLiteral("棋譜"));
   text_->setAccessibleDescription(QStringLiteral("一手一行の対局の記録"));
@@ -54,9 +56,11 @@ KifuWindow::KifuWindow() : text_(new QPlainTextEdit(this)) {
   palette.setColor(QPalette::Text, Qt::black);
   text_->setPalette(palette);
   text_->setReadOnly(true);
+  text_->setAcceptRichText(false);
   text_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-  text_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  text_->setLineWrapMode(QTextEdit::WidgetWidth);
   text_->setUndoRedoEnabled(false);
+  text_->setPlaceholderText(QStringLiteral("対局が始まると、ここに一手ずつ記録されます"));
   // The tab after a ply's number reaches past three digits, so the seats stand in one column.
   text_->setTabStopDistance(QFontMetricsF(font).horizontalAdvance(QStringLiteral("0000")));
   auto* layout = new QVBoxLayout(this);
@@ -74,19 +78,30 @@ void KifuWindow::ShowRecord(const GameRecord& record) {
     lines_shown_ = 0;
   }
   QTextDocument& document = *text_->document();
-  QTextCursor cursor(&document);
   // The last line shown may have grown: a move's line takes what the move caused.
   if (lines_shown_ > 0 && lines_shown_ <= static_cast<int>(lines.size())) {
     const QString last = FromUtf8(lines[lines_shown_ - 1]);
     const QTextBlock block = document.findBlockByNumber(lines_shown_ - 1);
     if (block.text() != last) {
-      cursor.setPosition(block.position());
+      QTextCursor cursor(block);
       cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
       cursor.insertText(last);
     }
   }
+  // A line too long for the window goes on under the seat, clear of the ply numbers.
+  QTextBlockFormat hanging;
+  hanging.setLeftMargin(text_->tabStopDistance());
+  hanging.setTextIndent(-text_->tabStopDistance());
+  QTextCursor end(&document);
+  end.movePosition(QTextCursor::End);
   for (int i = lines_shown_; i < static_cast<int>(lines.size()); ++i) {
-    text_->appendPlainText(FromUtf8(lines[i]));
+    // The empty text has one empty line, which takes the first.
+    if (i == 0) {
+      end.setBlockFormat(hanging);
+    } else {
+      end.insertBlock(hanging);
+    }
+    end.insertText(FromUtf8(lines[i]));
   }
   lines_shown_ = static_cast<int>(lines.size());
   // Follows the newest line unless the player has scrolled back.

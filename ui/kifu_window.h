@@ -4,7 +4,7 @@
 // window; it never takes the keyboard focus from there. It only shows the record that the
 // Qt-free layers write, and keeps nothing on disk.
 
-#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QWidget>
 
 #include "flow/game_record.h"
@@ -18,8 +18,8 @@ class KifuWindow : public QWidget {
   // Creates the window hidden and empty.
   KifuWindow();
 
-  QPlainTextEdit& Text() { return *text_; }
-  const QPlainTextEdit& Text() const { return *text_; }
+  QTextEdit& Text() { return *text_; }
+  const QTextEdit& Text() const { return *text_; }
 
   // Brings the text up to date with `record`: only the lines that changed or are new are
   // written, so a selection and a scroll back stay; a text shown to its end follows the newest
@@ -34,7 +34,7 @@ class KifuWindow : public QWidget {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  QPlainTextEdit* text_;
+  QTextEdit* text_;
   // The record's generation the text shows, and how many of its lines.
   int generation_ = -1;
   int lines_shown_ = 0;

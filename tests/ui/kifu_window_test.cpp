@@ -150,7 +150,7 @@ TEST(KifuWindow, SelectAllAndCopyPutTheRecordOnTheClipboard) {
   QTest::keyClick(&w.form, Qt::Key_F2);
   w.kifu.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&w.kifu));
-  QPlainTextEdit& text = w.kifu.Text();
+  QTextEdit& text = w.kifu.Text();
   text.setFocus();
   QApplication::clipboard()->clear();
   QTest::keyClick(&text, Qt::Key_A, Qt::ControlModifier);
