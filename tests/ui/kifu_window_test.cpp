@@ -234,6 +234,7 @@ TEST(KifuWindow, FollowsTheNewestLineUnlessScrolledBackAndRewritesOnlyTheLastLin
   // Back at the end, it follows again; a check added to the last move rewrites that line only.
   bar.setValue(bar.maximum());
   AddPlies(record, 20);
+  kifu.ShowRecord(record);
   record.Add(CheckGiven{kTopSeat});
   kifu.ShowRecord(record);
   EXPECT_EQ(bar.value(), bar.maximum());
