@@ -7,10 +7,12 @@
 
 #include "game/game.h"
 #include "ui/help_window.h"
+#include "ui/kifu_window.h"
 #include "ui/main_window.h"
 
 // Starts the game: the application and its title, the main window Form1 (which opens on the
-// setup screen), the hidden help window Form2, then the message loop until Form1 is closed.
+// setup screen), the hidden help window Form2 and the hidden record window, then the message
+// loop until Form1 is closed.
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Korvani"));
@@ -26,6 +28,8 @@ int main(int argc, char** argv) {
   korvani::TForm1 Form1(game);
   korvani::TForm2 Form2;
   Form1.SetHelpWindow(&Form2);
+  korvani::KifuWindow kifu;
+  Form1.SetRecordWindow(&kifu);
   Form1.show();
   return QApplication::exec();
 }

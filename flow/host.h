@@ -1,8 +1,10 @@
 #pragma once
 // What the match flow asks of the program that shows it: repaint the surface, frame one cell,
-// show a message or ask a question. The window answers with Qt and the texts of its table; the
-// tests and the arena with doubles of their own.
+// show a message or ask a question; and what it tells it of the match as it goes, for the game
+// record. The window answers with Qt and the texts of its table; the tests and the arena with
+// doubles of their own.
 
+#include "flow/game_event.h"
 #include "flow/message.h"
 #include "game/square.h"
 
@@ -25,6 +27,9 @@ class Host {
   // The modal confirmation box: question icon, caption "確認", buttons "はい(&Y)", "いいえ(&N)",
   // "ｷｬﾝｾﾙ".
   virtual Answer Confirm(Question question) = 0;
+  // Something happened in the match: the record (棋譜) is written from these. A host that keeps
+  // no record ignores them; none of them asks for a repaint.
+  virtual void Report(const GameEvent& event) { static_cast<void>(event); }
 };
 
 }  // namespace korvani

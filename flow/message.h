@@ -2,6 +2,7 @@
 // What the match flow tells the player or asks: values, not texts. The window layer holds the one
 // table of their texts; the suites, the arena and the soak look at the values.
 
+#include "flow/pass_reason.h"
 #include "game/seat.h"
 
 namespace korvani {
@@ -15,7 +16,7 @@ enum class MessageKind {
   PartnerInCheck,
   PawnDropMate,
   // A person's turn has begun with no move or drop that would pass those three refusals: the
-  // seat passes, as a computer seat does when its search finds nothing.
+  // seat passes, as a computer seat does when its search finds nothing. The box says why.
   NoAcceptableMove,
 };
 
@@ -24,6 +25,8 @@ struct Message {
   MessageKind kind;
   // FirstSeat: the seat that moves first; NoAcceptableMove: the seat that passes; 1..4.
   Seat seat = kNoSeat;
+  // NoAcceptableMove: why the seat has no acceptable move.
+  PassReason reason = PassReason::NoMoveAtAll;
 
   friend constexpr bool operator==(const Message&, const Message&) = default;
 };

@@ -57,6 +57,7 @@ void TryMove(Game& game, Host& host, Seat mover, Square to) {
     return;
   }
   // The move stands: it goes live and the turn steps on.
+  host.Report(DescribeMove(game, 1, mover, move));
   CopyLevel(game, 2, 1);
   game.ChosenMove.to = to;
   AdvanceTurn(game, host);

@@ -80,6 +80,9 @@ void FinishGame(Game& game, Host& host) {
   } else {
     SetStanding(game, {kLeftSeat, kRightSeat, kBottomSeat, kTopSeat});
   }
+  GameFinished finished{game.GameMode, {}};
+  for (int place = 1; place <= kSeats; ++place) finished.standing[place] = game.Standing[place];
+  host.Report(finished);
   // The surface shows the standings now.
   host.RedrawAll();
 }

@@ -1,6 +1,9 @@
 #include "flow/turns.h"
 
+#include <array>
+
 #include "flow/move_entry.h"
+#include "flow/pass_reason.h"
 #include "flow/standings.h"
 #include "game/check.h"
 #include "game/piece.h"
@@ -12,6 +15,29 @@ namespace {
 
 // Hands the turn to the seat.
 void SetTurn(Game& game, Seat seat) { game.GameState = TurnState(seat); }
+
+// The start of the match for the record: the first seat, the mode, who plays each seat.
+GameStarted Started(const Game& game, Seat first) {
+  GameStarted started{first, game.GameMode, {}};
+  for (const Seat seat : kAllSeats) started.players[seat] = game.PlayerType[seat];
+  return started;
+}
+
+// The seat's hand, kind by kind, as it stands on the live level.
+std::array<int8_t, 6> HandOf(const Game& game, Seat seat) {
+  std::array<int8_t, 6> hand{};
+  for (int kind = Pawn; kind <= Gold; ++kind)
+    hand[kind] = game.Board[1].at(Square::Hand(seat, kind));
+  return hand;
+}
+
+// For the record: the seats after the one a check has jumped the turn to that are in check too.
+// The turn rule looks at them only after that seat has moved.
+void ReportLaterChecks(Game& game, Host& host, Seat jumped_to, Seat mover) {
+  for (Seat seat = NextSeat(jumped_to); seat != mover; seat = NextSeat(seat)) {
+    if (game.MatedBy[seat] == kNoSeat && InCheck(game, 1, seat)) host.Report(CheckGiven{seat});
+  }
+}
 
 // The number of seats mated so far.
 int MatedSeats(const Game& game) {
@@ -37,7 +63,9 @@ void PassWhileNoAcceptableMove(Game& game, Host& host) {
   for (int passes = kSeats - MatedSeats(game); passes > 0; --passes) {
     const Seat seat = game.SeatToMove();
     if (!PersonToMove(game) || HasAcceptableMove(game, seat)) return;
-    host.ShowMessage(Message{MessageKind::NoAcceptableMove, seat});
+    const PassReason reason = NoAcceptableMoveReason(game, seat);
+    host.Report(TurnPassed{seat, reason});
+    host.ShowMessage(Message{MessageKind::NoAcceptableMove, seat, reason});
     HandTurnOn(game, host);
   }
 }
@@ -52,6 +80,7 @@ void StartGame(Game& game, Host& host) {
   // while the box is open still finds the setup state.
   host.ShowMessage(Message{MessageKind::FirstSeat, seat});
   SetTurn(game, seat);
+  host.Report(Started(game, seat));
   host.RedrawAll();
   game.ComputerReady = 1;
   game.ClickPhase = 0;
@@ -73,13 +102,17 @@ void AdvanceTurn(Game& game, Host& host) {
     if (CanEscape(game, 1, seat)) {
       SetTurn(game, seat);
       jumped = true;
+      host.Report(CheckGiven{seat});
+      ReportLaterChecks(game, host, seat, mover);
       break;
     }
+    const std::array<int8_t, 6> hand = HandOf(game, seat);
     MarkMated(game, 1, seat);
     TransferHand(game, 1, Victim(seat), Attacker(mover));
     game.MatedBy[seat] = mover;
     ForgetOwnerMaps(game);
     SetTurn(game, seat);
+    host.Report(SeatMated{seat, mover, hand});
   }
 
   // No jump: the turn passes once, and once more past a mated seat.
@@ -107,6 +140,8 @@ bool PersonToMove(const Game& game) {
 }
 
 void PassTurn(Game& game, Host& host) {
+  const Seat seat = game.SeatToMove();
+  host.Report(TurnPassed{seat, SearchPassReason(game, seat)});
   HandTurnOn(game, host);
   PassWhileNoAcceptableMove(game, host);
 }

@@ -26,8 +26,9 @@ void AdvanceTurn(Game& game, Host& host);
 // mated, its mater's is.
 bool PersonToMove(const Game& game);
 
-// The seat to move passes, as a seat with no acceptable move does: the turn goes to the next
-// seat in play with nothing chosen, and the surface is repainted. The turn that then begins is
+// The seat to move, a computer seat whose search found nothing, passes, as a seat with no
+// acceptable move does: the host is told why, the turn goes to the next seat in play with nothing
+// chosen, and the surface is repainted. The turn that then begins is
 // a new one: a person without an acceptable move passes it too (see StartGame).
 void PassTurn(Game& game, Host& host);
 

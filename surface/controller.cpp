@@ -47,6 +47,7 @@ void Controller::ClickInSetup(Pixel at) {
   if (HitButton(kNewGameSlot, at)) {
     ResetGame(game_);
     host_.RedrawAll();
+    host_.Report(BoardReset{});
   }
   // A face changes who plays its seat.
   ClickIcons(at);
@@ -66,6 +67,7 @@ void Controller::ClickInPlay(Pixel at) {
   if (HitButton(kStopSlot, at)) {
     game_.GameState = kStateOver;
     host_.RedrawAll();
+    host_.Report(GameStopped{});
   }
 }
 
@@ -74,6 +76,7 @@ void Controller::ClickWhenFinished(Pixel at) {
   if (HitButton(kNewGameSlot, at)) {
     ResetGame(game_);
     host_.RedrawAll();
+    host_.Report(BoardReset{});
   }
 }
 

@@ -1,6 +1,7 @@
 // The timer half of the controller: the computer seats play one move a tick.
 
 #include "ai/search.h"
+#include "flow/game_event.h"
 #include "flow/turns.h"
 #include "game/movement.h"
 #include "surface/controller.h"
@@ -17,6 +18,7 @@ Tick Controller::Timer1Timer() {
   game_.ComputerReady = 0;
   Tick done = Tick::Moved;
   if (ComputerMove(game_)) {
+    host_.Report(DescribeMove(game_, 1, game_.Mover, game_.ChosenMove));
     ApplyMove(game_, 1, game_.Mover, game_.ChosenMove);
     host_.RedrawAll();
     host_.HighlightCell(game_.ChosenMove.to);

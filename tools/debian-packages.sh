@@ -4,7 +4,7 @@
 KORVANI_BUILD_PACKAGES=(cmake g++ libcli11-dev qt6-base-dev fonts-ipafont-gothic qt6-translations-l10n
   help2man)
 KORVANI_TEST_PACKAGES=("${KORVANI_BUILD_PACKAGES[@]}" libgtest-dev libbenchmark-dev
-  desktop-file-utils appstream dpkg-dev)
+  desktop-file-utils appstream dpkg-dev xvfb xauth)
 
 ensure_packages() {
   local missing=()

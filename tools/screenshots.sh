@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Takes the README's screenshots under Xvfb: docs/setup.png (the setup screen as the game opens)
-# and docs/game.png (a game of four computer seats in progress, one seat mated). Installs the
-# Debian packages it needs when they are missing.
+# Takes the README's screenshots under Xvfb: docs/setup.png (the setup screen as the game opens),
+# docs/game.png (a game of four computer seats in progress, one seat mated) and docs/kifu.png and
+# docs/kifu-2x.png (the record window beside the board after a game with two mates, at scales 1
+# and 2). Installs the Debian packages it needs when they are missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/debian-packages.sh
@@ -28,5 +29,24 @@ shoot() {
   echo "wrote $out"
 }
 
+# The main window and the record window beside it, cut from a shot of the whole screen, at a
+# scale factor.
+shoot_both() {
+  local seed=$1 scale=$2 out=$3
+  xvfb-run -a -s "-screen 0 $((1280 * scale))x$((1024 * scale))x24" bash -c '
+    set -euo pipefail
+    ids=$(mktemp)
+    QT_SCALE_FACTOR=$3 "$0" kifu "$1" >"$ids" &
+    pid=$!
+    for _ in $(seq 100); do [ "$(wc -l <"$ids")" -ge 2 ] && break; sleep 0.1; done
+    import -window root -crop "$(sed -n 2p "$ids")" +repage "$2"
+    kill "$pid"
+    rm -f "$ids"
+  ' "$build/tools/screens/korvani-screens" "$seed" "$out" "$scale"
+  echo "wrote $out"
+}
+
 shoot setup 1 docs/setup.png
 shoot game 1 docs/game.png
+shoot_both 1 1 docs/kifu.png
+shoot_both 1 2 docs/kifu-2x.png

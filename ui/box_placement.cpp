@@ -23,10 +23,10 @@ int KeptInside(int start, int length, int low, int high) {
 
 QPoint BoxPlacement(const QRect& window, int lower_margin, QSize box, const QRect& screen) {
   // Beside the window the box stands level with its middle; below it, centred under it.
-  const int level_y = KeptInside(window.center().y() - box.height() / 2, box.height(), screen.top(),
-                                 screen.bottom());
-  const int centred_x =
-      KeptInside(window.center().x() - box.width() / 2, box.width(), screen.left(), screen.right());
+  const int level_y = KeptInside(window.top() + (window.height() - box.height()) / 2, box.height(),
+                                 screen.top(), screen.bottom());
+  const int centred_x = KeptInside(window.left() + (window.width() - box.width()) / 2, box.width(),
+                                   screen.left(), screen.right());
 
   // 1. To the right.
   const int right_x = window.right() + 1 + kGap;
@@ -41,23 +41,35 @@ QPoint BoxPlacement(const QRect& window, int lower_margin, QSize box, const QRec
   return {centred_x, KeptInside(lower_margin, box.height(), screen.top(), screen.bottom())};
 }
 
+int RoomBesideWindow(const QWidget& window) {
+  const QScreen* screen = window.screen();
+  if (screen == nullptr) return 0;
+  const QRect frame = window.frameGeometry();
+  const QRect area = screen->availableGeometry();
+  const int frame_extra = frame.width() - window.width();
+  const int widest = std::max(area.right() - frame.right(), frame.left() - area.left());
+  return std::max(0, widest - kGap - frame_extra);
+}
+
+void PlaceBesideWindow(QWidget& box, const QWidget& window) {
+  const QScreen* screen = window.screen();
+  if (screen == nullptr) return;
+  // The box gets a frame like the window's once it is on the screen; its size counts it now.
+  const QRect frame = window.frameGeometry();
+  const QSize frame_extra = frame.size() - window.geometry().size();
+  const QSize outer = box.frameGeometry().size().expandedTo(box.size() + frame_extra);
+  const int lower_margin = window.mapToGlobal(QPoint(0, window.height() - kLowerMargin)).y();
+  const QPoint corner = BoxPlacement(frame, lower_margin, outer, screen->availableGeometry());
+  // move() places the frame's top-left corner for a window.
+  box.move(corner);
+}
+
 void BoxBesideWindow::showEvent(QShowEvent* event) {
   // The message box takes its final size and Qt centres it here; only then is it moved.
   QMessageBox::showEvent(event);
   const QWidget* parent = parentWidget();
   if (parent == nullptr || event->spontaneous()) return;
-  const QWidget* window = parent->window();
-  const QScreen* screen = window->screen();
-  if (screen == nullptr) return;
-
-  // The box gets a frame like the window's once it is on the screen; its size counts it now.
-  const QRect frame = window->frameGeometry();
-  const QSize frame_extra = frame.size() - window->geometry().size();
-  const QSize outer = frameGeometry().size().expandedTo(size() + frame_extra);
-  const int lower_margin = window->mapToGlobal(QPoint(0, window->height() - kLowerMargin)).y();
-  const QPoint corner = BoxPlacement(frame, lower_margin, outer, screen->availableGeometry());
-  // move() places the frame's top-left corner for a window.
-  move(corner);
+  PlaceBesideWindow(*this, *parent->window());
 }
 
 }  // namespace korvani

@@ -19,6 +19,15 @@ namespace korvani {
 // (the first screen row below the surface), kept on the screen.
 QPoint BoxPlacement(const QRect& window, int lower_margin, QSize box, const QRect& screen);
 
+// Moves the top-level `box` beside `window` (the main window) by BoxPlacement, on `window`'s
+// screen, counting the frame it gets once it is on the screen if it has none yet. For the game's
+// boxes and for its windows that open beside the board: the help and the record.
+void PlaceBesideWindow(QWidget& box, const QWidget& window);
+
+// The widest a window's client area can be to stand beside `window` (the main window) on its
+// screen, left or right, with its frame and the gap the boxes keep; 0 when there is no room.
+int RoomBesideWindow(const QWidget& window);
+
 // A modal message box that opens beside its parent's window by BoxPlacement; texts, buttons
 // and answers are those of QMessageBox. Without a parent it opens where Qt puts it.
 class BoxBesideWindow : public QMessageBox {

@@ -1,9 +1,7 @@
 #include "ui/help_window.h"
 
 #include <QFile>
-#include <QGuiApplication>
 #include <QPalette>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include "ui/game_font.h"
@@ -21,8 +19,8 @@ constexpr int kClientHeight = 274;
 }  // namespace
 
 TForm2::TForm2() : rich_edit1_(new QPlainTextEdit(this)) {
-  // 1. The window: caption, icon, size, in the middle of the screen. Closing it leaves the
-  // game running; only the main window ends the program.
+  // 1. The window: caption, icon, size; the main window places it beside the board when it
+  // opens. Closing it leaves the game running; only the main window ends the program.
   setObjectName(QStringLiteral("Form2"));
   setWindowTitle(QStringLiteral("Korvani説明"));
   setAccessibleName(QStringLiteral("Korvani説明"));
@@ -31,9 +29,6 @@ TForm2::TForm2() : rich_edit1_(new QPlainTextEdit(this)) {
   QFont font = GameFont(kTextPixels);
   setFont(font);
   resize(kClientWidth, kClientHeight);
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    move(screen->availableGeometry().center() - rect().center());
-  }
 
   // 2. RichEdit1 fills the window: black plain text, wrapped at its width, both scroll bars,
   // to read, select and copy but not to change.

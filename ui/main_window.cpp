@@ -7,8 +7,10 @@
 #include <QScreen>
 
 #include "surface/layout.h"
+#include "ui/box_placement.h"
 #include "ui/game_font.h"
 #include "ui/help_window.h"
+#include "ui/kifu_window.h"
 
 namespace korvani {
 
@@ -63,12 +65,25 @@ void TForm1::Image2MouseDown(int px, int py) { controller_.Image2MouseDown(px, p
 
 Tick TForm1::Timer1Timer() { return controller_.Timer1Timer(); }
 
+void TForm1::SetRecordWindow(KifuWindow* kifu) {
+  kifu_ = kifu;
+  host_.OnRecordChanged([kifu](const GameRecord& record) {
+    if (kifu != nullptr) kifu->ShowRecord(record);
+  });
+  if (kifu != nullptr) kifu->ShowRecord(host_.record());
+}
+
 void TForm1::FormKeyDown(int key) {
-  // The same window every time, brought to the front; the game goes on behind it.
-  if (key != Qt::Key_F1 || help_ == nullptr) return;
-  help_->show();
-  help_->raise();
-  help_->activateWindow();
+  // The same help window every time, beside the board when it opens and brought to the front;
+  // the game goes on behind it.
+  if (key == Qt::Key_F1 && help_ != nullptr) {
+    if (!help_->isVisible()) PlaceBesideWindow(*help_, *this);
+    help_->show();
+    help_->raise();
+    help_->activateWindow();
+  }
+  // The record opens beside the board, or closes; the keyboard stays here.
+  if (key == Qt::Key_F2 && kifu_ != nullptr) kifu_->Toggle(*this);
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) { FormKeyDown(event->key()); }

@@ -18,6 +18,7 @@ class QKeyEvent;
 
 namespace korvani {
 
+class KifuWindow;
 class TForm2;
 
 class TForm1 : public QWidget {
@@ -29,6 +30,9 @@ class TForm1 : public QWidget {
 
   // The help window F1 shows; it is not owned.
   void SetHelpWindow(TForm2* help) { help_ = help; }
+  // The record window F2 opens and closes, which shows the game record from now on; it is not
+  // owned.
+  void SetRecordWindow(KifuWindow* kifu);
 
   // Creation: the start-up tables, the initial position, the first repaint.
   void FormCreate();
@@ -36,12 +40,15 @@ class TForm1 : public QWidget {
   void Image2MouseDown(int px, int py);
   // Timer1's tick: a computer seat that is due moves.
   Tick Timer1Timer();
-  // A key press (a Qt::Key): F1 shows the help window, every other key is ignored.
+  // A key press (a Qt::Key): F1 shows the help window, F2 opens or closes the record window,
+  // every other key is ignored.
   void FormKeyDown(int key);
 
   SurfaceView& Image2() { return *image2_; }
   QTimer& Timer1() { return timer1_; }
   const SurfacePainter& painter() const { return painter_; }
+  // The game record (棋譜) of the match on the surface.
+  const GameRecord& record() const { return host_.record(); }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -57,6 +64,7 @@ class TForm1 : public QWidget {
   Controller controller_;
   QTimer timer1_;
   TForm2* help_ = nullptr;
+  KifuWindow* kifu_ = nullptr;
 };
 
 }  // namespace korvani

@@ -12,6 +12,21 @@ QString Side(Seat seat) {
   return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
 }
 
+// Why a person passes, said before the pass itself.
+QString PassReasonClause(PassReason reason) {
+  switch (reason) {
+    case PassReason::EveryEscapeRefused:
+      return QStringLiteral("王手を逃れる手がどれも禁じ手で、");
+    case PassReason::EveryMoveRefused:
+      return QStringLiteral("どの手も禁じ手で、");
+    case PassReason::NoMoveAtAll:
+      return QStringLiteral("動かせる駒も打てる駒もなく、");
+    case PassReason::NoMoveChosen:
+      break;
+  }
+  return {};
+}
+
 }  // namespace
 
 QString MessageText(const Message& message) {
@@ -26,8 +41,8 @@ QString MessageText(const Message& message) {
     case MessageKind::PawnDropMate:
       return QStringLiteral("打ち歩詰めです");
     case MessageKind::NoAcceptableMove:
-      return Side(message.seat) +
-             QStringLiteral("は指せる手がないのでパスします");
+      return Side(message.seat) + QStringLiteral("は") + PassReasonClause(message.reason) +
+             QStringLiteral("指せる手がないのでパスします");
   }
   return {};
 }

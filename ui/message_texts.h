@@ -1,7 +1,7 @@
 #pragma once
 // The one table of the texts the player reads in the message boxes: the start announcement, the
-// three refusals of a human move, the pass of a person without a move and the promotion
-// question.
+// three refusals of a human move, the pass of a person without a move and why, and the
+// promotion question.
 
 #include <QString>
 

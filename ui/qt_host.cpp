@@ -37,6 +37,11 @@ Answer QtHost::Confirm(Question question) {
   return AskConfirmation(view_.window(), QuestionText(question));
 }
 
+void QtHost::Report(const GameEvent& event) {
+  record_.Add(event);
+  if (show_record_) show_record_(record_);
+}
+
 void ShowPlainBox(QWidget* parent, const QString& text) {
   BoxBesideWindow box(QMessageBox::NoIcon, QStringLiteral("Korvani"), text, QMessageBox::NoButton,
                       parent);

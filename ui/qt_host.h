@@ -1,9 +1,11 @@
 #pragma once
-// The Host the match flow talks to in the program: it repaints the surface on Image2 and asks
-// its questions with Qt's modal message boxes.
+// The Host the match flow talks to in the program: it repaints the surface on Image2, asks its
+// questions with Qt's modal message boxes and writes the match's events into the game record.
 
 #include <QString>
+#include <functional>
 
+#include "flow/game_record.h"
 #include "flow/host.h"
 #include "game/game.h"
 #include "ui/surface_painter.h"
@@ -24,12 +26,22 @@ class QtHost : public Host {
   // The box shows the message's or the question's text from the one table of texts.
   void ShowMessage(const Message& message) override;
   Answer Confirm(Question question) override;
+  // The event goes into the record, which is then passed to whoever shows it.
+  void Report(const GameEvent& event) override;
+
+  const GameRecord& record() const { return record_; }
+  // Called with the record after every event it takes.
+  void OnRecordChanged(std::function<void(const GameRecord&)> show) {
+    show_record_ = std::move(show);
+  }
 
  private:
   const Game& game_;
   SurfacePainter& painter_;
   QWidget& view_;
   Host* boxes_;
+  GameRecord record_;
+  std::function<void(const GameRecord&)> show_record_;
 };
 
 // The plain modal box: caption "Korvani", the text, one "OK" button.

@@ -76,7 +76,7 @@ TEST(StartGame, PersonsWithoutAnyMovePassUntilEverySeatInPlayHasPassed) {
   Calls calls{"ShowMessage", "RedrawAll"};
   Seat seat = first;
   for (int i = 0; i < kSeats; ++i, seat = NextSeat(seat)) {
-    messages.push_back({MessageKind::NoAcceptableMove, seat});
+    messages.push_back({MessageKind::NoAcceptableMove, seat, PassReason::NoMoveAtAll});
     calls.insert(calls.end(), {"ShowMessage", "RedrawAll"});
   }
   EXPECT_EQ(host.messages, messages);
@@ -186,7 +186,7 @@ TEST(AdvanceTurn, APersonWithNoAcceptableMoveIsToldAndPasses) {
       {"every escape checks the partner: the person passes",
        true,
        kHuman,
-       {{MessageKind::NoAcceptableMove, kBottomSeat}},
+       {{MessageKind::NoAcceptableMove, kBottomSeat, PassReason::EveryEscapeRefused}},
        2},
       {"taking the Rook spares the partner", false, kHuman, {}, 1},
       {"a computer seat is left to its own search", true, kYellowPlayer, {}, 1},

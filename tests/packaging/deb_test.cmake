@@ -20,7 +20,8 @@ endforeach()
 execute_process(COMMAND dpkg-deb --contents ${deb} OUTPUT_VARIABLE contents)
 foreach(file usr/games/korvani usr/games/korvani-arena usr/share/applications/korvani.desktop
              usr/share/icons/hicolor/256x256/apps/korvani.png usr/share/doc/korvani/copyright
-             usr/share/doc/korvani/changelog.gz usr/share/man/man6/korvani.6.gz
+             usr/share/doc/korvani/changelog.gz usr/share/doc/korvani/playing.md
+             usr/share/man/man6/korvani.6.gz
              usr/share/man/man6/korvani-arena.6.gz)
   string(FIND "${contents}" "./${file}\n" at)
   if(at EQUAL -1)

@@ -15,7 +15,8 @@ set(expected
     share/man/man6/korvani.6.gz
     share/man/man6/korvani-arena.6.gz
     share/doc/korvani/copyright
-    share/doc/korvani/changelog.gz)
+    share/doc/korvani/changelog.gz
+    share/doc/korvani/playing.md)
 foreach(size 16 32 48 64 128 256)
   list(APPEND expected share/icons/hicolor/${size}x${size}/apps/korvani.png)
 endforeach()
@@ -24,6 +25,20 @@ foreach(file ${expected})
     message(FATAL_ERROR "not installed: ${file}")
   endif()
 endforeach()
+
+# The player's guide is the README's Playing section, whole: from the faces to the record.
+file(READ ${PREFIX}/share/doc/korvani/playing.md guide)
+foreach(words "# Playing Korvani" "click a face" "F1 opens the rules" "F2 opens the game record"
+              "passes" "Nothing is saved")
+  string(FIND "${guide}" "${words}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the player's guide lacks '${words}'")
+  endif()
+endforeach()
+string(FIND "${guide}" "## Installing" at)
+if(NOT at EQUAL -1)
+  message(FATAL_ERROR "the player's guide runs on past the Playing section")
+endif()
 
 execute_process(COMMAND desktop-file-validate ${PREFIX}/share/applications/korvani.desktop
                 RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)

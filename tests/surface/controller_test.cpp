@@ -6,6 +6,7 @@
 
 #include <array>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "game/piece.h"
@@ -208,7 +209,8 @@ TEST(Timer1Timer, APersonWithNoAcceptableMovePassesAsAComputerSeatDoes) {
   EXPECT_EQ(person.board, computer.board);
   EXPECT_EQ(person.pass, (Calls{"ShowMessage", "RedrawAll"}));
   EXPECT_EQ(person.messages,
-            std::vector<Message>{(Message{MessageKind::NoAcceptableMove, kBottomSeat})});
+            std::vector<Message>{(Message{MessageKind::NoAcceptableMove, kBottomSeat,
+                                          PassReason::EveryEscapeRefused})});
 }
 
 TEST(Timer1Timer, AComputerSeatsPassCanLeaveAPersonWithNoMoveWhoPassesToo) {
@@ -222,8 +224,8 @@ TEST(Timer1Timer, AComputerSeatsPassCanLeaveAPersonWithNoMoveWhoPassesToo) {
   EXPECT_EQ(s.controller.Timer1Timer(), Tick::Passed);
   EXPECT_EQ(g.GameState, kStatePlaying + 3);
   EXPECT_EQ(s.host.calls, (Calls{"RedrawAll", "ShowMessage", "RedrawAll"}));
-  EXPECT_EQ(s.host.messages,
-            std::vector<Message>{(Message{MessageKind::NoAcceptableMove, kLeftSeat})});
+  EXPECT_EQ(s.host.messages, std::vector<Message>{(Message{MessageKind::NoAcceptableMove, kLeftSeat,
+                                                           PassReason::NoMoveAtAll})});
   EXPECT_EQ(g.ComputerReady, 1);
 }
 
@@ -281,6 +283,35 @@ TEST(ClickInSetup, NewGameResetsThePositionAndKeepsTheChoices) {
   EXPECT_EQ(g.GameMode, kDoubles);
   EXPECT_EQ(TypesOf(g), (Types{1, 3, 3, 4}));
   EXPECT_EQ(s.host.calls, Calls{"RedrawAll"});
+}
+
+TEST(Controller, ReportsTheComputersMoveTheStopAndNewGameForTheRecord) {
+  Surface s;
+  Game& g = s.game();
+  s.PressFace(1);  // four computer seats
+  s.PressButton(kStartSlot);
+  ASSERT_TRUE(g.InPlay());
+  ASSERT_EQ(s.host.events.size(), 1u);
+  EXPECT_TRUE(std::holds_alternative<GameStarted>(s.host.events[0]));
+
+  // The move is described from the position before it, and it is the move played.
+  const Seat mover = g.SeatToMove();
+  const Position before = g.Board[1];
+  ASSERT_EQ(s.controller.Timer1Timer(), Tick::Moved);
+  ASSERT_GE(s.host.events.size(), 2u);
+  const auto* made = std::get_if<MoveMade>(&s.host.events[1]);
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->mover, mover);
+  EXPECT_EQ(made->move, g.ChosenMove);
+  EXPECT_EQ(made->piece, before.at(g.ChosenMove.from));
+  EXPECT_EQ(made->captured, before.at(g.ChosenMove.to));
+
+  // 中断, then 新規 after the game and once more on the setup screen.
+  s.host.events.clear();
+  s.PressButton(kStopSlot);
+  s.PressButton(kNewGameSlot);
+  s.PressButton(kNewGameSlot);
+  EXPECT_EQ(s.host.events, (std::vector<GameEvent>{GameStopped{}, BoardReset{}, BoardReset{}}));
 }
 
 }  // namespace

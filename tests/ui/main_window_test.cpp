@@ -226,8 +226,10 @@ TEST(MainWindow, APersonWithNoAcceptableMoveIsToldInAPlainBoxAndPasses) {
   w.Press(CellCentre(5, 5));
   w.Press(CellCentre(5, 9));
   EXPECT_EQ(title, "Korvani");
-  EXPECT_EQ(text, MessageText(Message{MessageKind::NoAcceptableMove, kBottomSeat}));
-  EXPECT_EQ(text, QString::fromUtf8("下側は指せる手がないのでパスします"));
+  EXPECT_EQ(text, MessageText(Message{MessageKind::NoAcceptableMove, kBottomSeat,
+                                      PassReason::EveryEscapeRefused}));
+  EXPECT_EQ(text, QString::fromUtf8(
+                      "下側は王手を逃れる手がどれも禁じ手で、指せる手がないのでパスします"));
   EXPECT_EQ(buttons, QStringList{"OK"});
   // While the box is open seat 1 still has the turn, and a tick waits.
   EXPECT_EQ(state_in_box, kStatePlaying + 1);

@@ -22,10 +22,16 @@ TEST(MessageTexts, AreTheGamesOwnWords) {
       {{MessageKind::InCheck}, "王手がかかっています"},
       {{MessageKind::PartnerInCheck}, "味方に王手がかかっています"},
       {{MessageKind::PawnDropMate}, "打ち歩詰めです"},
-      {{MessageKind::NoAcceptableMove, kBottomSeat}, "下側は指せる手がないのでパスします"},
-      {{MessageKind::NoAcceptableMove, kLeftSeat}, "左側は指せる手がないのでパスします"},
-      {{MessageKind::NoAcceptableMove, kTopSeat}, "上側は指せる手がないのでパスします"},
-      {{MessageKind::NoAcceptableMove, kRightSeat}, "右側は指せる手がないのでパスします"},
+      // A person's pass says why: in check with every escape refused, every move refused, or
+      // nothing that could move at all.
+      {{MessageKind::NoAcceptableMove, kBottomSeat, PassReason::EveryEscapeRefused},
+       "下側は王手を逃れる手がどれも禁じ手で、指せる手がないのでパスします"},
+      {{MessageKind::NoAcceptableMove, kLeftSeat, PassReason::EveryMoveRefused},
+       "左側はどの手も禁じ手で、指せる手がないのでパスします"},
+      {{MessageKind::NoAcceptableMove, kTopSeat, PassReason::NoMoveAtAll},
+       "上側は動かせる駒も打てる駒もなく、指せる手がないのでパスします"},
+      {{MessageKind::NoAcceptableMove, kRightSeat, PassReason::EveryEscapeRefused},
+       "右側は王手を逃れる手がどれも禁じ手で、指せる手がないのでパスします"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(MessageText(c.message), QString::fromUtf8(c.text)) << c.text;

@@ -41,12 +41,18 @@ std::vector<int> NewlyMated(const Game& game, const std::array<Seat, 5>& mated_b
   return victims;
 }
 
+// One game's Japanese record as --kifu prints it: its seed, its lines, an empty line.
+std::string KifuText(uint64_t seed, const GameRecord& kifu) {
+  return "kifu " + std::to_string(seed) + "\n" + kifu.Text() + "\n";
+}
+
 }  // namespace
 
 ArenaGameResult PlayArenaGame(const ArenaGameSetup& setup) {
   ArenaGameResult result;
   auto game = std::make_unique<Game>(setup.seed);
-  SilentHost host;
+  GameRecord kifu;
+  SilentHost host(setup.kifu ? &kifu : nullptr);
   Controller controller(*game, host);
   controller.FormCreate();
   game->GameMode = static_cast<GameMode>(setup.mode);
@@ -109,6 +115,7 @@ ArenaGameResult PlayArenaGame(const ArenaGameSetup& setup) {
     // The ply cap ends the game as the stop button does.
     controller.Image2MouseDown(kLayout.ButtonX[kStopSlot] + 1, kLayout.ButtonY[kStopSlot] + 1);
     if (setup.record) AppendLine(result.record, "end stopped");
+    if (setup.kifu) result.kifu = KifuText(setup.seed, kifu);
     return result;
   }
   result.finished = true;
@@ -117,6 +124,7 @@ ArenaGameResult PlayArenaGame(const ArenaGameSetup& setup) {
     AppendLine(result.record, "end" + Fields({result.standing[1], result.standing[2],
                                               result.standing[3], result.standing[4]}));
   }
+  if (setup.kifu) result.kifu = KifuText(setup.seed, kifu);
   return result;
 }
 

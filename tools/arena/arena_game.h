@@ -16,6 +16,7 @@ struct ArenaGameSetup {
   int max_plies = 600;
   bool check = false;   // verify the invariants after every ply
   bool record = false;  // keep the game's record
+  bool kifu = false;    // keep the game's record in Japanese (棋譜)
 };
 
 struct ThinkTime {
@@ -29,6 +30,7 @@ struct ArenaGameResult {
   int plies = 0;
   int first = 0;
   std::string record;     // one event a line, when asked for
+  std::string kifu;       // "kifu SEED", the Japanese record, an empty line; when asked for
   std::string violation;  // the first broken invariant, when checked
   std::vector<ThinkTime> think_times;
 };

@@ -87,7 +87,8 @@ int main(int argc, char** argv) {
                        result.violation.c_str());
           broken = true;
         }
-        if (options.record && !broken) records.Put(i, std::move(result.record));
+        if ((options.record || options.kifu) && !broken)
+          records.Put(i, std::move(result.record) + result.kifu);
         tally.Add(setup, result);
         progress.GameDone();
         if (options.report_every > 0 && tally.games % options.report_every == 0) {

@@ -66,6 +66,9 @@ std::optional<int> ParseArenaOptions(int argc, const char* const* argv, ArenaOpt
                  "print the interim table on stderr every N games (default: never)")
       ->check(WholeNumber(1, kMost));
   app.add_flag("--record", options.record, "print each game's record before the summary");
+  app.add_flag("--kifu", options.kifu,
+               "print each game's record in Japanese (棋譜) before the summary, after its "
+               "--record lines");
   app.add_flag("--check", options.check, "verify the game's invariants after every ply");
   app.add_flag("--signature", options.signature,
                "play the fixed signature games and print their hash");

@@ -18,6 +18,7 @@ struct ArenaOptions {
   int jobs = 0;              // 0: all cores
   int64_t report_every = 0;  // 0: no interim tables
   bool record = false;
+  bool kifu = false;
   bool check = false;
   bool signature = false;
 };

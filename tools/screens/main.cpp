@@ -4,10 +4,14 @@
 //   korvani-screens setup   the setup screen, as the game opens
 //   korvani-screens game    a game of four computer seats, played until a seat has been mated
 //   korvani-screens end     the same game played to its end, with the places
+//   korvani-screens kifu    the same, with the record window (F2) open beside the board; a
+//                           second line gives the area the two windows cover, WxH+X+Y in
+//                           screen pixels, for cropping a shot of the whole screen
 //
 // A number after the state seeds the game (1 unless given).
 
 #include <QApplication>
+#include <QRect>
 #include <QString>
 #include <QTimer>
 #include <cstdio>
@@ -17,6 +21,7 @@
 #include "game/game.h"
 #include "surface/layout.h"
 #include "tools/cli/command_line.h"
+#include "ui/kifu_window.h"
 #include "ui/main_window.h"
 
 namespace {
@@ -61,8 +66,8 @@ int main(int argc, char** argv) {
   uint64_t seed = 1;
   CLI::App options{"Opens the game's window in a chosen state and prints its X window id.",
                    "korvani-screens"};
-  options.add_option("state", state, "setup, game or end (default setup)")
-      ->check(CLI::IsMember({"setup", "game", "end"}));
+  options.add_option("state", state, "setup, game, end or kifu (default setup)")
+      ->check(CLI::IsMember({"setup", "game", "end", "kifu"}));
   options.add_option("seed", seed, "seed of the game (default 1)")->check(korvani::SeedNumber());
   if (const auto status = korvani::ParseCommandLine(options, argc, argv)) return *status;
 
@@ -72,15 +77,25 @@ int main(int argc, char** argv) {
   SilentBoxes boxes;
   korvani::TForm1 form(game, &boxes);
   form.Timer1().stop();
-  if (state != "setup" && !Play(form, game, state == "end")) {
+  korvani::KifuWindow kifu;
+  form.SetRecordWindow(&kifu);
+  if (state != "setup" && !Play(form, game, state == "end" || state == "kifu")) {
     std::fprintf(stderr, "korvani-screens: game %llu never got there\n",
                  static_cast<unsigned long long>(seed));
     return 1;
   }
   form.show();
+  if (state == "kifu") form.FormKeyDown(Qt::Key_F2);
   // The id once the window is on the screen and painted; a failed write ends the program.
-  QTimer::singleShot(500, [&form] {
+  QTimer::singleShot(500, [&form, &kifu, state] {
     std::printf("0x%llx\n", static_cast<unsigned long long>(form.winId()));
+    if (state == "kifu") {
+      // Both frames, in the screen's own pixels.
+      const QRect both = form.frameGeometry().united(kifu.frameGeometry());
+      const qreal ratio = form.devicePixelRatioF();
+      std::printf("%dx%d+%d+%d\n", qRound(both.width() * ratio), qRound(both.height() * ratio),
+                  qRound(both.x() * ratio), qRound(both.y() * ratio));
+    }
     if (korvani::FinishOutput("korvani-screens", 0) != 0) QApplication::exit(1);
   });
   return QApplication::exec();
