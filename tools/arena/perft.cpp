@@ -1,5 +1,6 @@
 #include "tools/arena/perft.h"
 
+#include <CLI/CLI.hpp>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -61,37 +62,43 @@ bool PlayArenaPlies(const ArenaOptions& options, int64_t plies, Game& game, int6
 }  // namespace
 
 void AddPerftOptions(CLI::App& app, PerftOptions& options) {
-  CLI::Option* perft =
-      app.add_option("--perft", options.depth,
-                     "count the move sequences of D plies from the opening (--mode, --first), "
-                     "from ply K of the seeded game (--seed, --types, --mode, --from-ply) or "
-                     "from a position (--position); see below")
-          ->check(WholeNumber(0, 100));
-  for (const char* other : {"--games", "--rotate", "--max-plies", "--jobs", "--report-every",
-                            "--record", "--check", "--signature"}) {
-    perft->excludes(app.get_option(other));
-  }
-  CLI::Option* first = app.add_option("--first", options.first,
-                                      "with --perft: the seat to move at the opening, 1..4")
-                           ->check(WholeNumber(1, 4))
-                           ->needs(perft)
-                           ->excludes(app.get_option("--seed"));
-  CLI::Option* from_ply =
-      app.add_option("--from-ply", options.from_ply,
-                     "with --perft --seed: count after the first K plies of that game")
-          ->check(WholeNumber(0, 1000000))
-          ->needs(perft)
-          ->needs(app.get_option("--seed"));
+  app.add_option("--perft", options.depth,
+                 "count the move sequences of D plies from the opening (--mode, --first), from "
+                 "ply K of the seeded game (--seed, --types, --mode, --from-ply) or from a "
+                 "position (--position); not with the options of a run of games; see below")
+      ->check(WholeNumber(0, 100));
+  app.add_option("--first", options.first, "with --perft: the seat to move at the opening, 1..4")
+      ->check(WholeNumber(1, 4));
+  app.add_option("--from-ply", options.from_ply,
+                 "with --perft --seed: count after the first K plies of that game")
+      ->check(WholeNumber(0, 1000000));
   app.add_option("--position", options.position,
-                 "with --perft: count from this position, in the notation of docs/notation.md")
-      ->needs(perft)
-      ->excludes(app.get_option("--seed"))
-      ->excludes(app.get_option("--mode"))
-      ->excludes(app.get_option("--types"))
-      ->excludes(first)
-      ->excludes(from_ply);
-  app.add_flag("--divide", options.divide, "with --perft: one line per first ply with its nodes")
-      ->needs(perft);
+                 "with --perft: count from this position, in the notation of docs/notation.md");
+  app.add_flag("--divide", options.divide, "with --perft: one line per first ply with its nodes");
+  // Which options go together is checked once the line is parsed, so that the help lines of the
+  // arena's other options stay as they are.
+  app.parse_complete_callback([&app] {
+    auto given = [&app](const char* name) { return app.count(name) > 0; };
+    if (!given("--perft")) {
+      for (const char* own : {"--first", "--from-ply", "--position", "--divide"}) {
+        if (given(own)) throw CLI::RequiresError(own, "--perft");
+      }
+      return;
+    }
+    // A count is not a run of games.
+    for (const char* other : {"--games", "--rotate", "--max-plies", "--jobs", "--report-every",
+                              "--record", "--check", "--signature"}) {
+      if (given(other)) throw CLI::ExcludesError("--perft", other);
+    }
+    // One start: the opening, a seeded game or a position.
+    if (given("--from-ply") && !given("--seed")) throw CLI::RequiresError("--from-ply", "--seed");
+    if (given("--first") && given("--seed")) throw CLI::ExcludesError("--first", "--seed");
+    if (given("--position")) {
+      for (const char* other : {"--seed", "--mode", "--types", "--first", "--from-ply"}) {
+        if (given(other)) throw CLI::ExcludesError("--position", other);
+      }
+    }
+  });
   app.footer(app.get_footer() + kPerftHelp);
 }
 
