@@ -119,9 +119,9 @@ int RunPerft(const ArenaOptions& options) {
   } else if (options.seed_given) {
     int64_t played = 0;
     if (!PlayArenaPlies(options, perft.from_ply, *game, played)) {
-      std::fprintf(stderr, "%s: the game of seed %llu ends after %lld plies, before ply %lld\n",
-                   kProgram, static_cast<unsigned long long>(options.seed),
-                   static_cast<long long>(played), static_cast<long long>(perft.from_ply));
+      std::fprintf(stderr, "%s: --from-ply %lld: the game of seed %llu ends after %lld plies\n",
+                   kProgram, static_cast<long long>(perft.from_ply),
+                   static_cast<unsigned long long>(options.seed), static_cast<long long>(played));
       return 2;
     }
   } else {
