@@ -92,6 +92,10 @@ constexpr NamedPosition kPawnMovedToMate = {
     "the Pawn moved to 52 mates the top seat, the second mate, which ends the game",
     "....K3..../..S1...S1../...G1P1G1.../........./K2.......+K4/........./........./........./"
     "....K1.... 1 -/G/-/- 4x2 singles"};
+constexpr NamedPosition kMateHandsOver = {
+    "the Pawn moved to 52 mates the top seat, whose hand the bottom seat then drops from",
+    "....K3..../..S1...S1../...G1P1G1.../........./K2.......K4/........./........./........./"
+    "....K1.... 1 -/-/PSRG/- - singles"};
 constexpr NamedPosition kPromotions = {
     "promotions forced and optional, of the bottom seat and of the mated left seat's army",
     "....K3..../.P1......./........./...S1...P1./+K2.......K4/.....R1.../.......P2./.....S2.../"
@@ -152,6 +156,9 @@ TEST(Perft, MiddleGames) {
       {kPawnMovedToMate, 1, Counts(31, 0, 9, 0, 4, 4, 4, 0)},
       {kPawnMovedToMate, 2, Counts(1773, 4, 0, 1656, 136, 52, 52, 0)},
       {kPawnMovedToMate, 3, Counts(2061, 250, 30, 0, 22, 0, 0, 641)},
+      {kMateHandsOver, 1, Counts(31, 0, 9, 0, 4, 4, 0, 0)},
+      {kMateHandsOver, 2, Counts(137, 4, 0, 0, 0, 0, 0, 0)},
+      {kMateHandsOver, 3, Counts(37848, 10, 170, 37145, 8315, 1, 0, 0)},
       {kPromotions, 1, Counts(40, 0, 12, 0, 6, 0, 0, 0)},
       {kPromotions, 2, Counts(120, 7, 0, 0, 0, 0, 0, 0)},
       {kPromotions, 3, Counts(627, 104, 79, 0, 38, 0, 0, 0)},
@@ -187,7 +194,7 @@ TEST(Perft, AgreesWithThePlainRules) {
   for (const NamedPosition& p : {kSeed1Ply40, kSeed1Ply60, kDoublesSeed2Ply30, kKingInHand}) {
     cases.push_back({p.text, p.name, 2});
   }
-  for (const NamedPosition& p : {kPawnDropMate, kPawnMovedToMate, kPromotions,
+  for (const NamedPosition& p : {kPawnDropMate, kPawnMovedToMate, kMateHandsOver, kPromotions,
                                  kEveryEscapeChecksThePartner, kTwoPassesInARow}) {
     cases.push_back({p.text, p.name, 3});
   }
@@ -208,13 +215,10 @@ TEST(Perft, TheSameSeenFromEverySeat) {
     int depth;
   };
   const Case cases[] = {
-      {kSeed1Ply40, 2},
-      {kSeed1Ply60, 2},
-      {kDoublesSeed2Ply30, 2},
-      {kPawnDropMate, 2},
-      {kPawnMovedToMate, 3},
-      {kPromotions, 3},
-      {kEveryEscapeChecksThePartner, 3},
+      {kSeed1Ply40, 2},        {kSeed1Ply60, 2},
+      {kDoublesSeed2Ply30, 2}, {kPawnDropMate, 2},
+      {kPawnMovedToMate, 3},   {kMateHandsOver, 3},
+      {kPromotions, 3},        {kEveryEscapeChecksThePartner, 3},
       {kTwoPassesInARow, 4},
   };
   for (const Case& c : cases) {
