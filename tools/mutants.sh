@@ -16,7 +16,8 @@
 # them those caught only by the hash-like tests (the behaviour signature, the soak, the fuzz
 # corpus replays), which say that something changed but not what. A fault whose `from` text is
 # not found once in its file is stale. Exits 0 when a named test catches every fault, else 1.
-# On demand, not in CI: it takes about half a minute a fault.
+# --jobs N builds and tests on N cores (default: $KORVANI_JOBS, else 6); --keep leaves the
+# temporary folder for a look. On demand, not in CI: it takes about half a minute a fault.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)

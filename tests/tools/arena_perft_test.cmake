@@ -41,4 +41,5 @@ endif()
 
 expect_refused("--perft|-1@0..100" "--perft|x@0..100" "--first|2" "--divide" "--from-ply|3|--perft|1"
                "--first|5|--perft|1@1..4" "--position|x|--perft|1" "--position|x|--perft|1|--mode|doubles"
-               "--from-ply|100000|--perft|1|--seed|1" "--perft|1|--games|2" "--perft|1|--signature")
+               "--from-ply|100000|--perft|1|--seed|1" "--perft|1|--games|2" "--perft|1|--signature"
+               "--position|..S3G3K3G3S3../...P3R3P3.../S2...P3...S4/G2P2.....P4G4/K2R2P2...P4R4K4/G2P2.....P4G4/S2...P1...S4/...P1R1P1.../..S1G1K1G1S1.. setup -/-/-/- - singles|--perft|1")
