@@ -45,7 +45,8 @@ int NewlyMated(const Game& before, const Game& after) {
   return count;
 }
 
-// One count: a game per ply, the position after ply p in games[p].
+// A count under way: a game per ply, games[p] holding the position after p plies, each child
+// played on a whole copy of its parent.
 class PerftWalk {
  public:
   PerftWalk(const Game& start, int depth) : games_(std::make_unique<Game[]>(depth + 1)) {
