@@ -84,6 +84,11 @@ void HumanClick(Game& game, Host& host, Square cell) {
   host.HighlightCell(cell);
 }
 
+bool AcceptsMove(Game& game, Seat seat, Move move) {
+  PlayOnNextLevel(game, 1, seat, move);
+  return !Refusal(game, seat, move).has_value();
+}
+
 bool HasAcceptableMove(Game& game, Seat seat) {
   KORVANI_EXPECTS(IsSeat(seat));
   BuildOwnerMap(game, 1);
@@ -91,10 +96,8 @@ bool HasAcceptableMove(Game& game, Seat seat) {
   for (int x = 1; x <= 9; ++x) {
     for (int y = 1; y <= 13; ++y) {
       if (game.OwnerMap[1].at(x, y) != seat) continue;
-      if (AnyTry(game, 1, Square(x, y), nullptr, [&](Move move) {
-            PlayOnNextLevel(game, 1, seat, move);
-            return !Refusal(game, seat, move).has_value();
-          })) {
+      if (AnyTry(game, 1, Square(x, y), nullptr,
+                 [&](Move move) { return AcceptsMove(game, seat, move); })) {
         return true;
       }
     }

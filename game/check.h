@@ -47,8 +47,13 @@ struct ZoneSquares {
 // square (x = 0).
 ZoneSquares ListKingZone(Square king);
 
-// True when some move or drop of the seat leaves its King unattacked. Meaningful for a seat in
-// check; false for a seat without a King on the level.
+// True when some plain (unpromoted) move or drop of the seat onto its King's zone leaves the King
+// the rules' scan then finds unattacked. The zone is BuildKingZone's, round the King the scan
+// finds now: the 3 x 3 block, the row and the column, the only squares where an answer to a
+// check can land, so with one upright King this is every escape. A captured King the seat holds
+// is tried only onto the zone, and once dropped it may be the King the scan finds, attacked or
+// not. Neither the partner's King nor the Pawn-drop-mate rule is looked at. Meaningful for a
+// seat in check; false for a seat without a King on the level.
 bool CanEscape(Game& game, int level, Seat seat);
 
 // The mate test every caller makes: in check, and no escape.

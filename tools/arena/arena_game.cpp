@@ -48,19 +48,23 @@ std::string KifuText(uint64_t seed, const GameRecord& kifu) {
 
 }  // namespace
 
+void StartArenaGame(const ArenaGameSetup& setup, Game& game, Controller& controller) {
+  controller.FormCreate();
+  game.GameMode = static_cast<GameMode>(setup.mode);
+  for (const Seat seat : kAllSeats)
+    game.PlayerType[seat] = static_cast<PlayerType>(setup.types[seat]);
+
+  // The start button, as a player presses it.
+  controller.Image2MouseDown(kLayout.ButtonX[kStartSlot] + 1, kLayout.ButtonY[kStartSlot] + 1);
+}
+
 ArenaGameResult PlayArenaGame(const ArenaGameSetup& setup) {
   ArenaGameResult result;
   auto game = std::make_unique<Game>(setup.seed);
   GameRecord kifu;
   SilentHost host(setup.kifu ? &kifu : nullptr);
   Controller controller(*game, host);
-  controller.FormCreate();
-  game->GameMode = static_cast<GameMode>(setup.mode);
-  for (const Seat seat : kAllSeats)
-    game->PlayerType[seat] = static_cast<PlayerType>(setup.types[seat]);
-
-  // The start button, as a player presses it.
-  controller.Image2MouseDown(kLayout.ButtonX[kStartSlot] + 1, kLayout.ButtonY[kStartSlot] + 1);
+  StartArenaGame(setup, *game, controller);
   result.first = game->SeatToMove();
   if (setup.record) {
     AppendLine(result.record, "game " + std::to_string(setup.seed) +

@@ -35,6 +35,14 @@ struct ArenaGameResult {
   std::vector<ThinkTime> think_times;
 };
 
+class Controller;
+struct Game;
+
+// The start of an arena game on the controller's game, as a player makes it: the window's
+// creation, the mode and the strengths chosen, the start button pressed (the seed draws the
+// first seat).
+void StartArenaGame(const ArenaGameSetup& setup, Game& game, Controller& controller);
+
 ArenaGameResult PlayArenaGame(const ArenaGameSetup& setup);
 
 }  // namespace korvani

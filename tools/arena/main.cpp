@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "tools/arena/options.h"
+#include "tools/arena/perft.h"
 #include "tools/arena/progress.h"
 #include "tools/arena/summary.h"
 #include "tools/arena/tally.h"
@@ -66,6 +67,7 @@ int main(int argc, char** argv) {
   ArenaOptions options;
   if (const auto status = ParseArenaOptions(argc, argv, options)) return *status;
   if (options.signature) return RunSignature(JobsFor(options, 32));
+  if (options.perft.asked()) return RunPerft(options);
   if (!options.seed_given) {
     options.seed =
         static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());

@@ -72,6 +72,7 @@ std::optional<int> ParseArenaOptions(int argc, const char* const* argv, ArenaOpt
   app.add_flag("--check", options.check, "verify the game's invariants after every ply");
   app.add_flag("--signature", options.signature,
                "play the fixed signature games and print their hash");
+  AddPerftOptions(app, options.perft);
   if (const auto status = ParseCommandLine(app, argc, argv)) return status;
   options.seed_given = app.count("--seed") > 0;
   options.mode = mode == "doubles" ? 2 : 1;

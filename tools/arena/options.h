@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "tools/arena/perft.h"
+
 namespace korvani {
 
 struct ArenaOptions {
@@ -21,6 +23,7 @@ struct ArenaOptions {
   bool kifu = false;
   bool check = false;
   bool signature = false;
+  PerftOptions perft;
 };
 
 // Parses argv into `options`. Returns nothing when the arena should go on, else the status to

@@ -56,8 +56,9 @@ class SoakDriver {
     void ShowMessage(const Message& message) override;
     Answer Confirm(Question) override;
     EventSource* events = nullptr;
-    std::array<long, 4> messages{};  // by MessageKind
-    std::array<long, 3> answers{};   // by Answer
+    // By MessageKind and by Answer, sized from their last values.
+    std::array<long, static_cast<int>(MessageKind::NoAcceptableMove) + 1> messages{};
+    std::array<long, static_cast<int>(Answer::Cancel) + 1> answers{};
   };
 
   void Press(EventSource& events);

@@ -1,0 +1,146 @@
+#include "flow/perft.h"
+
+#include <memory>
+
+#include "ai/tries.h"
+#include "flow/host.h"
+#include "flow/move_entry.h"
+#include "flow/turns.h"
+#include "game/check.h"
+#include "game/owner_map.h"
+#include "game/player_type.h"
+#include "game/seat.h"
+
+namespace korvani {
+
+PerftCounts& PerftCounts::operator+=(const PerftCounts& other) {
+  nodes += other.nodes;
+  captures += other.captures;
+  promotions += other.promotions;
+  drops += other.drops;
+  checks += other.checks;
+  mates += other.mates;
+  ends += other.ends;
+  passes += other.passes;
+  return *this;
+}
+
+namespace {
+
+// perft plays the flow without a surface: nothing is drawn, nothing is asked.
+class UnseenHost : public Host {
+ public:
+  void RedrawAll() override {}
+  void HighlightCell(Square) override {}
+  void ShowMessage(const Message&) override {}
+  Answer Confirm(Question) override { return Answer::Cancel; }
+};
+
+// The number of seats mated in `after` that were still in play in `before`.
+int NewlyMated(const Game& before, const Game& after) {
+  int count = 0;
+  for (const Seat seat : kAllSeats) {
+    if (before.MatedBy[seat] == kNoSeat && after.MatedBy[seat] != kNoSeat) ++count;
+  }
+  return count;
+}
+
+// A count under way: a game per ply, games[p] holding the position after p plies, each child
+// played on a whole copy of its parent.
+class PerftWalk {
+ public:
+  PerftWalk(const Game& start, int depth) : games_(std::make_unique<Game[]>(depth + 1)) {
+    for (int ply = 0; ply <= depth; ++ply) {
+      games_[ply] = start;
+      // The flow passes a person without an acceptable move by itself, inside the turn that
+      // begins; perft makes every pass a ply of its own. So its games seat computers, whose
+      // turns the flow leaves to them: what is counted is what the move entry accepts, and the
+      // player types change nothing else in the rules.
+      for (const Seat seat : kAllSeats) games_[ply].PlayerType[seat] = kPinkPlayer;
+    }
+  }
+
+  // The sequences of `left` plies (1 or more) from the position in games[ply].
+  PerftCounts Below(int ply, int left, const PerftDivide* divide) {
+    Game& game = games_[ply];
+    PerftCounts counts;
+    if (!game.InPlay()) return counts;
+    const Seat seat = game.SeatToMove();
+    RefreshOwnerMap(game, 1);
+    bool accepted_any = false;
+    // Every cell the seat could choose, with every destination and promotion answer the move
+    // entry offers for it, kept when the move entry accepts the move.
+    for (int x = 1; x <= 9; ++x) {
+      for (int y = 1; y <= 13; ++y) {
+        if (game.OwnerMap[1].at(x, y) != seat) continue;
+        AnyTry(game, 1, Square(x, y), nullptr, [&](Move move) {
+          if (!AcceptsMove(game, seat, move)) return false;
+          accepted_any = true;
+          const PerftCounts below = AfterMove(ply, left, move);
+          if (divide != nullptr) (*divide)(PerftPly{false, move}, below);
+          counts += below;
+          return false;
+        });
+      }
+    }
+    // A seat with no acceptable move passes.
+    if (!accepted_any) {
+      const PerftCounts below = AfterPass(ply, left);
+      if (divide != nullptr) (*divide)(PerftPly{true, Move()}, below);
+      counts += below;
+    }
+    return counts;
+  }
+
+ private:
+  // The accepted move, left on level 2 of games[ply] by the move entry's test, goes live in the
+  // next game as the move entry makes it live, and the turn steps on.
+  PerftCounts AfterMove(int ply, int left, Move move) {
+    const Game& game = games_[ply];
+    Game& child = games_[ply + 1];
+    child = game;
+    CopyLevel(child, 2, 1);
+    child.ChosenMove = move;
+    AdvanceTurn(child, host_);
+    if (left > 1) return Below(ply + 1, left - 1, nullptr);
+    PerftCounts last;
+    last.nodes = 1;
+    last.captures = game.Board[1].at(move.to) != 0;
+    last.promotions = move.promote == 1;
+    last.drops = move.IsDrop();
+    last.mates = NewlyMated(game, child);
+    last.ends = !child.InPlay();
+    last.checks = child.InPlay() && InCheck(child, 1, child.SeatToMove());
+    return last;
+  }
+
+  // The pass: the turn goes to the next seat in play, as a computer seat's pass does.
+  PerftCounts AfterPass(int ply, int left) {
+    Game& child = games_[ply + 1];
+    child = games_[ply];
+    PassTurn(child, host_);
+    if (left > 1) return Below(ply + 1, left - 1, nullptr);
+    PerftCounts last;
+    last.nodes = 1;
+    last.passes = 1;
+    return last;
+  }
+
+  std::unique_ptr<Game[]> games_;
+  UnseenHost host_;
+};
+
+}  // namespace
+
+PerftCounts Perft(const Game& start, int depth, const PerftDivide& divide) {
+  KORVANI_EXPECTS(depth >= 0);
+  if (depth == 0) {
+    PerftCounts one;
+    one.nodes = 1;
+    return one;
+  }
+  PerftWalk walk(start, depth);
+  return walk.Below(0, depth, divide ? &divide : nullptr);
+}
+
+}  // namespace korvani
