@@ -69,30 +69,40 @@ struct ReadBack {
   std::array<Seat, kSeatIndices> mated_by{};
 };
 
+// One square of the board: '.' or a piece; `where` names it for the error when it is missing.
+std::optional<NotationError> ReadSquare(Reader& in, int& code, const std::string& where) {
+  if (in.Accept('.')) {
+    code = 0;
+    return std::nullopt;
+  }
+  const bool plus = in.Accept('+');
+  const int kind = KindOfLetter(in.Peek());
+  if (kind == 0) {
+    if (!plus && !where.empty() && (in.Peek() == '/' || in.Peek() == ' ' || in.AtEnd()))
+      return in.Fail(where + " ('.' or a piece): a row has 9 squares");
+    return in.Fail(plus ? "a piece letter P, S, R or K after '+'"
+                        : "a square: '.', a piece letter P, S, R, K, G, or '+'");
+  }
+  if (plus && kind == Gold)
+    return in.Fail("a piece letter P, S, R or K after '+' (a Gold never turns)");
+  in.Take();
+  const int seat = in.Digit(1, 4);
+  if (seat < 0) return in.Fail("a seat 1..4 after the piece letter");
+  code = PieceCode(seat - 1, kind + (plus ? kPromotionStep : 0));
+  return std::nullopt;
+}
+
 std::optional<NotationError> ReadBoard(Reader& in, Position& board) {
   for (int y = 1; y <= 9; ++y) {
     if (y > 1 && !in.Accept('/'))
       return in.Fail("'/' after the 9th square of row " + std::to_string(y - 1));
     for (int x = 1; x <= 9; ++x) {
-      if (in.Accept('.')) {
-        board.set(x, y, 0);
-        continue;
-      }
-      const bool plus = in.Accept('+');
-      const int kind = KindOfLetter(in.Peek());
-      if (kind == 0) {
-        if (!plus && x > 1 && (in.Peek() == '/' || in.Peek() == ' ' || in.AtEnd()))
-          return in.Fail("square " + std::to_string(x) + " of row " + std::to_string(y) +
-                         " ('.' or a piece): a row has 9 squares");
-        return in.Fail(plus ? "a piece letter P, S, R or K after '+'"
-                            : "a square: '.', a piece letter P, S, R, K, G, or '+'");
-      }
-      if (plus && kind == Gold)
-        return in.Fail("a piece letter P, S, R or K after '+' (a Gold never turns)");
-      in.Take();
-      const int seat = in.Digit(1, 4);
-      if (seat < 0) return in.Fail("a seat 1..4 after the piece letter");
-      board.set(x, y, PieceCode(seat - 1, kind + (plus ? kPromotionStep : 0)));
+      // A row ends early only after its first square.
+      const std::string where =
+          x > 1 ? "square " + std::to_string(x) + " of row " + std::to_string(y) : "";
+      int code = 0;
+      if (auto error = ReadSquare(in, code, where)) return error;
+      board.set(x, y, code);
     }
   }
   return std::nullopt;
@@ -215,21 +225,30 @@ std::string NotationError::Describe() const {
   return "column " + std::to_string(column) + ": expected " + expected;
 }
 
+std::string PieceText(int code) {
+  if (code == 0) return ".";
+  const int kind = KindOf(code);
+  std::string text;
+  if (kind > Gold) text += '+';
+  text += kKindLetters[HandKindOf(kind == FallenKing ? King : kind) - 1];
+  text += static_cast<char>('1' + FacingOf(code));
+  return text;
+}
+
+std::optional<NotationError> ReadPiece(std::string_view text, int& code) {
+  Reader in(text);
+  int read = 0;
+  if (auto error = ReadSquare(in, read, "")) return error;
+  if (!in.AtEnd()) return in.Fail("the end of the square");
+  code = read;
+  return std::nullopt;
+}
+
 std::string BoardText(const Position& board) {
   std::string text;
   for (int y = 1; y <= 9; ++y) {
     if (y > 1) text += '/';
-    for (int x = 1; x <= 9; ++x) {
-      const int code = board.at(x, y);
-      const int kind = KindOf(code);
-      if (code == 0) {
-        text += '.';
-        continue;
-      }
-      if (kind > Gold) text += '+';
-      text += kKindLetters[HandKindOf(kind == FallenKing ? King : kind) - 1];
-      text += static_cast<char>('1' + FacingOf(code));
-    }
+    for (int x = 1; x <= 9; ++x) text += PieceText(board.at(x, y));
   }
   return text;
 }

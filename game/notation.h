@@ -28,6 +28,11 @@ struct NotationError {
 //   S2...P1...S4/...P1R1P1.../..S1G1K1G1S1.. 1 -/-/-/- - singles   (one line)
 std::string PositionText(const Game& game, int level = 1);
 
+// One square of the board as the position text writes it: "." empty, "S3" a Silver of the top
+// seat's army, "+P1" a と金 of the bottom seat's, "+K2" the left seat's King face down.
+std::string PieceText(int code);
+std::optional<NotationError> ReadPiece(std::string_view text, int& code);
+
 // The two parts of a position text that a Position alone holds: the board, and the four hands
 // ("-/2PS/-/K").
 std::string BoardText(const Position& board);

@@ -19,7 +19,7 @@ TEST(Allocation, HasAcceptableMoveAllocatesNothing) {
   opening.Initial().Turn(1);
   testing::Fixture stuck;
   testing::EveryEscapeChecksThePartner(stuck.game());
-  stuck.Put(5, 5, 0).Put(5, 9, PieceCode(3, Rook));  // seat 4's check
+  stuck.Put(5, 5, ".").Put(5, 9, PieceCode(3, Rook));  // seat 4's check
   const std::size_t before = testing::AllocationCount();
   for (const Seat seat : kAllSeats) HasAcceptableMove(opening.game(), seat);
   const bool stuck_has_one = HasAcceptableMove(stuck.game(), kBottomSeat);

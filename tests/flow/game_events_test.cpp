@@ -184,7 +184,7 @@ TEST(GameEvents, APersonsPassIsReportedWithItsReasonBeforeTheBox) {
   testing::EveryEscapeChecksThePartner(f.game());
   Game& g = f.game();
   g.PlayerType[1] = kHuman;
-  f.Put(5, 5, 0).Put(5, 9, PieceCode(3, Rook));  // seat 4's Rook has come down
+  f.Put(5, 5, ".").Put(5, 9, PieceCode(3, Rook));  // seat 4's Rook has come down
   g.ChosenMove = Move(Square(5, 5), Square(5, 9));
   OrderHost host;
   AdvanceTurn(g, host);
@@ -209,7 +209,7 @@ TEST(GameEvents, AComputersPassIsReportedWithItsReason) {
     testing::EveryEscapeChecksThePartner(f.game(), c.stuck);
     Game& g = f.game();
     g.PlayerType[1] = kPinkPlayer;
-    f.Put(5, 5, 0).Put(5, 9, PieceCode(3, Rook)).Turn(1);
+    f.Put(5, 5, ".").Put(5, 9, PieceCode(3, Rook)).Turn(1);
     ScriptedHost host;
     PassTurn(g, host);
     EXPECT_EQ(host.events, (Events{TurnPassed{kBottomSeat, c.reason}})) << c.what;
@@ -227,7 +227,7 @@ TEST(PassReason, TellsWhyASeatWithoutAnAcceptableMovePasses) {
       {"in check, every escape leaves the partner in check",
        [](Fixture& f) {
          testing::EveryEscapeChecksThePartner(f.game());
-         f.Put(5, 5, 0).Put(5, 9, PieceCode(3, Rook));
+         f.Put(5, 5, ".").Put(5, 9, PieceCode(3, Rook));
        },
        PassReason::EveryEscapeRefused},
       // The lone King in the corner is not attacked, but seat 2's Rook covers row 8 and seat 3's

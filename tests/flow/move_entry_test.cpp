@@ -92,8 +92,8 @@ TEST(HumanClick, RefusedMovesShowWhyAndKeepTheChoice) {
   struct Case {
     const char* name;
     int mode;
-    std::vector<std::array<int, 3>> pieces;  // x, y, code
-    std::vector<std::array<int, 3>> hands;   // seat, kind, count
+    std::vector<testing::Placed> pieces;    // x, y, piece
+    std::vector<std::array<int, 3>> hands;  // seat, kind, count
     Square from, to;
     bool asks;  // the promotion question comes first
     MessageKind refusal;
@@ -101,7 +101,7 @@ TEST(HumanClick, RefusedMovesShowWhyAndKeepTheChoice) {
   const Case cases[] = {
       {"the King steps into a Rook's line",
        kSingles,
-       {{5, 8, 4}, {4, 1, 23}},
+       {{5, 8, "K1"}, {4, 1, "R3"}},
        {},
        {5, 8},
        {4, 8},
@@ -109,7 +109,7 @@ TEST(HumanClick, RefusedMovesShowWhyAndKeepTheChoice) {
        MessageKind::InCheck},
       {"a pinned Silver leaves in the zone: asked, then refused",
        kSingles,
-       {{5, 9, 4}, {5, 2, 2}, {5, 1, 23}},
+       {{5, 9, "K1"}, {5, 2, "S1"}, {5, 1, "R3"}},
        {},
        {5, 2},
        {4, 1},
@@ -117,7 +117,7 @@ TEST(HumanClick, RefusedMovesShowWhyAndKeepTheChoice) {
        MessageKind::InCheck},
       {"doubles: a move that checks the partner",
        kDoubles,
-       {{9, 9, 4}, {3, 5, 3}, {1, 1, 24}},
+       {{9, 9, "K1"}, {3, 5, "R1"}, {1, 1, "K3"}},
        {},
        {3, 5},
        {3, 1},
@@ -125,7 +125,7 @@ TEST(HumanClick, RefusedMovesShowWhyAndKeepTheChoice) {
        MessageKind::PartnerInCheck},
       {"doubles: a move that leaves the partner in check",
        kDoubles,
-       {{9, 9, 4}, {9, 7, 1}, {1, 1, 24}, {1, 5, 13}},
+       {{9, 9, "K1"}, {9, 7, "P1"}, {1, 1, "K3"}, {1, 5, "R2"}},
        {},
        {9, 7},
        {9, 6},
@@ -133,7 +133,7 @@ TEST(HumanClick, RefusedMovesShowWhyAndKeepTheChoice) {
        MessageKind::PartnerInCheck},
       {"a drop that leaves the mover's King in check",
        kSingles,
-       {{5, 9, 4}, {5, 1, 23}},
+       {{5, 9, "K1"}, {5, 1, "R3"}},
        {{1, Silver, 1}},
        {2, 10},
        {1, 1},
@@ -141,7 +141,7 @@ TEST(HumanClick, RefusedMovesShowWhyAndKeepTheChoice) {
        MessageKind::InCheck},
       {"a Pawn drop that leaves the mover's King in check",
        kSingles,
-       {{5, 9, 4}, {5, 1, 23}},
+       {{5, 9, "K1"}, {5, 1, "R3"}},
        {{1, Pawn, 1}},
        {1, 10},
        {1, 5},
@@ -149,7 +149,7 @@ TEST(HumanClick, RefusedMovesShowWhyAndKeepTheChoice) {
        MessageKind::InCheck},
       {"a Pawn drop that mates",
        kSingles,
-       {{9, 9, 4}, {2, 3, 5}, {1, 1, 24}, {2, 1, 21}, {2, 2, 21}},
+       {{9, 9, "K1"}, {2, 3, "G1"}, {1, 1, "K3"}, {2, 1, "P3"}, {2, 2, "P3"}},
        {{1, Pawn, 1}},
        {1, 10},
        {1, 2},
@@ -159,7 +159,7 @@ TEST(HumanClick, RefusedMovesShowWhyAndKeepTheChoice) {
   for (const Case& c : cases) {
     Fixture f;
     f.Mode(c.mode).Turn(1);
-    for (const auto& p : c.pieces) f.Put(p[0], p[1], p[2]);
+    for (const testing::Placed& p : c.pieces) f.Put(p);
     for (const auto& h : c.hands) f.Hand(h[0], h[1], h[2]);
     Game& g = f.game();
     ScriptedHost host;
@@ -202,7 +202,7 @@ TEST(HumanClick, ThePromotionQuestion) {
   };
   for (const Case& c : cases) {
     Fixture f;
-    f.Put(9, 9, 4).Put(5, 4, Silver).Put(3, 2, Pawn).Put(7, 6, Pawn).Hand(1, Silver, 1).Turn(1);
+    f.Put(9, 9, "K1").Put(5, 4, Silver).Put(3, 2, Pawn).Put(7, 6, Pawn).Hand(1, Silver, 1).Turn(1);
     Game& g = f.game();
     ScriptedHost host;
     host.answers = c.answers;
@@ -237,8 +237,8 @@ TEST(HumanClick, PawnMovesThatCheck) {
   };
   for (const Case& c : cases) {
     Fixture f;
-    f.Put(9, 9, 4).Put(2, 3, Gold).Put(1, 1, 24).Put(2, 2, 21).Turn(1);
-    if (c.boxed) f.Put(2, 1, 21);
+    f.Put(9, 9, "K1").Put(2, 3, Gold).Put(1, 1, "K3").Put(2, 2, "P3").Turn(1);
+    if (c.boxed) f.Put(2, 1, "P3");
     if (c.drop) {
       f.Hand(1, Pawn, 1);
     } else {
@@ -257,7 +257,7 @@ TEST(HumanClick, PawnMovesThatCheck) {
 
 TEST(HumanClick, TheMaterMovesTheMatedSeatsPiecesButNotItsFallenKing) {
   Fixture f;
-  f.Put(9, 9, 4).Put(5, 1, 29).Put(3, 3, 21).Mated(3, 1).Turn(1);
+  f.Put(9, 9, "K1").Put(5, 1, "+K3").Put(3, 3, "P3").Mated(3, 1).Turn(1);
   Game& g = f.game();
   g.Standing[4] = kTopSeat;
   ScriptedHost host;
@@ -299,7 +299,7 @@ bool SomePressesAccepted(const Game& game) {
 // The partner-pinned position just after seat 4's Rook came down and checked seat 1.
 void AfterTheRookCameDown(Fixture& f, bool partner_pinned) {
   testing::EveryEscapeChecksThePartner(f.game(), partner_pinned);
-  f.Put(5, 5, 0).Put(5, 9, PieceCode(3, Rook));
+  f.Put(5, 5, ".").Put(5, 9, PieceCode(3, Rook));
 }
 
 TEST(HasAcceptableMove, AgreesWithWhatThePressesOfTheMoveEntryAccept) {

@@ -51,7 +51,7 @@ TEST(AdvanceTurn, MatesThatEndTheMatch) {
   for (const Case& c : cases) {
     Fixture f;
     Game& g = f.game();
-    f.Mode(c.mode).Put(2, 2, 8).Put(8, 2, 8).Put(2, 8, 8).Put(5, 5, 4);
+    f.Mode(c.mode).Put(2, 2, "+R1").Put(8, 2, "+R1").Put(2, 8, "+R1").Put(5, 5, "K1");
     std::array<bool, 5> placed{};
     placed[1] = true;
     for (const auto& [seat, by] : c.earlier) {
@@ -83,9 +83,9 @@ TEST(FinishGame, Standings) {
   struct Case {
     const char* name;
     int mode;
-    std::vector<std::array<int, 2>> mated;   // seat, by; in the order of the mates
-    std::vector<std::array<int, 3>> pieces;  // x, y, code, over the base position
-    std::vector<std::array<int, 3>> hands;   // seat, kind, count
+    std::vector<std::array<int, 2>> mated;  // seat, by; in the order of the mates
+    std::vector<testing::Placed> pieces;    // x, y, piece, over the base position
+    std::vector<std::array<int, 3>> hands;  // seat, kind, count
     Standings standing;
   };
   // Base: the Kings of seats 1 and 3 upright, of seats 2 and 4 face down.
@@ -101,7 +101,7 @@ TEST(FinishGame, Standings) {
       {"one piece more beats the half point",
        kSingles,
        {{2, 1}, {4, 3}},
-       {{5, 7, 1}},
+       {{5, 7, "P1"}},
        {},
        {1, 3, 4, 2}},
       {"a piece in hand counts like one on the board",
@@ -113,13 +113,13 @@ TEST(FinishGame, Standings) {
       {"a mated seat's pieces count for its mater",
        kSingles,
        {{2, 1}, {4, 3}},
-       {{3, 5, 11}},
+       {{3, 5, "P2"}},
        {},
        {1, 3, 4, 2}},
       {"a survivor that owns nothing is still 2nd",
        kSingles,
        {{2, 1}, {4, 3}},
-       {{5, 9, 0}},
+       {{5, 9, "."}},
        {},
        {3, 1, 4, 2}},
       {"doubles, seat 3 mated", kDoubles, {{3, 2}}, {}, {}, {2, 4, 1, 3}},
@@ -128,8 +128,8 @@ TEST(FinishGame, Standings) {
   for (const Case& c : cases) {
     Fixture f;
     Game& g = f.game();
-    f.Mode(c.mode).Put(5, 9, 4).Put(1, 5, 19).Put(5, 1, 24).Put(9, 5, 39);
-    for (const auto& p : c.pieces) f.Put(p[0], p[1], p[2]);
+    f.Mode(c.mode).Put(5, 9, "K1").Put(1, 5, "+K2").Put(5, 1, "K3").Put(9, 5, "+K4");
+    for (const testing::Placed& p : c.pieces) f.Put(p);
     for (const auto& h : c.hands) f.Hand(h[0], h[1], h[2]);
     for (const auto& [seat, by] : c.mated) {
       f.Mated(seat, by);
@@ -148,7 +148,12 @@ TEST(PieceScore, CountsHalfPoints) {
   Fixture f;
   Game& g = f.game();
   // Seat 1 mated seat 2 (whose Pawn it now controls), seat 3 mated seat 4 last.
-  f.Put(5, 9, 4).Put(1, 5, 19).Put(5, 1, 24).Put(9, 5, 39).Put(3, 5, 11).Put(6, 6, 27);
+  f.Put(5, 9, "K1")
+      .Put(1, 5, "+K2")
+      .Put(5, 1, "K3")
+      .Put(9, 5, "+K4")
+      .Put(3, 5, "P2")
+      .Put(6, 6, "+S3");
   f.Hand(1, Gold, 2).Mated(2, 1).Mated(4, 3);
   g.Standing[4] = kLeftSeat;
   g.Standing[3] = kRightSeat;

@@ -86,27 +86,27 @@ TEST(StartGame, PersonsWithoutAnyMovePassUntilEverySeatInPlayHasPassed) {
 }
 
 // Kings at home on their edges, none in check.
-void PutKings(Fixture& f) { f.Put(5, 9, 4).Put(1, 5, 14).Put(5, 1, 24).Put(9, 5, 34); }
+void PutKings(Fixture& f) { f.Put(5, 9, "K1").Put(1, 5, "K2").Put(5, 1, "K3").Put(9, 5, "K4"); }
 
 TEST(AdvanceTurn, TurnOrder) {
   struct Case {
     const char* name;
     int mover;
-    std::vector<std::array<int, 3>> pieces;  // x, y, code, over the kings at home
-    std::vector<std::array<int, 2>> mated;   // seat, by
+    std::vector<testing::Placed> pieces;    // x, y, piece, over the kings at home
+    std::vector<std::array<int, 2>> mated;  // seat, by
     int next;
   };
   const Case cases[] = {
       {"no check: the next seat", 1, {}, {}, 2},
-      {"a mated seat is passed over", 1, {{1, 5, 19}}, {{2, 3}}, 3},
-      {"past seat 1, mated, from seat 4", 4, {{5, 9, 9}}, {{1, 2}}, 2},
-      {"a check jumps the turn to seat 3", 1, {{5, 3, 3}}, {}, 3},
-      {"checks on seats 2 and 4: seat 2 first", 1, {{5, 5, 3}, {5, 4, 1}}, {}, 2},
+      {"a mated seat is passed over", 1, {{1, 5, "+K2"}}, {{2, 3}}, 3},
+      {"past seat 1, mated, from seat 4", 4, {{5, 9, "+K1"}}, {{1, 2}}, 2},
+      {"a check jumps the turn to seat 3", 1, {{5, 3, "R1"}}, {}, 3},
+      {"checks on seats 2 and 4: seat 2 first", 1, {{5, 5, "R1"}, {5, 4, "P1"}}, {}, 2},
   };
   for (const Case& c : cases) {
     Fixture f;
     PutKings(f);
-    for (const auto& p : c.pieces) f.Put(p[0], p[1], p[2]);
+    for (const testing::Placed& p : c.pieces) f.Put(p);
     for (const auto& m : c.mated) f.Mated(m[0], m[1]);
     f.Turn(c.mover);
     Game& g = f.game();
@@ -126,12 +126,12 @@ TEST(AdvanceTurn, TurnOrder) {
 TEST(AdvanceTurn, TheSecondSeatInCheckIsExaminedAgainAfterTheFirstHasMoved) {
   Fixture f;
   PutKings(f);
-  f.Put(5, 5, 3).Put(5, 4, 1).Turn(1);  // seat 1's Rook checks seats 2 and 4
+  f.Put(5, 5, "R1").Put(5, 4, "P1").Turn(1);  // seat 1's Rook checks seats 2 and 4
   Game& g = f.game();
   ScriptedHost host;
   AdvanceTurn(g, host);
   ASSERT_EQ(g.GameState, kStatePlaying + 2);
-  f.Put(1, 5, 0).Put(1, 4, 14);  // seat 2's King steps out of the line
+  f.Put(1, 5, ".").Put(1, 4, "K2");  // seat 2's King steps out of the line
   AdvanceTurn(g, host);
   EXPECT_EQ(g.GameState, kStatePlaying + 4);
 }
@@ -147,7 +147,7 @@ TEST(AdvanceTurn, AMateOnTheSpot_TheTurnGoesOnFromTheVictim) {
   for (const Case& c : cases) {
     Fixture f;
     // The victim's King in the corner under seat 1's Dragon, which seat 1's Rook guards.
-    f.Put(2, 2, 8).Put(2, 9, 3);
+    f.Put(2, 2, "+R1").Put(2, 9, "R1");
     for (const Seat seat : kAllSeats) {
       if (seat == c.victim) {
         f.Put(1, 1, KingCode(seat));
@@ -197,7 +197,7 @@ TEST(AdvanceTurn, APersonWithNoAcceptableMoveIsToldAndPasses) {
     Game& g = f.game();
     g.PlayerType[1] = c.seat_one;
     // Seat 4's Rook comes down, as an accepted move leaves it.
-    f.Put(5, 5, 0).Put(5, 9, PieceCode(3, Rook));
+    f.Put(5, 5, ".").Put(5, 9, PieceCode(3, Rook));
     const Move rook_down(Square(5, 5), Square(5, 9));
     g.ChosenMove = rook_down;
     const Position before = g.Board[1];
@@ -222,7 +222,7 @@ TEST(AdvanceTurn, APersonWithNoAcceptableMoveIsToldAndPasses) {
 
 TEST(MarkMated, TurnsTheFirstKingOfEachColumnAndTakesTheLowestFreePlace) {
   Fixture f;
-  f.Put(3, 2, 24).Put(3, 6, 24).Put(7, 8, 24).Put(5, 5, 4);
+  f.Put(3, 2, "K3").Put(3, 6, "K3").Put(7, 8, "K3").Put(5, 5, "K1");
   Game& g = f.game();
   MarkMated(g, 1, Seat{3});
   EXPECT_EQ(g.Board[1].at(3, 2), 29);

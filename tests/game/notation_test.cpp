@@ -171,6 +171,24 @@ TEST(ReadPosition, BadTextNamesTheColumnAndWhatWasExpected) {
             std::nullopt);
 }
 
+TEST(PieceText, EveryKindOfEveryArmyReadsBack) {
+  EXPECT_EQ(PieceText(0), ".");
+  EXPECT_EQ(PieceText(PieceCode(2, Silver)), "S3");
+  EXPECT_EQ(PieceText(PieceCode(0, PromotedPawn)), "+P1");
+  EXPECT_EQ(PieceText(PieceCode(1, FallenKing)), "+K2");
+  for (int code = 0; code < 40; ++code) {
+    if (!IsBoardCode(code)) continue;
+    int back = -1;
+    ASSERT_EQ(ReadPiece(PieceText(code), back), std::nullopt) << code;
+    EXPECT_EQ(back, code);
+  }
+  int code = 7;
+  for (const char* bad : {"", "S", "S5", "+G1", "S3 ", "x"}) {
+    EXPECT_TRUE(ReadPiece(bad, code).has_value()) << bad;
+    EXPECT_EQ(code, 7) << "a refused text changes nothing";
+  }
+}
+
 TEST(MoveText, CompactFormsReadBack) {
   struct Case {
     Move move;

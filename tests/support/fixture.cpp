@@ -1,8 +1,8 @@
 #include "tests/support/fixture.h"
 
-#include <cstring>
-
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 #include "game/movement.h"
 #include "game/notation.h"
@@ -66,6 +66,14 @@ Fixture& Fixture::Put(int x, int y, int code) {
   game_->Board[level_].set(x, y, code);
   MarkLevelChanged(*game_, level_);
   return *this;
+}
+
+Fixture& Fixture::Put(int x, int y, std::string_view piece) {
+  int code = 0;
+  if (const auto error = ReadPiece(piece, code)) {
+    ADD_FAILURE() << "the fixture's piece \"" << piece << "\" does not read: " << error->Describe();
+  }
+  return Put(x, y, code);
 }
 
 Fixture& Fixture::Hand(int seat, int kind, int count) {

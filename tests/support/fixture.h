@@ -24,6 +24,14 @@ void PrintTo(const Game& game, std::ostream* os);
 
 namespace korvani::testing {
 
+// A piece on a board square as the suites' tables list them: {5, 8, "K1"}, the piece written as
+// the position text writes a square.
+struct Placed {
+  int x;
+  int y;
+  const char* piece;
+};
+
 class Fixture {
  public:
   // A game after InitTables, seeded, with an empty board (no hands) on levels 0 and 1.
@@ -42,6 +50,9 @@ class Fixture {
   Fixture& Initial();
   // Seats are given by number here, as the cases write them.
   Fixture& Put(int x, int y, int code);
+  // A piece as the position text writes a square: "R3", "+P1", "+K2"; bad text fails the test.
+  Fixture& Put(int x, int y, std::string_view piece);
+  Fixture& Put(const Placed& placed) { return Put(placed.x, placed.y, placed.piece); }
   Fixture& Hand(int seat, int kind, int count);
   // `seat` was mated by the seat `by`.
   Fixture& Mated(int seat, int by);

@@ -254,7 +254,7 @@ TEST(ClickWhenFinished, NewGameShowsTheSetupWithTheLastTypesAndMode) {
   s.PressFace(3);
   s.PressButton(kStartSlot);
   ASSERT_TRUE(g.InPlay());
-  s.fixture.Put(5, 5, 1).Mated(2, 1);  // the game went on for a while
+  s.fixture.Put(5, 5, "P1").Mated(2, 1);  // the game went on for a while
   g.Standing[4] = kLeftSeat;
   s.PressButton(kStopSlot);
   ASSERT_EQ(g.GameState, kStateOver);
@@ -275,7 +275,7 @@ TEST(ClickInSetup, NewGameResetsThePositionAndKeepsTheChoices) {
   Game& g = s.game();
   s.PressButton(kModeSlot);
   s.PressFace(2);
-  s.fixture.Put(5, 5, 1);
+  s.fixture.Put(5, 5, "P1");
   s.host.calls.clear();
   s.PressButton(kNewGameSlot);
   EXPECT_EQ(g.GameState, kStateSetup);
