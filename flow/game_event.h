@@ -9,14 +9,18 @@
 
 #include "flow/pass_reason.h"
 #include "game/game.h"
+#include "game/piece.h"
 
 namespace korvani {
+
+// A hand's counts by kind 1..5; index 0 unused.
+using HandCounts = std::array<int8_t, kHandKinds + 1>;
 
 // The match has begun: the seat drawn to move first, the mode, who plays each seat (1..4).
 struct GameStarted {
   Seat first = kNoSeat;
   GameMode mode = kSingles;
-  std::array<PlayerType, 5> players{};
+  std::array<PlayerType, kSeatIndices> players{};
 
   friend constexpr bool operator==(const GameStarted&, const GameStarted&) = default;
 };
@@ -48,7 +52,7 @@ struct CheckGiven {
 struct SeatMated {
   Seat victim = kNoSeat;
   Seat mater = kNoSeat;
-  std::array<int8_t, 6> hand{};
+  HandCounts hand{};
 
   friend constexpr bool operator==(const SeatMated&, const SeatMated&) = default;
 };
@@ -70,7 +74,7 @@ struct GameStopped {
 // winning pair, then the losing pair).
 struct GameFinished {
   GameMode mode = kSingles;
-  std::array<Seat, 5> standing{};
+  std::array<Seat, kPlaceIndices> standing{};
 
   friend constexpr bool operator==(const GameFinished&, const GameFinished&) = default;
 };

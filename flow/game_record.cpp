@@ -50,7 +50,7 @@ std::string_view PassReasonText(PassReason reason) {
 }
 
 // A hand's pieces with their counts, "歩兵2枚、銀将1枚"; empty for an empty hand.
-std::string HandText(const std::array<int8_t, 6>& hand) {
+std::string HandText(const HandCounts& hand) {
   std::string text;
   for (int kind = Pawn; kind <= Gold; ++kind) {
     if (hand[kind] == 0) continue;

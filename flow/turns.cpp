@@ -24,8 +24,8 @@ GameStarted Started(const Game& game, Seat first) {
 }
 
 // The seat's hand, kind by kind, as it stands on the live level.
-std::array<int8_t, 6> HandOf(const Game& game, Seat seat) {
-  std::array<int8_t, 6> hand{};
+HandCounts HandOf(const Game& game, Seat seat) {
+  HandCounts hand{};
   for (int kind = Pawn; kind <= Gold; ++kind)
     hand[kind] = game.Board[1].at(Square::Hand(seat, kind));
   return hand;
@@ -106,7 +106,7 @@ void AdvanceTurn(Game& game, Host& host) {
       ReportLaterChecks(game, host, seat, mover);
       break;
     }
-    const std::array<int8_t, 6> hand = HandOf(game, seat);
+    const HandCounts hand = HandOf(game, seat);
     MarkMated(game, 1, seat);
     TransferHand(game, 1, Victim(seat), Attacker(mover));
     game.MatedBy[seat] = mover;

@@ -17,6 +17,9 @@ enum PieceKind : int {
   FallenKing = 9,
 };
 
+// The kinds a hand can hold: Pawn .. Gold (a captured King among them).
+inline constexpr int kHandKinds = Gold;
+
 // Promotion and the fall of a King add this to the kind.
 inline constexpr int kPromotionStep = 5;
 
