@@ -149,7 +149,9 @@ try_fault() {
 for list in "${lists[@]}"; do
   echo "== $(basename "$list")"
   name="" file="" from="" to=""
-  while IFS= read -r line || [[ -n $line ]]; do
+  # The list is read on its own descriptor, so that the builds and tests a fault runs cannot
+  # read it away.
+  while IFS= read -r -u 3 line || [[ -n $line ]]; do
     case $line in
       '#'*) continue ;;
       'name: '*) name=${line#name: } ;;
@@ -162,7 +164,7 @@ for list in "${lists[@]}"; do
         ;;
       *) echo "mutants.sh: $list: a line of no field: $line" >&2; exit 2 ;;
     esac
-  done <"$list"
+  done 3<"$list"
   if [[ -n $name ]]; then try_fault "$name" "$file" "$from" "$to"; fi
 done
 
