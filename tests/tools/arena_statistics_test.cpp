@@ -181,13 +181,18 @@ TEST(SortedQuantile, TakesTheRankBelow) {
 TEST(SummaryTable, ShowsTheWinnerAboveByTheKnownMargin) {
   ArenaTally tally;
   ArenaGameSetup setup;
-  setup.types = {0, 3, 2, 3, 2};
-  ArenaGameResult result;
+  setup.types = {kHuman, kYellowPlayer, kPinkPlayer, kYellowPlayer, kPinkPlayer};
+  GameOutcome result;
   result.finished = true;
-  result.standing = {0, 1, 2, 3, 4};
+  result.standing = {kNoSeat, kBottomSeat, kLeftSeat, kTopSeat, kRightSeat};
   result.plies = 40;
-  result.think_times = {{3, 0.002}, {2, 0.001}};
-  for (int game = 0; game < 100; ++game) tally.Add(setup, result);
+  std::array<ThinkTimes, kStrengths> think_ms;
+  think_ms[StrengthIndex(kYellowPlayer)].Add(2.0);
+  think_ms[StrengthIndex(kPinkPlayer)].Add(1.0);
+  for (int game = 0; game < 100; ++game) {
+    tally.Add(setup, result);
+    tally.AddThinkTimes(think_ms);
+  }
   const std::string table = Summarize(tally, 2.0);
   EXPECT_NE(
       table.find("pink (2)              200     3.00   0.0% [ 0.0,  1.9]      -95 [-95, -95]"),

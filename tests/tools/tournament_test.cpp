@@ -12,7 +12,7 @@
 namespace korvani {
 namespace {
 
-ArenaOptions Rotated(int mode) {
+ArenaOptions Rotated(GameMode mode) {
   ArenaOptions options;
   options.seed = 5;
   options.mode = mode;
@@ -21,7 +21,7 @@ ArenaOptions Rotated(int mode) {
 }
 
 TEST(Rotation, EveryStrengthSitsInEverySeatOnceInEveryBlockOfFour) {
-  for (int mode = 1; mode <= 2; ++mode) {
+  for (const GameMode mode : {kSingles, kDoubles}) {
     const ArenaOptions options = Rotated(mode);
     for (int64_t block = 0; block < 48; block += 4) {
       SCOPED_TRACE(block);
@@ -41,7 +41,7 @@ TEST(Rotation, EveryStrengthSitsInEverySeatOnceInEveryBlockOfFour) {
 }
 
 TEST(Rotation, DoublesPartnersVaryEvenly) {
-  const ArenaOptions options = Rotated(2);
+  const ArenaOptions options = Rotated(kDoubles);
   std::map<std::pair<int, int>, int> partnered;
   for (int64_t i = 0; i < 24; ++i) {
     const auto types = PlanGame(options, i).types;
@@ -57,7 +57,7 @@ TEST(Rotation, DoublesPartnersVaryEvenly) {
 
 TEST(Rotation, OffKeepsTheSeatsAsGiven) {
   ArenaOptions options;
-  options.types = {0, 5, 4, 3, 2};
+  options.types = {kHuman, kBluePlayer, kYellowGreenPlayer, kYellowPlayer, kPinkPlayer};
   for (int64_t i = 0; i < 8; ++i) EXPECT_EQ(PlanGame(options, i).types, options.types);
 }
 
@@ -77,7 +77,7 @@ TEST(SeedOrder, HandsOnEachTextOnceAllEarlierOnesHaveCome) {
 }
 
 ArenaGameSetup ShortGame(int64_t i) {
-  ArenaOptions options = Rotated(1);
+  ArenaOptions options = Rotated(kSingles);
   options.max_plies = 8;
   options.record = true;
   return PlanGame(options, i);

@@ -88,7 +88,8 @@ int main(int argc, char** argv) {
           broken = true;
         }
         if (options.record && !broken) records.Put(i, std::move(result.record));
-        tally.Add(setup, result);
+        tally.Add(setup, result.outcome);
+        tally.AddThinkTimes(result.think_ms);
         progress.GameDone();
         if (options.report_every > 0 && tally.games % options.report_every == 0) {
           progress.Clear();

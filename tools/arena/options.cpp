@@ -12,18 +12,18 @@ namespace korvani {
 namespace {
 
 // "a,b,c,d": the strengths of seats 1..4, each 2..5.
-bool ParseTypes(const std::string& text, std::array<int, 5>& types) {
+bool ParseTypes(const std::string& text, SeatTypes& types) {
   size_t start = 0;
-  for (int seat = 1; seat <= 4; ++seat) {
+  for (const Seat seat : kAllSeats) {
     const size_t comma = text.find(',', start);
-    const bool last = seat == 4;
+    const bool last = seat == kRightSeat;
     if (last != (comma == std::string::npos)) return false;
     const size_t end = last ? text.size() : comma;
     int value = 0;
     const auto [ptr, ec] = std::from_chars(text.data() + start, text.data() + end, value);
     if (ec != std::errc() || ptr != text.data() + end || end == start || !IsComputer(value))
       return false;
-    types[seat] = value;
+    types[seat] = static_cast<PlayerType>(value);
     start = comma + 1;
   }
   return true;
@@ -49,7 +49,7 @@ std::optional<int> ParseArenaOptions(int argc, const char* const* argv, ArenaOpt
   app.add_option("--types", types, "strengths of seats 1..4, each 2..5 (default 2,3,4,5)")
       ->check(CLI::Validator(
           [](std::string& text) -> std::string {
-            std::array<int, 5> parsed{};
+            SeatTypes parsed{};
             if (ParseTypes(text, parsed)) return "";
             return "'" + text + "' is not four strengths 2..5 like 2,3,4,5";
           },
@@ -71,7 +71,7 @@ std::optional<int> ParseArenaOptions(int argc, const char* const* argv, ArenaOpt
                "play the fixed signature games and print their hash");
   if (const auto status = ParseCommandLine(app, argc, argv)) return status;
   options.seed_given = app.count("--seed") > 0;
-  options.mode = mode == "doubles" ? 2 : 1;
+  options.mode = mode == "doubles" ? kDoubles : kSingles;
   ParseTypes(types, options.types);
   return std::nullopt;
 }

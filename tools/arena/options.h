@@ -1,9 +1,11 @@
 #pragma once
 // The arena's command line.
 
-#include <array>
 #include <cstdint>
 #include <optional>
+
+#include "game/game.h"
+#include "tools/arena/seat_types.h"
 
 namespace korvani {
 
@@ -11,8 +13,8 @@ struct ArenaOptions {
   uint64_t seed = 0;
   bool seed_given = false;
   int64_t games = 1;
-  int mode = 1;
-  std::array<int, 5> types{0, 2, 3, 4, 5};
+  GameMode mode = kSingles;
+  SeatTypes types = kEveryStrengthOnce;
   bool rotate = false;
   int max_plies = 600;
   int jobs = 0;              // 0: all cores

@@ -4,13 +4,13 @@
 
 namespace korvani {
 
-GamePairings PairingsOf(const ArenaGameSetup& setup, const ArenaGameResult& result) {
+GamePairings PairingsOf(const ArenaGameSetup& setup, const GameOutcome& result) {
   GamePairings pairings;
   if (!result.finished) return pairings;
   auto strength = [&](int place) {
-    return static_cast<int8_t>(setup.types[result.standing[place]] - kWeakestComputer);
+    return static_cast<int8_t>(StrengthIndex(setup.types[result.standing[place]]));
   };
-  if (setup.mode == 1) {
+  if (setup.mode == kSingles) {
     for (int better = 1; better <= 4; ++better) {
       for (int worse = better + 1; worse <= 4; ++worse) {
         if (strength(better) == strength(worse)) continue;
@@ -26,25 +26,26 @@ GamePairings PairingsOf(const ArenaGameSetup& setup, const ArenaGameResult& resu
   return pairings;
 }
 
-void ArenaTally::Add(const ArenaGameSetup& setup, const ArenaGameResult& result) {
+void ArenaTally::Add(const ArenaGameSetup& setup, const GameOutcome& result) {
   ++games;
-  doubles = doubles || setup.mode == 2;
+  doubles = doubles || setup.mode == kDoubles;
   plies += result.plies;
   finished += result.finished;
-  for (int seat = 1; seat <= 4; ++seat) ++strengths[setup.types[seat] - 2].seats;
+  for (const Seat seat : kAllSeats) ++strengths[StrengthIndex(setup.types[seat])].seats;
   if (result.finished) {
     for (int place = 1; place <= 4; ++place) {
-      StrengthTally& t = strengths[setup.types[result.standing[place]] - 2];
+      StrengthTally& t = strengths[StrengthIndex(setup.types[result.standing[place]])];
       ++t.placed;
       t.place_sum += place;
       // In doubles both partners of the winning team count as first.
-      t.firsts += place == 1 || (setup.mode == 2 && place == 2);
+      t.firsts += place == 1 || (setup.mode == kDoubles && place == 2);
     }
   }
-  for (const ThinkTime& think : result.think_times) {
-    strengths[think.strength - 2].think_ms.Add(think.seconds * 1000.0);
-  }
   pairings.Add(PairingsOf(setup, result));
+}
+
+void ArenaTally::AddThinkTimes(const std::array<ThinkTimes, kStrengths>& think_ms) {
+  for (int s = 0; s < kStrengths; ++s) strengths[s].think_ms.Add(think_ms[s]);
 }
 
 }  // namespace korvani

@@ -27,11 +27,12 @@ struct ArenaTally {
   int64_t plies = 0;
   bool doubles = false;
 
-  void Add(const ArenaGameSetup& setup, const ArenaGameResult& result);
+  void Add(const ArenaGameSetup& setup, const GameOutcome& result);
+  void AddThinkTimes(const std::array<ThinkTimes, kStrengths>& think_ms);
 };
 
 // The pairwise results a finished game gives: in singles one for every place above another of
 // a different strength, in doubles the winning team over the losing one. None when stopped.
-GamePairings PairingsOf(const ArenaGameSetup& setup, const ArenaGameResult& result);
+GamePairings PairingsOf(const ArenaGameSetup& setup, const GameOutcome& result);
 
 }  // namespace korvani

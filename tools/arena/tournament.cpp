@@ -19,7 +19,7 @@ ArenaGameSetup PlanGame(const ArenaOptions& options, int64_t index) {
   setup.seed = options.seed + static_cast<uint64_t>(index);
   setup.mode = options.mode;
   const int* order = kTableOrders[(index / 4) % 6];
-  for (int seat = 1; seat <= 4; ++seat) {
+  for (const Seat seat : kAllSeats) {
     setup.types[seat] =
         options.rotate ? options.types[order[(seat - 1 + index) % 4] + 1] : options.types[seat];
   }
@@ -31,7 +31,7 @@ ArenaGameSetup PlanGame(const ArenaOptions& options, int64_t index) {
 
 std::vector<ArenaGameSetup> SignatureGames() {
   std::vector<ArenaGameSetup> setups;
-  for (int mode = 1; mode <= 2; ++mode) {
+  for (const GameMode mode : {kSingles, kDoubles}) {
     ArenaOptions options;
     options.seed = 1000 * static_cast<uint64_t>(mode);
     options.mode = mode;

@@ -25,10 +25,11 @@ int main(int argc, char** argv) {
   options.seed = std::strtoull(argv[1], nullptr, 10);
   options.seed_given = true;
   options.games = std::atoi(argv[2]);
-  options.mode = std::atoi(argv[3]);
+  const int mode = std::atoi(argv[3]);
+  options.mode = mode == 2 ? kDoubles : kSingles;
   options.rotate = true;
   const int jobs = std::atoi(argv[4]);
-  if (options.games < 1 || (options.mode != 1 && options.mode != 2) || jobs < 1) {
+  if (options.games < 1 || (mode != 1 && mode != 2) || jobs < 1) {
     std::fputs("korvani-think-times: bad arguments\n", stderr);
     return 2;
   }
@@ -38,9 +39,10 @@ int main(int argc, char** argv) {
   PlayArenaGames(
       options.games, [&](int64_t i) { return PlanGame(options, i); }, jobs,
       [&](int64_t, const ArenaGameSetup&, ArenaGameResult& result) {
-        for (const ThinkTime& think : result.think_times) {
-          ++ticks[think.strength];
-          seconds[think.strength] += think.seconds;
+        for (int s = 0; s < kComputerStrengths; ++s) {
+          ticks[s + kWeakestComputer] += result.think_ms[s].count();
+          seconds[s + kWeakestComputer] +=
+              result.think_ms[s].mean() * static_cast<double>(result.think_ms[s].count()) / 1000;
         }
         return true;
       });

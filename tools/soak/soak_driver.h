@@ -55,8 +55,9 @@ class SoakDriver {
     void ShowMessage(const Message& message) override;
     Answer Confirm(Question) override;
     EventSource* events = nullptr;
-    std::array<long, 4> messages{};  // by MessageKind
-    std::array<long, 3> answers{};   // by Answer
+    // Counts by MessageKind and by Answer, each sized by its enum's last value.
+    std::array<long, static_cast<int>(MessageKind::NoAcceptableMove) + 1> messages{};
+    std::array<long, static_cast<int>(Answer::Cancel) + 1> answers{};
   };
 
   void Press(EventSource& events);
