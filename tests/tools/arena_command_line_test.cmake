@@ -3,7 +3,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/command_line.cmake)
 
 expect_refused("--games|0@1..2147483647" "--games|-3@1..2147483647" "--games|abc@1..2147483647"
                "--types|2,3,4,6@2..5" "--types|2,3,4@2..5" "--mode|triples@singles,doubles"
-               "--frobnicate" "--max-plies|x@1..2147483647" "--jobs" "--jobs|0@1..2147483647"
+               "--frobnicate" "--max-plies|x@1..100000" "--max-plies|100001@1..100000" "--jobs" "--jobs|0@1..2147483647"
                "--seed|-1@0..18446744073709551615" "--report-every|0@1..2147483647")
 expect_help("Usage: korvani-arena")
 expect_write_error_reported(--seed 1 --games 2)

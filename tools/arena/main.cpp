@@ -47,6 +47,7 @@ int JobsFor(const ArenaOptions& options, int64_t games) {
 }
 
 int RunSignature(int jobs) {
+  Output out;
   const auto setups = SignatureGames();
   std::string records;
   SeedOrder in_order([&](const std::string& record) { records += record; });
@@ -56,8 +57,8 @@ int RunSignature(int jobs) {
         in_order.Put(i, std::move(result.record));
         return true;
       });
-  std::printf("signature %016llx\n", static_cast<unsigned long long>(Fnv1a(records)));
-  return FinishOutput(kProgram, 0);
+  out.Write(Format("signature %016llx\n", static_cast<unsigned long long>(Fnv1a(records))));
+  return out.Finish(kProgram, 0);
 }
 
 }  // namespace
@@ -72,8 +73,9 @@ int main(int argc, char** argv) {
   }
 
   ArenaTally tally;
+  Output out;
   Progress progress(options.games, isatty(STDERR_FILENO) == 1);
-  SeedOrder records([](const std::string& record) { std::fputs(record.c_str(), stdout); });
+  SeedOrder records([&](const std::string& record) { out.Write(record); });
   bool broken = false;
   const auto start = std::chrono::steady_clock::now();
   PlayArenaGames(
@@ -96,13 +98,13 @@ int main(int argc, char** argv) {
           std::fprintf(stderr, "after %lld games:\n%s", static_cast<long long>(tally.games),
                        Summarize(tally, progress.Seconds()).c_str());
         }
-        return !broken && !OutputFailed();
+        return !broken && !out.Failed();
       });
   const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
   progress.Clear();
   if (broken) return 1;
-  if (OutputFailed()) return FinishOutput(kProgram, 1);
-  std::printf("seed %llu\n", static_cast<unsigned long long>(options.seed));
-  std::fputs(Summarize(tally, wall.count()).c_str(), stdout);
-  return FinishOutput(kProgram, 0);
+  if (out.Failed()) return out.Finish(kProgram, 1);
+  out.Write(Format("seed %llu\n", static_cast<unsigned long long>(options.seed)));
+  out.Write(Summarize(tally, wall.count()));
+  return out.Finish(kProgram, 0);
 }

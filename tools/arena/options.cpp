@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/player_type.h"
+#include "tools/arena/arena_game.h"
 #include "tools/cli/command_line.h"
 
 namespace korvani {
@@ -57,8 +58,10 @@ std::optional<int> ParseArenaOptions(int argc, const char* const* argv, ArenaOpt
   app.add_flag("--rotate", options.rotate,
                "rotate the strengths so each sits in every seat equally often");
   app.add_option("--max-plies", options.max_plies,
-                 "stop a game after N plies, as the stop button does (default 600)")
-      ->check(WholeNumber(1, kMost));
+                 "stop a game after N plies, as the stop button does (default 600, at most " +
+                     std::to_string(kMostPlies) +
+                     ": a game's record is kept whole until its turn to be printed)")
+      ->check(WholeNumber(1, kMostPlies));
   app.add_option("--jobs", options.jobs,
                  "games played in parallel (default: all cores; capped at the cores and games)")
       ->check(WholeNumber(1, kMost));

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "tools/arena/rating.h"
+#include "tools/cli/command_line.h"
 
 namespace korvani {
 
@@ -12,12 +13,6 @@ namespace {
 
 const char* const kStrengthNames[kStrengths] = {"pink (2)", "yellow (3)", "yellow-green (4)",
                                                 "blue (5)"};
-
-std::string Format(const char* format, auto... values) {
-  char buffer[256];
-  std::snprintf(buffer, sizeof buffer, format, values...);
-  return buffer;
-}
 
 }  // namespace
 

@@ -94,5 +94,9 @@ inline constexpr int kMostFuzzSteps = 500;
 inline constexpr int kMostFuzzComputerMoves = 12;
 std::string PlayBytes(const uint8_t* data, size_t size,
                       const std::function<void(const SoakDriver&)>& driver_seen = nullptr);
+// The same match from bytes taken one at a time, as it asks for them: no more is taken than
+// the match uses, so a replayed file is never read further.
+std::string PlayBytes(ByteSource& bytes,
+                      const std::function<void(const SoakDriver&)>& driver_seen = nullptr);
 
 }  // namespace korvani
