@@ -8,7 +8,7 @@ expect_refused("--games|0@1..2147483647" "--games|-3@1..2147483647" "--games|abc
 expect_help("Usage: korvani-arena")
 expect_write_error_reported(--seed 1 --games 2)
 expect_write_error_reported(--seed 1 --games 2 --record)
-expect_write_error_reported(--signature)
+expect_write_error_reported(--signature --jobs ${JOBS})
 
 # The same seed gives the same records whatever the number of jobs; interim tables go to stderr
 # only.
@@ -21,9 +21,9 @@ function(records out_var)
   set(${out_var} "${lines}" PARENT_SCOPE)
 endfunction()
 records(one --jobs 1)
-records(eight --jobs 8)
-if(NOT one STREQUAL eight)
-  message(FATAL_ERROR "records differ between --jobs 1 and --jobs 8")
+records(many --jobs ${JOBS})
+if(NOT one STREQUAL many)
+  message(FATAL_ERROR "records differ between --jobs 1 and --jobs ${JOBS}")
 endif()
 if(NOT one MATCHES "^game 7 1 2 3 4 5\n;first [1-4]\n;move 1 ")
   message(FATAL_ERROR "unexpected record start: ${one}")
@@ -56,4 +56,15 @@ run(out status err --seed 7 --games 3 --jobs 100000)
 if(NOT status EQUAL 0 OR NOT err MATCHES "--jobs 100000 is more than" OR
    NOT out MATCHES "games 3: ")
   message(FATAL_ERROR "--jobs 100000 --games 3: status ${status}: ${out} ${err}")
+endif()
+
+# The CPUs counted are those the process may use: under taskset, its affinity mask.
+find_program(TASKSET taskset)
+if(TASKSET)
+  execute_process(COMMAND ${TASKSET} -c 0 ${PROGRAM} --seed 7 --games 2 --max-plies 4 --jobs 2
+                  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT status EQUAL 0 OR
+     NOT err MATCHES "--jobs 2 is more than the CPUs this process may use [(]1[)]; playing on 1")
+    message(FATAL_ERROR "--jobs 2 on one CPU: status ${status}: ${out} ${err}")
+  endif()
 endif()

@@ -3,11 +3,12 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <string>
-#include <thread>
 
+#include "tools/arena/cpus.h"
 #include "tools/arena/options.h"
 #include "tools/arena/progress.h"
 #include "tools/arena/summary.h"
@@ -21,29 +22,21 @@ namespace {
 
 constexpr const char* kProgram = "korvani-arena";
 
-int Cores() {
-  const unsigned cores = std::thread::hardware_concurrency();
-  return cores > 0 ? static_cast<int>(cores) : 1;
-}
-
-// The threads to play on: as asked, or all cores; never more than the cores or the games, with
-// a note when the ask was cut down.
+// The threads to play on: as asked, or one for each CPU the process may use; never more than
+// those CPUs or the games, with a note when the ask was cut down.
 int JobsFor(const ArenaOptions& options, int64_t games) {
-  const int cores = Cores();
-  int jobs = options.jobs > 0 ? options.jobs : cores;
-  if (jobs > cores) {
-    if (options.jobs > 0)
-      std::fprintf(stderr, "%s: --jobs %d is more than the %d cores; playing on %d\n", kProgram,
-                   options.jobs, cores, cores);
-    jobs = cores;
+  const int cpus = UsableCpus();
+  const int most = static_cast<int>(std::min<int64_t>(cpus, games));
+  if (options.jobs == 0 || options.jobs <= most) return options.jobs == 0 ? most : options.jobs;
+  if (options.jobs > cpus) {
+    std::fprintf(stderr,
+                 "%s: --jobs %d is more than the CPUs this process may use (%d); playing on %d\n",
+                 kProgram, options.jobs, cpus, most);
+  } else {
+    std::fprintf(stderr, "%s: --jobs %d is more than the %lld games; playing on %d\n", kProgram,
+                 options.jobs, static_cast<long long>(games), most);
   }
-  if (jobs > games) {
-    if (options.jobs > 0)
-      std::fprintf(stderr, "%s: --jobs %d is more than the %lld games; playing on %lld\n", kProgram,
-                   jobs, static_cast<long long>(games), static_cast<long long>(games));
-    jobs = static_cast<int>(games);
-  }
-  return jobs;
+  return most;
 }
 
 int RunSignature(int jobs) {

@@ -62,8 +62,10 @@ std::optional<int> ParseArenaOptions(int argc, const char* const* argv, ArenaOpt
                      std::to_string(kMostPlies) +
                      ": a game's record is kept whole until its turn to be printed)")
       ->check(WholeNumber(1, kMostPlies));
-  app.add_option("--jobs", options.jobs,
-                 "games played in parallel (default: all cores; capped at the cores and games)")
+  app.add_option(
+         "--jobs", options.jobs,
+         "games played in parallel (default: one for each CPU the process may use, by its affinity "
+         "mask and cgroup quota; capped at those CPUs and the games)")
       ->check(WholeNumber(1, kMost));
   app.add_option("--report-every", options.report_every,
                  "print the interim table on stderr every N games (default: never)")
