@@ -34,21 +34,37 @@ if(NOT games EQUAL 12)
   message(FATAL_ERROR "expected 12 records, got ${games}")
 endif()
 
-run(plain status err --seed 7 --games 8 --rotate --jobs 2)
-run(reported status err --seed 7 --games 8 --rotate --jobs 2 --report-every 4)
-# The think times and the speed differ from run to run; the rest must not.
-foreach(var plain reported)
-  string(REGEX REPLACE "( +[0-9]+\\.[0-9]+)( +[0-9]+\\.[0-9]+)( +[0-9]+\\.[0-9]+)\n" "\n" ${var}
+# The interim tables go to stderr only, cover the first N, 2N, ... games in seed order whatever
+# the number of jobs, and each equals the table of a run of that many games. The think times and
+# the speed differ from run to run; the rest must not.
+function(without_timings var)
+  string(REGEX REPLACE "( +[0-9]+\\.[0-9]+)( +[0-9]+\\.[0-9]+)( +[0-9]+\\.[0-9]+)\n" "\n" text
          "${${var}}")
-  string(REGEX REPLACE "\n[0-9.]+ games per second[^\n]*\n$" "" ${var} "${${var}}")
+  string(REGEX REPLACE "[0-9.]+ games per second[^\n]*\n" "" text "${text}")
+  set(${var} "${text}" PARENT_SCOPE)
+endfunction()
+run(plain status err --seed 7 --games 8 --rotate --jobs ${JOBS})
+run(reported status interim_many --seed 7 --games 8 --rotate --jobs ${JOBS} --report-every 4)
+run(reported_alone status interim_one --seed 7 --games 8 --rotate --jobs 1 --report-every 4)
+run(first_four status err --seed 7 --games 4 --rotate --jobs ${JOBS})
+foreach(var plain reported interim_many interim_one first_four)
+  without_timings(${var})
 endforeach()
 if(NOT status EQUAL 0 OR NOT plain STREQUAL reported)
   message(FATAL_ERROR "--report-every changed stdout: ${plain} / ${reported}")
 endif()
-string(REGEX MATCHALL "after [48] games:\nstrength" interim "${err}")
+if(NOT interim_many STREQUAL interim_one)
+  message(FATAL_ERROR "interim tables differ between --jobs ${JOBS} and 1: ${interim_many} / ${interim_one}")
+endif()
+string(REGEX MATCHALL "after [48] games:\n" interim "${interim_many}")
 list(LENGTH interim tables)
 if(NOT tables EQUAL 2)
-  message(FATAL_ERROR "expected interim tables after 4 and 8 games on stderr: ${err}")
+  message(FATAL_ERROR "expected interim tables after 4 and 8 games on stderr: ${interim_many}")
+endif()
+string(REGEX REPLACE "^seed 7\n" "after 4 games:\n" first_four "${first_four}")
+string(FIND "${interim_one}" "${first_four}" at)
+if(NOT at EQUAL 0)
+  message(FATAL_ERROR "the interim table after 4 games is not the table of 4 games: ${interim_one} / ${first_four}")
 endif()
 
 # More jobs than games (or cores) are cut down, with a note, and every game is still played.

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "tools/arena/arena_game.h"
+#include "tools/arena/game_pool.h"
 #include "tools/arena/options.h"
 #include "tools/arena/tournament.h"
 
