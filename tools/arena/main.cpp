@@ -46,6 +46,12 @@ int JobsFor(const ArenaOptions& options, int64_t games) {
   return most;
 }
 
+// The threads the tables' bootstrap may use: those the run may play on, however few its games.
+int TableThreads(const ArenaOptions& options) {
+  const int cpus = UsableCpus();
+  return options.jobs > 0 ? std::min(options.jobs, cpus) : cpus;
+}
+
 int RunSignature(int jobs) {
   Output out;
   const auto setups = SignatureGames();
@@ -103,11 +109,11 @@ int RunArena(const ArenaOptions& options) {
       return;
     }
     if (options.record) out.Write(game.record);
-    tally.Add(game.setup, game.outcome);
+    tally.Add(game.setup.mode, game.setup.types, game.outcome);
     if (options.report_every > 0 && tally.games % options.report_every == 0) {
       progress.Clear();
       std::fprintf(stderr, "after %lld games:\n%s", static_cast<long long>(tally.games),
-                   Summarize(tally, progress.Seconds()).c_str());
+                   Summarize(tally, progress.Seconds(), TableThreads(options)).c_str());
     }
   });
 
@@ -138,7 +144,7 @@ int RunArena(const ArenaOptions& options) {
                      abandoned ? " twice, leaving the games under way" : "",
                      static_cast<long long>(tally.games), static_cast<long long>(options.games)));
   }
-  out.Write(Summarize(tally, wall.count()));
+  out.Write(Summarize(tally, wall.count(), TableThreads(options)));
   const int status = out.Finish(kProgram, interrupted ? signals.ExitStatus() : 0);
   if (abandoned) {
     // The threads of the games left behind are still playing: end at once, without waiting.
