@@ -4,7 +4,8 @@ include(${CMAKE_CURRENT_LIST_DIR}/command_line.cmake)
 expect_refused("--games|0@1..2147483647" "--games|-3@1..2147483647" "--games|abc@1..2147483647"
                "--types|2,3,4,6@2..5" "--types|2,3,4@2..5" "--mode|triples@singles,doubles"
                "--frobnicate" "--max-plies|x@1..100000" "--max-plies|100001@1..100000" "--jobs" "--jobs|0@1..2147483647"
-               "--seed|-1@0..18446744073709551615" "--report-every|0@1..2147483647")
+               "--seed|-1@0..18446744073709551615" "--report-every|0@1..2147483647"
+               "--summarize" "--summarize|runs.txt|--games|3" "--signature|--rotate")
 expect_help("Usage: korvani-arena")
 expect_write_error_reported(--seed 1 --games 2)
 expect_write_error_reported(--seed 1 --games 2 --record)
@@ -83,4 +84,11 @@ if(TASKSET)
      NOT err MATCHES "--jobs 2 is more than the CPUs this process may use [(]1[)]; playing on 1")
     message(FATAL_ERROR "--jobs 2 on one CPU: status ${status}: ${out} ${err}")
   endif()
+endif()
+
+# --think-times: only the lines a script reads, one for each strength and the games' wall time.
+run(out status err --seed 7 --games 4 --rotate --jobs ${JOBS} --think-times)
+if(NOT status EQUAL 0 OR NOT out MATCHES
+   "^strength 2 ticks [1-9][0-9]* mean_ms [0-9]+\\.[0-9]+\nstrength 3 ticks [1-9][0-9]* mean_ms [0-9.]+\nstrength 4 ticks [0-9]+ mean_ms [0-9.]+\nstrength 5 ticks [0-9]+ mean_ms [0-9.]+\ngames_s [0-9]+\\.[0-9]+\n$")
+  message(FATAL_ERROR "--think-times: status ${status}: ${out} ${err}")
 endif()

@@ -13,10 +13,16 @@
 
 #include "tests/tools/synthetic_games.h"
 #include "tools/arena/tournament.h"
-#include "tools/cli/command_line.h"
 
 namespace korvani {
 namespace {
+
+template <typename... Values>
+std::string Printed(const char* format, Values... values) {
+  char text[256];
+  std::snprintf(text, sizeof text, format, values...);
+  return text;
+}
 
 GameOutcome Finished(Seat first, Seat second, Seat third, Seat fourth) {
   GameOutcome outcome;
@@ -109,7 +115,7 @@ TEST(SummaryTable, IntervalEndsInOrderAroundTheFit) {
 // allow.
 TEST(SummaryTable, AStrengthThatNeverLostShowsABoundAndANote) {
   ArenaTally tally;
-  const SeatTypes types = {kHuman, kYellowPlayer, kPinkPlayer, kYellowPlayer, kPinkPlayer};
+  const SeatTypes types = {PlayerType{}, kYellowPlayer, kPinkPlayer, kYellowPlayer, kPinkPlayer};
   std::array<ThinkTimes, kStrengths> think_ms;
   think_ms[StrengthIndex(kYellowPlayer)].Add(2.0);
   think_ms[StrengthIndex(kPinkPlayer)].Add(1.0);
@@ -177,14 +183,14 @@ TEST(SummaryTable, AMatchupOneTeamAlwaysWonShowsABound) {
 // of team wins has the interval of its 30 wins in 40 games, not of 60 seats in 80.
 TEST(SummaryTable, FirstPlacesOfAStrengthInTwoSeatsCountGamesNotSeats) {
   ArenaTally tally;
-  const SeatTypes types = {kHuman, kPinkPlayer, kYellowPlayer, kPinkPlayer, kYellowPlayer};
+  const SeatTypes types = {PlayerType{}, kPinkPlayer, kYellowPlayer, kPinkPlayer, kYellowPlayer};
   for (int game = 0; game < 40; ++game) {
     tally.Add(kDoubles, types,
               game < 30 ? Finished(kBottomSeat, kTopSeat, kLeftSeat, kRightSeat)
                         : Finished(kLeftSeat, kRightSeat, kBottomSeat, kTopSeat));
   }
   const Interval games = Wilson(30, 40);
-  const std::string want = Format("75.0%% [%4.1f, %4.1f]", 100 * games.low, 100 * games.high);
+  const std::string want = Printed("75.0%% [%4.1f, %4.1f]", 100 * games.low, 100 * games.high);
   EXPECT_NE(Row(ResultsTable(tally, ThinkColumns::kNotRecorded), "pink (2)").find(want),
             std::string::npos)
       << want;
@@ -203,8 +209,8 @@ TEST(SeatTable, AveragePlaceWithItsIntervalAndFirstPlaces) {
     tally.Add(kSingles, kEveryStrengthOnce, Finished(places[0], places[1], places[2], places[3]));
   const Interval place = MeanInterval(16, 50, 6);
   const Interval firsts = Wilson(1, 6);
-  const std::string want = Format("2.67 [%.2f, %.2f]  %5.1f%% [%4.1f, %4.1f]", place.low,
-                                  place.high, 100.0 / 6, 100 * firsts.low, 100 * firsts.high);
+  const std::string want = Printed("2.67 [%.2f, %.2f]  %5.1f%% [%4.1f, %4.1f]", place.low,
+                                   place.high, 100.0 / 6, 100 * firsts.low, 100 * firsts.high);
   const std::string table = ResultsTable(tally, ThinkColumns::kNotRecorded);
   EXPECT_NE(Row(table, "1 (bottom)").find("     6 " + want), std::string::npos) << want << "\n"
                                                                                 << table;

@@ -63,7 +63,7 @@ TEST(DoublesTally, TeamResultsFromTheStanding) {
     }
   }
   // Both teams of the same strengths: nothing to rate.
-  const SeatTypes mirrored = {kHuman, kPinkPlayer, kYellowPlayer, kYellowPlayer, kPinkPlayer};
+  const SeatTypes mirrored = {PlayerType{}, kPinkPlayer, kYellowPlayer, kYellowPlayer, kPinkPlayer};
   EXPECT_TRUE(
       StrengthPairings(kDoubles, mirrored, Finished(kBottomSeat, kTopSeat, kLeftSeat, kRightSeat))
           .empty());
@@ -71,7 +71,7 @@ TEST(DoublesTally, TeamResultsFromTheStanding) {
 
 // Singles: one pairing for every place above another of a different strength.
 TEST(SinglesTally, PairingsForEveryPlaceAboveAnotherStrength) {
-  const SeatTypes two_pinks = {kHuman, kPinkPlayer, kBluePlayer, kPinkPlayer, kYellowPlayer};
+  const SeatTypes two_pinks = {PlayerType{}, kPinkPlayer, kBluePlayer, kPinkPlayer, kYellowPlayer};
   const GamePairings pairings =
       StrengthPairings(kSingles, two_pinks, Finished(kLeftSeat, kBottomSeat, kRightSeat, kTopSeat));
   // Blue, pink, yellow, pink: blue over pink, yellow, pink; pink over yellow; yellow over pink.
@@ -117,8 +117,8 @@ TEST(SeatsBalanced, OnlyWhenEveryStrengthSatInEverySeatAboutEquallyOften) {
     int64_t games;
     bool balanced;
   };
-  const SeatTypes five_fives = {kHuman, kBluePlayer, kBluePlayer, kBluePlayer, kBluePlayer};
-  const SeatTypes two_pinks = {kHuman, kPinkPlayer, kPinkPlayer, kYellowPlayer, kBluePlayer};
+  const SeatTypes five_fives = {PlayerType{}, kBluePlayer, kBluePlayer, kBluePlayer, kBluePlayer};
+  const SeatTypes two_pinks = {PlayerType{}, kPinkPlayer, kPinkPlayer, kYellowPlayer, kBluePlayer};
   for (const Case& c :
        {Case{"rotated, 8 games", true, kTypes, 8, true},
         Case{"rotated, 5 games", true, kTypes, 5, true},

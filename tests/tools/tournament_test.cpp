@@ -55,7 +55,7 @@ TEST(Rotation, DoublesPartnersVaryEvenly) {
 
 TEST(Rotation, OffKeepsTheSeatsAsGiven) {
   ArenaOptions options;
-  options.types = {kHuman, kBluePlayer, kYellowGreenPlayer, kYellowPlayer, kPinkPlayer};
+  options.types = {PlayerType{}, kBluePlayer, kYellowGreenPlayer, kYellowPlayer, kPinkPlayer};
   for (int64_t i = 0; i < 8; ++i) EXPECT_EQ(PlanGame(options, i).types, options.types);
 }
 

@@ -17,6 +17,7 @@
 #include "tools/arena/progress.h"
 #include "tools/arena/seed_order.h"
 #include "tools/arena/stop_signals.h"
+#include "tools/arena/summarize_records.h"
 #include "tools/arena/summary.h"
 #include "tools/arena/tally.h"
 #include "tools/arena/tournament.h"
@@ -74,6 +75,18 @@ struct EndedGame {
   std::string record;
   std::string violation;
 };
+
+// --think-times: per strength the computer ticks and their mean time, then the wall time of
+// the games, in lines a script reads.
+std::string ThinkTimeLines(const ArenaTally& tally, double wall_seconds) {
+  std::string lines;
+  for (int s = 0; s < kStrengths; ++s) {
+    const ThinkTimes& times = tally.strengths[s].think_ms;
+    lines += Format("strength %d ticks %lld mean_ms %.4f\n", kWeakestComputer + s,
+                    static_cast<long long>(times.count()), times.mean());
+  }
+  return lines + Format("games_s %.3f\n", wall_seconds);
+}
 
 const char* SignalName(int signal) {
   return signal == SIGINT ? "SIGINT" : signal == SIGTERM ? "SIGTERM" : "a signal";
@@ -137,14 +150,18 @@ int RunArena(const ArenaOptions& options) {
   if (out.Failed()) return out.Finish(kProgram, 1);
 
   const bool interrupted = signals.first() != 0 && tally.games < options.games;
-  out.Write(Format("seed %llu\n", static_cast<unsigned long long>(options.seed)));
-  if (interrupted) {
-    out.Write(Format("interrupted by %s%s: the table holds the first %lld of %lld games\n",
-                     SignalName(signals.first()),
-                     abandoned ? " twice, leaving the games under way" : "",
-                     static_cast<long long>(tally.games), static_cast<long long>(options.games)));
+  if (options.think_times) {
+    out.Write(ThinkTimeLines(tally, wall.count()));
+  } else {
+    out.Write(Format("seed %llu\n", static_cast<unsigned long long>(options.seed)));
+    if (interrupted) {
+      out.Write(Format("interrupted by %s%s: the table holds the first %lld of %lld games\n",
+                       SignalName(signals.first()),
+                       abandoned ? " twice, leaving the games under way" : "",
+                       static_cast<long long>(tally.games), static_cast<long long>(options.games)));
+    }
+    out.Write(Summarize(tally, wall.count(), TableThreads(options)));
   }
-  out.Write(Summarize(tally, wall.count(), TableThreads(options)));
   const int status = out.Finish(kProgram, interrupted ? signals.ExitStatus() : 0);
   if (abandoned) {
     // The threads of the games left behind are still playing: end at once, without waiting.
@@ -160,6 +177,10 @@ int main(int argc, char** argv) {
   ArenaOptions options;
   if (const auto status = ParseArenaOptions(argc, argv, options)) return *status;
   if (options.signature) return RunSignature(JobsFor(options, 32));
+  if (!options.summarize.empty()) {
+    Output out;
+    return SummarizeRecords(options.summarize, TableThreads(options), out, kProgram);
+  }
   if (!options.seed_given) {
     options.seed =
         static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());

@@ -12,14 +12,16 @@
 //   end stopped                   the ply cap ended the game as the stop button does
 //
 // Plies count from 1 and take turns with nothing between them; a record is whole from its
-// `game` line to its `end` line. This is the one place that writes the format.
+// `game` line to its `end` line. This is the one place that writes the format and reads it.
 
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "game/game.h"
 #include "game/square.h"
+#include "tools/arena/arena_game.h"
 #include "tools/arena/seat_types.h"
 
 namespace korvani {
@@ -40,6 +42,52 @@ class GameRecord {
  private:
   void Line(const char* word, std::initializer_list<int> fields);
   std::string text_;
+};
+
+// Reads records line by line, as --record prints them among other text (the tables after
+// them), and checks that each game's record is whole: its lines from `game` to `end` and
+// nothing else between, every field a whole number in its range, the plies one after another,
+// a standing that names the four seats (in doubles, a team first). Keeps nothing of a game but
+// what the tables need, so its memory does not grow with the games or their plies.
+class RecordReader {
+ public:
+  // What a whole record gives.
+  struct Game {
+    uint64_t seed = 0;
+    GameMode mode = kSingles;
+    SeatTypes types{};
+    GameOutcome outcome;
+  };
+
+  enum class Read {
+    kOther,   // a line of no record: a table, say
+    kPart,    // a line of a game still open
+    kWhole,   // the last line of a whole record: game() holds it
+    kBroken,  // a line that breaks the game open (or a record line outside any game): problem()
+              // says how; the game is left out, and lines up to its next `game` line with it
+  };
+  Read Feed(std::string_view line);
+  // Whether a game is still open: at the end of the input, a cut record.
+  bool open() const { return state_ != State::kOutside && state_ != State::kSkipping; }
+  // What to say of a record still open at the end of the input.
+  std::string CutAtTheEnd() const;
+
+  const Game& game() const { return game_; }
+  const std::string& problem() const { return problem_; }
+  // The line number (from 1) where the game being read, or the last one, began.
+  int64_t game_line() const { return game_line_; }
+  int64_t line_number() const { return line_; }
+
+ private:
+  enum class State { kOutside, kAfterGame, kInGame, kAfterMove, kSkipping };
+  Read Broken(std::string problem);
+  // The game being read, as the problems name it.
+  std::string Which() const;
+  State state_ = State::kOutside;
+  Game game_;
+  std::string problem_;
+  int64_t line_ = 0;
+  int64_t game_line_ = 0;
 };
 
 }  // namespace korvani

@@ -11,7 +11,7 @@ namespace korvani {
 // The strength of seats 1..4, indexed by Seat (index 0, kNoSeat, unused).
 using SeatTypes = std::array<PlayerType, kSeats + 1>;
 
-inline constexpr SeatTypes kEveryStrengthOnce = {kHuman, kPinkPlayer, kYellowPlayer,
+inline constexpr SeatTypes kEveryStrengthOnce = {PlayerType{}, kPinkPlayer, kYellowPlayer,
                                                  kYellowGreenPlayer, kBluePlayer};
 
 }  // namespace korvani
