@@ -92,84 +92,110 @@ const char* SignalName(int signal) {
   return signal == SIGINT ? "SIGINT" : signal == SIGTERM ? "SIGTERM" : "a signal";
 }
 
-// Plays the run: the records and the tables in seed order, whatever the number of jobs; the
-// interim tables over the first N, 2N, ... games; a run stopped by SIGINT or SIGTERM prints
-// the table of the games it finished, marked as interrupted.
-int RunArena(const ArenaOptions& options) {
-  Output out;
-  ArenaTally tally;
-  Progress progress(options.games, isatty(STDERR_FILENO) == 1);
-  RunControl control;
-  std::atomic<bool> abandoned{false};
-  StopSignals signals([&](int count) {
-    if (count == 1) {
-      control.StopStarting();
-    } else {
-      abandoned = true;
-      control.Abandon();
-    }
-  });
+// A run of games: the records and the tables in seed order, whatever the number of jobs; the
+// interim tables over the first N, 2N, ... games; stopped by SIGINT or SIGTERM, the tables of
+// the games it finished, marked as interrupted.
+class ArenaRun {
+ public:
+  explicit ArenaRun(const ArenaOptions& options)
+      : options_(options),
+        progress_(options.games, isatty(STDERR_FILENO) == 1),
+        signals_([this](int count) { Heard(count); }),
+        in_order_([this](int64_t i, EndedGame& game) { Fold(i, game); }) {}
 
-  bool broken = false;
-  SeedOrder<EndedGame> in_order([&](int64_t i, EndedGame& game) {
-    if (broken) return;
+  int Play() {
+    const auto start = std::chrono::steady_clock::now();
+    PlayArenaGames(
+        options_.games, [this](int64_t i) { return PlanGame(options_, i); },
+        JobsFor(options_, options_.games),
+        [this](int64_t i, const ArenaGameSetup& setup, ArenaGameResult& result) {
+          return HandOn(i, setup, result);
+        },
+        control_);
+    const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
+    progress_.Clear();
+    if (broken_) return out_.Finish(kProgram, kBrokenInvariant);
+    if (out_.Failed()) return out_.Finish(kProgram, 1);
+    return Finish(wall.count());
+  }
+
+ private:
+  // A signal: the first stops starting games, the second leaves those under way.
+  void Heard(int count) {
+    if (count == 1) {
+      control_.StopStarting();
+    } else {
+      abandoned_ = true;
+      control_.Abandon();
+    }
+  }
+
+  // A game as it ends, in any order. Think times are timings, not results: they are folded in
+  // at once; the rest waits for its turn in seed order. False stops starting games.
+  bool HandOn(int64_t i, const ArenaGameSetup& setup, ArenaGameResult& result) {
+    tally_.AddThinkTimes(result.think_ms);
+    progress_.GameDone();
+    const bool sound = result.violation.empty();
+    in_order_.Put(i,
+                  {setup, result.outcome, std::move(result.record), std::move(result.violation)});
+    return sound && !broken_ && !out_.Failed();
+  }
+
+  // A game in its turn in seed order: its record, its results, and the interim tables.
+  void Fold(int64_t i, EndedGame& game) {
+    if (broken_) return;
     if (!game.violation.empty()) {
-      progress.Clear();
+      progress_.Clear();
       std::fprintf(stderr, "%s: game %lld (seed %llu) broke an invariant at %s\n", kProgram,
                    static_cast<long long>(i + 1), static_cast<unsigned long long>(game.setup.seed),
                    game.violation.c_str());
-      broken = true;
+      broken_ = true;
       return;
     }
-    if (options.record) out.Write(game.record);
-    tally.Add(game.setup.mode, game.setup.types, game.outcome);
-    if (options.report_every > 0 && tally.games % options.report_every == 0) {
-      progress.Clear();
-      std::fprintf(stderr, "after %lld games:\n%s", static_cast<long long>(tally.games),
-                   Summarize(tally, progress.Seconds(), TableThreads(options)).c_str());
+    if (options_.record) out_.Write(game.record);
+    tally_.Add(game.setup.mode, game.setup.types, game.outcome);
+    if (options_.report_every > 0 && tally_.games % options_.report_every == 0) {
+      progress_.Clear();
+      std::fprintf(stderr, "after %lld games:\n%s", static_cast<long long>(tally_.games),
+                   Summarize(tally_, progress_.Seconds(), TableThreads(options_)).c_str());
     }
-  });
+  }
 
-  const auto start = std::chrono::steady_clock::now();
-  PlayArenaGames(
-      options.games, [&](int64_t i) { return PlanGame(options, i); },
-      JobsFor(options, options.games),
-      [&](int64_t i, const ArenaGameSetup& setup, ArenaGameResult& result) {
-        // Think times are timings, not results: they are folded in as the games end.
-        tally.AddThinkTimes(result.think_ms);
-        progress.GameDone();
-        const bool sound = result.violation.empty();
-        in_order.Put(
-            i, {setup, result.outcome, std::move(result.record), std::move(result.violation)});
-        return sound && !broken && !out.Failed();
-      },
-      control);
-  const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
-  progress.Clear();
-  if (broken) return kBrokenInvariant;
-  if (out.Failed()) return out.Finish(kProgram, 1);
-
-  const bool interrupted = signals.first() != 0 && tally.games < options.games;
-  if (options.think_times) {
-    out.Write(ThinkTimeLines(tally, wall.count()));
-  } else {
-    out.Write(Format("seed %llu\n", static_cast<unsigned long long>(options.seed)));
-    if (interrupted) {
-      out.Write(Format("interrupted by %s%s: the table holds the first %lld of %lld games\n",
-                       SignalName(signals.first()),
-                       abandoned ? " twice, leaving the games under way" : "",
-                       static_cast<long long>(tally.games), static_cast<long long>(options.games)));
+  // The tables (or the think-time lines) of the games folded in, and the exit status.
+  int Finish(double wall_seconds) {
+    const bool interrupted = signals_.first() != 0 && tally_.games < options_.games;
+    if (options_.think_times) {
+      out_.Write(ThinkTimeLines(tally_, wall_seconds));
+    } else {
+      out_.Write(Format("seed %llu\n", static_cast<unsigned long long>(options_.seed)));
+      if (interrupted) {
+        out_.Write(Format(
+            "interrupted by %s%s: the table holds the first %lld of %lld games\n",
+            SignalName(signals_.first()), abandoned_ ? " twice, leaving the games under way" : "",
+            static_cast<long long>(tally_.games), static_cast<long long>(options_.games)));
+      }
+      out_.Write(Summarize(tally_, wall_seconds, TableThreads(options_)));
     }
-    out.Write(Summarize(tally, wall.count(), TableThreads(options)));
+    const int status = out_.Finish(kProgram, interrupted ? signals_.ExitStatus() : 0);
+    if (abandoned_) {
+      // The threads of the games left behind are still playing: end at once, without waiting.
+      std::fflush(stderr);
+      std::_Exit(status);
+    }
+    return status;
   }
-  const int status = out.Finish(kProgram, interrupted ? signals.ExitStatus() : 0);
-  if (abandoned) {
-    // The threads of the games left behind are still playing: end at once, without waiting.
-    std::fflush(stderr);
-    std::_Exit(status);
-  }
-  return status;
-}
+
+  const ArenaOptions& options_;
+  Output out_;
+  ArenaTally tally_;
+  Progress progress_;
+  RunControl control_;
+  std::atomic<bool> abandoned_{false};
+  // Before any thread of the run starts, so that every one has the signals blocked.
+  StopSignals signals_;
+  bool broken_ = false;
+  SeedOrder<EndedGame> in_order_;
+};
 
 }  // namespace
 
@@ -185,5 +211,5 @@ int main(int argc, char** argv) {
     options.seed =
         static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
   }
-  return RunArena(options);
+  return ArenaRun(options).Play();
 }
