@@ -1,10 +1,10 @@
 # The Debian packages Korvani builds and tests with, and a helper that installs the missing ones
 # (apt-get, non-interactive, with sudo when not root). Sourced by the scripts at the root.
 
-KORVANI_BUILD_PACKAGES=(cmake g++ libcli11-dev qt6-base-dev fonts-ipafont-gothic qt6-translations-l10n
-  help2man)
+KORVANI_BUILD_PACKAGES=(cmake g++ libcli11-dev zlib1g-dev qt6-base-dev fonts-ipafont-gothic
+  qt6-translations-l10n help2man)
 KORVANI_TEST_PACKAGES=("${KORVANI_BUILD_PACKAGES[@]}" libgtest-dev libbenchmark-dev
-  desktop-file-utils appstream dpkg-dev xvfb xauth)
+  desktop-file-utils appstream dpkg-dev xvfb xauth parallel)
 
 ensure_packages() {
   local missing=()

@@ -49,14 +49,14 @@ function(expect_help usage)
   endif()
 endfunction()
 
-# A full disk under stdout: said on stderr, status 1.
+# A full disk under stdout: said on stderr with its reason, status 1.
 function(expect_write_error_reported)
   if(NOT EXISTS /dev/full)
     return()
   endif()
   execute_process(COMMAND ${PROGRAM} ${ARGN} RESULT_VARIABLE status OUTPUT_FILE /dev/full
                   ERROR_VARIABLE err)
-  if(NOT status EQUAL 1 OR NOT err MATCHES "cannot write")
+  if(NOT status EQUAL 1 OR NOT err MATCHES "cannot write the output: No space left on device\n$")
     message(FATAL_ERROR "'${ARGN}' > /dev/full gave status ${status}: ${err}")
   endif()
 endfunction()

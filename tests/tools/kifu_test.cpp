@@ -71,9 +71,9 @@ void ExpectKifuFollowsTheRecord(const ArenaGameSetup& setup, const ArenaGameResu
   testing::Fixture fixture(setup.seed);
   fixture.Initial();
   Game& game = fixture.game();
-  game.GameMode = static_cast<GameMode>(setup.mode);
+  game.GameMode = setup.mode;
   for (const Seat seat : kAllSeats)
-    game.PlayerType[seat] = static_cast<PlayerType>(setup.types[seat]);
+    game.PlayerType[seat] = setup.types[seat];
   testing::ScriptedHost host;
 
   size_t at = 0;  // the kifu line the machine line in hand belongs to
@@ -83,7 +83,7 @@ void ExpectKifuFollowsTheRecord(const ArenaGameSetup& setup, const ArenaGameResu
     const std::vector<int> n = Numbers(machine[i], word);
     if (word == "game") continue;
     if (word == "first") {
-      const char* mode = setup.mode == 2 ? "ダブルス" : "シングルス";
+      const char* mode = setup.mode == kDoubles ? "ダブルス" : "シングルス";
       EXPECT_EQ(kifu[0], std::string(mode) + "　最初のプレイヤーは" + Side(n[0]));
       EXPECT_EQ(kifu[1].substr(0, Side(1).size()), Side(1));
       game.GameState = TurnState(static_cast<Seat>(n[0]));
@@ -186,7 +186,7 @@ void ExpectKifuFollowsTheRecord(const ArenaGameSetup& setup, const ArenaGameResu
     ASSERT_EQ(word, "end") << machine[i];
     if (n.empty()) {
       EXPECT_EQ(line, "中断：対局はここで終わり、順位はなし");
-    } else if (setup.mode == 2) {
+    } else if (setup.mode == kDoubles) {
       EXPECT_EQ(line, "終局　勝ち " + Side(n[0]) + "・" + Side(n[1]) + "、負け " + Side(n[2]) +
                           "・" + Side(n[3]));
     } else {
@@ -257,8 +257,8 @@ TEST(Kifu, FollowsTheMachineRecordOfRealGames) {
     SCOPED_TRACE(c.what);
     ArenaGameSetup setup;
     setup.seed = c.seed;
-    setup.mode = c.mode;
-    setup.types = c.types;
+    setup.mode = static_cast<GameMode>(c.mode);
+    for (const Seat seat : kAllSeats) setup.types[seat] = static_cast<PlayerType>(c.types[seat]);
     setup.max_plies = c.max_plies;
     setup.record = true;
     setup.kifu = true;
@@ -274,8 +274,8 @@ TEST(Kifu, LeavesTheMachineRecordAsItWas) {
   // The Japanese record is kept beside the machine record, which stays as it was without it.
   ArenaGameSetup setup;
   setup.seed = 9541;
-  setup.mode = 2;
-  setup.types = {0, 2, 5, 4, 3};
+  setup.mode = kDoubles;
+  setup.types = {PlayerType{}, kPinkPlayer, kBluePlayer, kYellowGreenPlayer, kYellowPlayer};
   setup.record = true;
   const ArenaGameResult plain = PlayArenaGame(setup);
   setup.kifu = true;

@@ -14,3 +14,17 @@ run(out status err --seed 1 --events 50)
 if(NOT status EQUAL 0 OR NOT out MATCHES "^50 events, ")
   message(FATAL_ERROR "--events 50: status ${status}: ${out} ${err}")
 endif()
+
+# A replayed file that cannot be read (here one whose every read fails) is named with the reason,
+# in one line, status 2; the match is never judged from what could not be read.
+if(EXISTS /proc/self/mem)
+  set(folder ${CMAKE_CURRENT_BINARY_DIR}/unreadable_replay)
+  file(REMOVE_RECURSE ${folder})
+  file(MAKE_DIRECTORY ${folder})
+  file(CREATE_LINK /proc/self/mem ${folder}/mem SYMBOLIC)
+  run(out status err --replay ${folder})
+  if(NOT status EQUAL 2 OR NOT err MATCHES "^korvani-soak: cannot read [^\n]*mem: Input/output error\n$")
+    message(FATAL_ERROR "--replay of an unreadable file: status ${status}: ${err}")
+  endif()
+  file(REMOVE_RECURSE ${folder})
+endif()

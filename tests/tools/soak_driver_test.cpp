@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "game/movement.h"
+#include "game/random.h"
 #include "tests/support/fixture.h"
 
 namespace korvani {
@@ -50,6 +51,35 @@ TEST(SoakJudge, RefusesAChangeNoMoveExplains) {
   EXPECT_NE(CheckLiveLevelChange(f.before.game(), *f.after, Tick::Idle, false, *f.scratch)
                 .find("without a move"),
             std::string::npos);
+}
+
+// Bytes from a fixed generator, counting how many the match took.
+class CountedBytes : public ByteSource {
+ public:
+  explicit CountedBytes(size_t size) : size_(size) {}
+  int Next() override {
+    if (taken_ >= size_) return kEnd;
+    ++taken_;
+    return static_cast<int>(random_.Next() & 0xFF);
+  }
+  bool AtEnd() const override { return taken_ >= size_; }
+  size_t taken() const { return taken_; }
+
+ private:
+  size_t size_;
+  size_t taken_ = 0;
+  Random random_{42};
+};
+
+// A replayed file is read only as far as its match goes: however much longer the file is, the
+// match takes the same bytes, a small part of it.
+TEST(SoakReplay, TakesOnlyTheBytesTheMatchUses) {
+  CountedBytes long_file(1 << 20);
+  CountedBytes longer_file(1 << 22);
+  EXPECT_EQ(PlayBytes(long_file), "");
+  EXPECT_EQ(PlayBytes(longer_file), "");
+  EXPECT_EQ(long_file.taken(), longer_file.taken());
+  EXPECT_LT(long_file.taken(), size_t{1} << 17);
 }
 
 }  // namespace

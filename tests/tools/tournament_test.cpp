@@ -1,5 +1,4 @@
-// The arena's plan and run: the rotation's seating claims, records in seed order whatever the
-// threads, and a run that survives a thread the system refuses.
+// The arena's plan: the rotation's seating claims.
 
 #include "tools/arena/tournament.h"
 
@@ -7,12 +6,11 @@
 
 #include <map>
 #include <set>
-#include <system_error>
 
 namespace korvani {
 namespace {
 
-ArenaOptions Rotated(int mode) {
+ArenaOptions Rotated(GameMode mode) {
   ArenaOptions options;
   options.seed = 5;
   options.mode = mode;
@@ -21,7 +19,7 @@ ArenaOptions Rotated(int mode) {
 }
 
 TEST(Rotation, EveryStrengthSitsInEverySeatOnceInEveryBlockOfFour) {
-  for (int mode = 1; mode <= 2; ++mode) {
+  for (const GameMode mode : {kSingles, kDoubles}) {
     const ArenaOptions options = Rotated(mode);
     for (int64_t block = 0; block < 48; block += 4) {
       SCOPED_TRACE(block);
@@ -41,7 +39,7 @@ TEST(Rotation, EveryStrengthSitsInEverySeatOnceInEveryBlockOfFour) {
 }
 
 TEST(Rotation, DoublesPartnersVaryEvenly) {
-  const ArenaOptions options = Rotated(2);
+  const ArenaOptions options = Rotated(kDoubles);
   std::map<std::pair<int, int>, int> partnered;
   for (int64_t i = 0; i < 24; ++i) {
     const auto types = PlanGame(options, i).types;
@@ -57,72 +55,8 @@ TEST(Rotation, DoublesPartnersVaryEvenly) {
 
 TEST(Rotation, OffKeepsTheSeatsAsGiven) {
   ArenaOptions options;
-  options.types = {0, 5, 4, 3, 2};
+  options.types = {PlayerType{}, kBluePlayer, kYellowGreenPlayer, kYellowPlayer, kPinkPlayer};
   for (int64_t i = 0; i < 8; ++i) EXPECT_EQ(PlanGame(options, i).types, options.types);
-}
-
-TEST(SeedOrder, HandsOnEachTextOnceAllEarlierOnesHaveCome) {
-  std::string out;
-  SeedOrder order([&](const std::string& text) { out += text; });
-  order.Put(2, "c");
-  order.Put(1, "b");
-  EXPECT_EQ(out, "");
-  EXPECT_EQ(order.waiting(), 2u);
-  order.Put(0, "a");
-  EXPECT_EQ(out, "abc");
-  order.Put(4, "e");
-  order.Put(3, "d");
-  EXPECT_EQ(out, "abcde");
-  EXPECT_EQ(order.waiting(), 0u);
-}
-
-ArenaGameSetup ShortGame(int64_t i) {
-  ArenaOptions options = Rotated(1);
-  options.max_plies = 8;
-  options.record = true;
-  return PlanGame(options, i);
-}
-
-TEST(PlayArenaGames, SurvivesAThreadTheSystemRefuses) {
-  int started = 0;
-  const ThreadStarter refuse_after_one = [&](std::function<void()> work) {
-    if (++started > 1)
-      throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
-    return std::thread(std::move(work));
-  };
-  std::map<int64_t, int> handed_on;
-  const int threads = PlayArenaGames(
-      12, ShortGame, 6,
-      [&](int64_t i, const ArenaGameSetup&, ArenaGameResult&) {
-        ++handed_on[i];
-        return true;
-      },
-      refuse_after_one);
-  EXPECT_EQ(threads, 2);
-  ASSERT_EQ(handed_on.size(), 12u);
-  for (const auto& [i, times] : handed_on) EXPECT_EQ(times, 1) << i;
-}
-
-TEST(PlayArenaGames, RecordsInSeedOrderWhateverTheThreads) {
-  auto records = [](int jobs) {
-    std::string out;
-    SeedOrder order([&](const std::string& text) { out += text; });
-    PlayArenaGames(10, ShortGame, jobs, [&](int64_t i, const ArenaGameSetup&, ArenaGameResult& r) {
-      order.Put(i, r.record);
-      return true;
-    });
-    return out;
-  };
-  const std::string one = records(1);
-  EXPECT_EQ(records(4), one);
-  EXPECT_EQ(one.rfind("game 5 ", 0), 0u);
-}
-
-TEST(PlayArenaGames, StopsWhenAsked) {
-  int handed_on = 0;
-  PlayArenaGames(1000, ShortGame, 1,
-                 [&](int64_t, const ArenaGameSetup&, ArenaGameResult&) { return ++handed_on < 3; });
-  EXPECT_EQ(handed_on, 3);
 }
 
 }  // namespace

@@ -3,133 +3,153 @@
 #include <chrono>
 #include <memory>
 
-#include "game/game.h"
 #include "game/invariants.h"
 #include "game/notation.h"
 #include "game/owner_map.h"
 #include "game/piece.h"
+#include "game/refusals.h"
 #include "game/seat.h"
 #include "surface/controller.h"
 #include "surface/layout.h"
+#include "tools/arena/record.h"
 #include "tools/arena/silent_host.h"
 
 namespace korvani {
 
 namespace {
 
-void AppendLine(std::string& record, const std::string& line) {
-  record += line;
-  record += '\n';
-}
+// A game in progress: the match, the controller that plays it, and what is noted of it.
+class ArenaMatch {
+ public:
+  explicit ArenaMatch(const ArenaGameSetup& setup)
+      : setup_(setup),
+        game_(std::make_unique<Game>(setup.seed)),
+        host_(setup.kifu ? &kifu_ : nullptr),
+        controller_(*game_, host_) {}
 
-std::string Fields(std::initializer_list<int> values) {
-  std::string text;
-  for (int v : values) {
-    text += ' ';
-    text += std::to_string(v);
+  // Seats the strengths and presses the start button, as a player does.
+  void Start() {
+    StartArenaGame(setup_, *game_, controller_);
+    result_.first = game_->SeatToMove();
+    if (setup_.record) {
+      record_.Begin(setup_.seed, setup_.mode, setup_.types);
+      record_.First(result_.first);
+    }
   }
-  return text;
-}
 
-// The seats that the last move mated, in the order the turn rule marks them: clockwise from
-// the mover.
-std::vector<int> NewlyMated(const Game& game, const std::array<Seat, 5>& mated_before, Seat mover) {
-  std::vector<int> victims;
-  for (Seat seat = NextSeat(mover); seat != mover; seat = NextSeat(seat)) {
-    if (mated_before[seat] == kNoSeat && game.MatedBy[seat] != kNoSeat) victims.push_back(seat);
+  // Whether the game goes on: in play and under the ply cap.
+  bool GoesOn() const { return game_->InPlay() && result_.outcome.plies < setup_.max_plies; }
+
+  // One computer tick: the seat to move moves or passes; its time, its record lines and, when
+  // asked, the invariants after it. False when the game cannot go on (a broken invariant).
+  bool PlayPly() {
+    const Seat seat = game_->SeatToMove();
+    const PlayerType strength = game_->PlayerType[OwnerOfSeat(*game_, seat)];
+    std::array<Seat, kSeats + 1> mated_before{};
+    for (const Seat s : kAllSeats) mated_before[s] = game_->MatedBy[s];
+
+    const auto start = std::chrono::steady_clock::now();
+    const Tick tick = controller_.Timer1Timer();
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+    if (tick == Tick::Idle) return false;  // cannot happen with computer seats only
+    const int ply = ++result_.outcome.plies;
+    result_.think_ms[StrengthIndex(strength)].Add(took.count());
+    if (setup_.record) Note(ply, seat, tick, mated_before);
+    if (setup_.check) {
+      const std::string violation = Violation(seat, tick, mated_before);
+      if (!violation.empty()) {
+        result_.violation = "ply " + std::to_string(ply) + ": " + violation;
+        return false;
+      }
+    }
+    return true;
   }
-  return victims;
-}
 
-// One game's Japanese record as --kifu prints it: its seed, its lines, an empty line.
-std::string KifuText(uint64_t seed, const GameRecord& kifu) {
-  return "kifu " + std::to_string(seed) + "\n" + kifu.Text() + "\n";
-}
+  // The end: the ply cap stops the game as the stop button does; a finished game gives its
+  // standing.
+  ArenaGameResult Finish() {
+    if (!result_.violation.empty()) return Taken();
+    if (game_->InPlay()) {
+      Press(kStopSlot);
+      if (setup_.record) record_.Stopped();
+      return Taken();
+    }
+    result_.outcome.finished = true;
+    for (int place = 1; place <= kSeats; ++place)
+      result_.outcome.standing[place] = game_->Standing[place];
+    if (setup_.record) record_.Finished(result_.outcome.standing);
+    return Taken();
+  }
+
+ private:
+  // The invariants after a ply, and a rule no seat may break: a Pawn drop may not mate, so a
+  // seat mated by the turn rule right after a Pawn drop is a fault, whoever dropped it.
+  std::string Violation(Seat seat, Tick tick, const std::array<Seat, kSeats + 1>& mated_before) {
+    std::string violation = CheckInvariants(*game_);
+    if (!violation.empty() || tick != Tick::Moved || !IsPawnDrop(game_->ChosenMove))
+      return violation;
+    for (Seat victim = NextSeat(seat); victim != seat; victim = NextSeat(victim)) {
+      if (mated_before[victim] == kNoSeat && game_->MatedBy[victim] != kNoSeat)
+        return "a Pawn drop (" + MoveText(game_->ChosenMove) + ") mated a seat";
+    }
+    return "";
+  }
+
+  void Press(int slot) {
+    controller_.Image2MouseDown(kLayout.ButtonX[slot] + 1, kLayout.ButtonY[slot] + 1);
+  }
+
+  // The ply's record lines: the move or pass, then the seats it mated in the order the turn
+  // rule marks them, clockwise from the mover.
+  void Note(int ply, Seat seat, Tick tick, const std::array<Seat, kSeats + 1>& mated_before) {
+    if (tick == Tick::Passed) {
+      record_.Passed(ply, seat);
+      return;
+    }
+    record_.Moved(ply, seat, game_->ChosenMove);
+    for (Seat victim = NextSeat(seat); victim != seat; victim = NextSeat(victim)) {
+      if (mated_before[victim] == kNoSeat && game_->MatedBy[victim] != kNoSeat)
+        record_.Mated(victim, game_->MatedBy[victim]);
+    }
+  }
+
+  ArenaGameResult Taken() {
+    result_.record = record_.Take();
+    if (setup_.kifu) result_.kifu = KifuText(setup_.seed, kifu_);
+    return std::move(result_);
+  }
+
+  // One game's Japanese record as --kifu prints it: its seed, its lines, an empty line.
+  static std::string KifuText(uint64_t seed, const GameRecord& kifu) {
+    return "kifu " + std::to_string(seed) + "\n" + kifu.Text() + "\n";
+  }
+
+  const ArenaGameSetup& setup_;
+  std::unique_ptr<Game> game_;
+  GameRecord kifu_;  // the Japanese record, written from the match's events when asked for
+  SilentHost host_;
+  Controller controller_;
+  RecordWriter record_;
+  ArenaGameResult result_;
+};
 
 }  // namespace
 
 void StartArenaGame(const ArenaGameSetup& setup, Game& game, Controller& controller) {
   controller.FormCreate();
-  game.GameMode = static_cast<GameMode>(setup.mode);
-  for (const Seat seat : kAllSeats)
-    game.PlayerType[seat] = static_cast<PlayerType>(setup.types[seat]);
+  game.GameMode = setup.mode;
+  for (const Seat seat : kAllSeats) game.PlayerType[seat] = setup.types[seat];
 
   // The start button, as a player presses it.
   controller.Image2MouseDown(kLayout.ButtonX[kStartSlot] + 1, kLayout.ButtonY[kStartSlot] + 1);
 }
 
 ArenaGameResult PlayArenaGame(const ArenaGameSetup& setup) {
-  ArenaGameResult result;
-  auto game = std::make_unique<Game>(setup.seed);
-  GameRecord kifu;
-  SilentHost host(setup.kifu ? &kifu : nullptr);
-  Controller controller(*game, host);
-  StartArenaGame(setup, *game, controller);
-  result.first = game->SeatToMove();
-  if (setup.record) {
-    AppendLine(result.record, "game " + std::to_string(setup.seed) +
-                                  Fields({setup.mode, setup.types[1], setup.types[2],
-                                          setup.types[3], setup.types[4]}));
-    AppendLine(result.record, "first" + Fields({result.first}));
+  ArenaMatch match(setup);
+  match.Start();
+  while (match.GoesOn() && match.PlayPly()) {
   }
-
-  while (game->InPlay() && result.plies < setup.max_plies) {
-    const Seat seat = game->SeatToMove();
-    const int strength = game->PlayerType[OwnerOfSeat(*game, seat)];
-    std::array<Seat, 5> mated_before{};
-    for (const Seat s : kAllSeats) mated_before[s] = game->MatedBy[s];
-
-    const auto start = std::chrono::steady_clock::now();
-    const Tick tick = controller.Timer1Timer();
-    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    if (tick == Tick::Idle) break;  // cannot happen with computer seats only
-    ++result.plies;
-    result.think_times.push_back({strength, took.count()});
-
-    if (setup.record) {
-      if (tick == Tick::Passed) {
-        AppendLine(result.record, "pass" + Fields({result.plies, seat}));
-      } else {
-        AppendLine(result.record,
-                   "move" + Fields({result.plies, seat, game->ChosenMove.from.x,
-                                    game->ChosenMove.from.y, game->ChosenMove.to.x,
-                                    game->ChosenMove.to.y, game->ChosenMove.promote}));
-        for (int victim : NewlyMated(*game, mated_before, seat)) {
-          AppendLine(result.record, "mated" + Fields({victim, game->MatedBy[victim]}));
-        }
-      }
-    }
-    if (setup.check) {
-      result.violation = CheckInvariants(*game);
-      // A Pawn drop may not mate, whoever drops it: a seat mated by the turn rule right after
-      // a Pawn drop breaks that rule.
-      const Move played = game->ChosenMove;
-      if (result.violation.empty() && tick == Tick::Moved && played.IsDrop() &&
-          played.from.HandKind() == Pawn && !NewlyMated(*game, mated_before, seat).empty()) {
-        result.violation = "a Pawn drop (" + MoveText(played) + ") mated a seat";
-      }
-      if (!result.violation.empty()) {
-        result.violation = "ply " + std::to_string(result.plies) + ": " + result.violation;
-        return result;
-      }
-    }
-  }
-
-  if (game->InPlay()) {
-    // The ply cap ends the game as the stop button does.
-    controller.Image2MouseDown(kLayout.ButtonX[kStopSlot] + 1, kLayout.ButtonY[kStopSlot] + 1);
-    if (setup.record) AppendLine(result.record, "end stopped");
-    if (setup.kifu) result.kifu = KifuText(setup.seed, kifu);
-    return result;
-  }
-  result.finished = true;
-  for (int place = 1; place <= 4; ++place) result.standing[place] = game->Standing[place];
-  if (setup.record) {
-    AppendLine(result.record, "end" + Fields({result.standing[1], result.standing[2],
-                                              result.standing[3], result.standing[4]}));
-  }
-  if (setup.kifu) result.kifu = KifuText(setup.seed, kifu);
-  return result;
+  return match.Finish();
 }
 
 }  // namespace korvani

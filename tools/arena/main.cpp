@@ -3,14 +3,22 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
-#include <thread>
 
+#include "tools/arena/cpus.h"
+#include "tools/arena/game_pool.h"
 #include "tools/arena/options.h"
 #include "tools/arena/perft.h"
 #include "tools/arena/progress.h"
+#include "tools/arena/seed_order.h"
+#include "tools/arena/stop_signals.h"
+#include "tools/arena/summarize_records.h"
 #include "tools/arena/summary.h"
 #include "tools/arena/tally.h"
 #include "tools/arena/tournament.h"
@@ -21,45 +29,176 @@ using namespace korvani;
 namespace {
 
 constexpr const char* kProgram = "korvani-arena";
+constexpr int kBrokenInvariant = 1;
 
-int Cores() {
-  const unsigned cores = std::thread::hardware_concurrency();
-  return cores > 0 ? static_cast<int>(cores) : 1;
+// The threads to play on: as asked, or one for each CPU the process may use; never more than
+// those CPUs or the games, with a note when the ask was cut down.
+int JobsFor(const ArenaOptions& options, int64_t games) {
+  const int cpus = UsableCpus();
+  const int most = static_cast<int>(std::min<int64_t>(cpus, games));
+  if (options.jobs == 0 || options.jobs <= most) return options.jobs == 0 ? most : options.jobs;
+  if (options.jobs > cpus) {
+    std::fprintf(stderr,
+                 "%s: --jobs %d is more than the CPUs this process may use (%d); playing on %d\n",
+                 kProgram, options.jobs, cpus, most);
+  } else {
+    std::fprintf(stderr, "%s: --jobs %d is more than the %lld games; playing on %d\n", kProgram,
+                 options.jobs, static_cast<long long>(games), most);
+  }
+  return most;
 }
 
-// The threads to play on: as asked, or all cores; never more than the cores or the games, with
-// a note when the ask was cut down.
-int JobsFor(const ArenaOptions& options, int64_t games) {
-  const int cores = Cores();
-  int jobs = options.jobs > 0 ? options.jobs : cores;
-  if (jobs > cores) {
-    if (options.jobs > 0)
-      std::fprintf(stderr, "%s: --jobs %d is more than the %d cores; playing on %d\n", kProgram,
-                   options.jobs, cores, cores);
-    jobs = cores;
-  }
-  if (jobs > games) {
-    if (options.jobs > 0)
-      std::fprintf(stderr, "%s: --jobs %d is more than the %lld games; playing on %lld\n", kProgram,
-                   jobs, static_cast<long long>(games), static_cast<long long>(games));
-    jobs = static_cast<int>(games);
-  }
-  return jobs;
+// The threads the tables' bootstrap may use: those the run may play on, however few its games.
+int TableThreads(const ArenaOptions& options) {
+  const int cpus = UsableCpus();
+  return options.jobs > 0 ? std::min(options.jobs, cpus) : cpus;
 }
 
 int RunSignature(int jobs) {
+  Output out;
   const auto setups = SignatureGames();
   std::string records;
-  SeedOrder in_order([&](const std::string& record) { records += record; });
+  SeedOrder<std::string> in_order([&](int64_t, std::string& record) { records += record; });
   PlayArenaGames(
       static_cast<int64_t>(setups.size()), [&](int64_t i) { return setups[i]; }, jobs,
       [&](int64_t i, const ArenaGameSetup&, ArenaGameResult& result) {
         in_order.Put(i, std::move(result.record));
         return true;
       });
-  std::printf("signature %016llx\n", static_cast<unsigned long long>(Fnv1a(records)));
-  return FinishOutput(kProgram, 0);
+  out.Write(Format("signature %016llx\n", static_cast<unsigned long long>(Fnv1a(records))));
+  return out.Finish(kProgram, 0);
 }
+
+// What a game leaves for the tables and the output once its turn in seed order comes.
+struct EndedGame {
+  ArenaGameSetup setup;
+  GameOutcome outcome;
+  std::string record;
+  std::string kifu;
+  std::string violation;
+};
+
+// --think-times: per strength the computer ticks and their mean time, then the wall time of
+// the games, in lines a script reads.
+std::string ThinkTimeLines(const ArenaTally& tally, double wall_seconds) {
+  std::string lines;
+  for (int s = 0; s < kStrengths; ++s) {
+    const ThinkTimes& times = tally.strengths[s].think_ms;
+    lines += Format("strength %d ticks %lld mean_ms %.4f\n", kWeakestComputer + s,
+                    static_cast<long long>(times.count()), times.mean());
+  }
+  return lines + Format("games_s %.3f\n", wall_seconds);
+}
+
+const char* SignalName(int signal) {
+  return signal == SIGINT ? "SIGINT" : signal == SIGTERM ? "SIGTERM" : "a signal";
+}
+
+// A run of games: the records and the tables in seed order, whatever the number of jobs; the
+// interim tables over the first N, 2N, ... games; stopped by SIGINT or SIGTERM, the tables of
+// the games it finished, marked as interrupted.
+class ArenaRun {
+ public:
+  explicit ArenaRun(const ArenaOptions& options)
+      : options_(options),
+        progress_(options.games, isatty(STDERR_FILENO) == 1),
+        signals_([this](int count) { Heard(count); }),
+        in_order_([this](int64_t i, EndedGame& game) { Fold(i, game); }) {}
+
+  int Play() {
+    const auto start = std::chrono::steady_clock::now();
+    PlayArenaGames(
+        options_.games, [this](int64_t i) { return PlanGame(options_, i); },
+        JobsFor(options_, options_.games),
+        [this](int64_t i, const ArenaGameSetup& setup, ArenaGameResult& result) {
+          return HandOn(i, setup, result);
+        },
+        control_);
+    const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
+    progress_.Clear();
+    if (broken_) return out_.Finish(kProgram, kBrokenInvariant);
+    if (out_.Failed()) return out_.Finish(kProgram, 1);
+    return Finish(wall.count());
+  }
+
+ private:
+  // A signal: the first stops starting games, the second leaves those under way.
+  void Heard(int count) {
+    if (count == 1) {
+      control_.StopStarting();
+    } else {
+      abandoned_ = true;
+      control_.Abandon();
+    }
+  }
+
+  // A game as it ends, in any order. Think times are timings, not results: they are folded in
+  // at once; the rest waits for its turn in seed order. False stops starting games.
+  bool HandOn(int64_t i, const ArenaGameSetup& setup, ArenaGameResult& result) {
+    tally_.AddThinkTimes(result.think_ms);
+    progress_.GameDone();
+    const bool sound = result.violation.empty();
+    in_order_.Put(i, {setup, result.outcome, std::move(result.record), std::move(result.kifu),
+                      std::move(result.violation)});
+    return sound && !broken_ && !out_.Failed();
+  }
+
+  // A game in its turn in seed order: its record, its results, and the interim tables.
+  void Fold(int64_t i, EndedGame& game) {
+    if (broken_) return;
+    if (!game.violation.empty()) {
+      progress_.Clear();
+      std::fprintf(stderr, "%s: game %lld (seed %llu) broke an invariant at %s\n", kProgram,
+                   static_cast<long long>(i + 1), static_cast<unsigned long long>(game.setup.seed),
+                   game.violation.c_str());
+      broken_ = true;
+      return;
+    }
+    if (options_.record) out_.Write(game.record);
+    if (options_.kifu) out_.Write(game.kifu);
+    tally_.Add(game.setup.mode, game.setup.types, game.outcome);
+    if (options_.report_every > 0 && tally_.games % options_.report_every == 0) {
+      progress_.Clear();
+      std::fprintf(stderr, "after %lld games:\n%s", static_cast<long long>(tally_.games),
+                   Summarize(tally_, progress_.Seconds(), TableThreads(options_)).c_str());
+    }
+  }
+
+  // The tables (or the think-time lines) of the games folded in, and the exit status.
+  int Finish(double wall_seconds) {
+    const bool interrupted = signals_.first() != 0 && tally_.games < options_.games;
+    if (options_.think_times) {
+      out_.Write(ThinkTimeLines(tally_, wall_seconds));
+    } else {
+      out_.Write(Format("seed %llu\n", static_cast<unsigned long long>(options_.seed)));
+      if (interrupted) {
+        out_.Write(Format(
+            "interrupted by %s%s: the table holds the first %lld of %lld games\n",
+            SignalName(signals_.first()), abandoned_ ? " twice, leaving the games under way" : "",
+            static_cast<long long>(tally_.games), static_cast<long long>(options_.games)));
+      }
+      out_.Write(Summarize(tally_, wall_seconds, TableThreads(options_)));
+    }
+    const int status = out_.Finish(kProgram, interrupted ? signals_.ExitStatus() : 0);
+    if (abandoned_) {
+      // The threads of the games left behind are still playing: end at once, without waiting.
+      std::fflush(stderr);
+      std::_Exit(status);
+    }
+    return status;
+  }
+
+  const ArenaOptions& options_;
+  Output out_;
+  ArenaTally tally_;
+  Progress progress_;
+  RunControl control_;
+  std::atomic<bool> abandoned_{false};
+  // Before any thread of the run starts, so that every one has the signals blocked.
+  StopSignals signals_;
+  bool broken_ = false;
+  SeedOrder<EndedGame> in_order_;
+};
 
 }  // namespace
 
@@ -68,43 +207,13 @@ int main(int argc, char** argv) {
   if (const auto status = ParseArenaOptions(argc, argv, options)) return *status;
   if (options.signature) return RunSignature(JobsFor(options, 32));
   if (options.perft.asked()) return RunPerft(options);
+  if (!options.summarize.empty()) {
+    Output out;
+    return SummarizeRecords(options.summarize, TableThreads(options), out, kProgram);
+  }
   if (!options.seed_given) {
     options.seed =
         static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
   }
-
-  ArenaTally tally;
-  Progress progress(options.games, isatty(STDERR_FILENO) == 1);
-  SeedOrder records([](const std::string& record) { std::fputs(record.c_str(), stdout); });
-  bool broken = false;
-  const auto start = std::chrono::steady_clock::now();
-  PlayArenaGames(
-      options.games, [&](int64_t i) { return PlanGame(options, i); },
-      JobsFor(options, options.games),
-      [&](int64_t i, const ArenaGameSetup& setup, ArenaGameResult& result) {
-        if (!result.violation.empty()) {
-          progress.Clear();
-          std::fprintf(stderr, "%s: game %lld (seed %llu) broke an invariant at %s\n", kProgram,
-                       static_cast<long long>(i + 1), static_cast<unsigned long long>(setup.seed),
-                       result.violation.c_str());
-          broken = true;
-        }
-        if ((options.record || options.kifu) && !broken)
-          records.Put(i, std::move(result.record) + result.kifu);
-        tally.Add(setup, result);
-        progress.GameDone();
-        if (options.report_every > 0 && tally.games % options.report_every == 0) {
-          progress.Clear();
-          std::fprintf(stderr, "after %lld games:\n%s", static_cast<long long>(tally.games),
-                       Summarize(tally, progress.Seconds()).c_str());
-        }
-        return !broken && !OutputFailed();
-      });
-  const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
-  progress.Clear();
-  if (broken) return 1;
-  if (OutputFailed()) return FinishOutput(kProgram, 1);
-  std::printf("seed %llu\n", static_cast<unsigned long long>(options.seed));
-  std::fputs(Summarize(tally, wall.count()).c_str(), stdout);
-  return FinishOutput(kProgram, 0);
+  return ArenaRun(options).Play();
 }

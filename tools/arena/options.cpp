@@ -1,82 +1,152 @@
 #include "tools/arena/options.h"
 
 #include <charconv>
+#include <cstdio>
 #include <limits>
 #include <string>
 
 #include "game/player_type.h"
+#include "tools/arena/arena_game.h"
 #include "tools/cli/command_line.h"
 
 namespace korvani {
 
 namespace {
 
+constexpr int64_t kMost = std::numeric_limits<int>::max();
+
 // "a,b,c,d": the strengths of seats 1..4, each 2..5.
-bool ParseTypes(const std::string& text, std::array<int, 5>& types) {
+bool ParseTypes(const std::string& text, SeatTypes& types) {
   size_t start = 0;
-  for (int seat = 1; seat <= 4; ++seat) {
+  for (const Seat seat : kAllSeats) {
     const size_t comma = text.find(',', start);
-    const bool last = seat == 4;
+    const bool last = seat == kRightSeat;
     if (last != (comma == std::string::npos)) return false;
     const size_t end = last ? text.size() : comma;
     int value = 0;
     const auto [ptr, ec] = std::from_chars(text.data() + start, text.data() + end, value);
     if (ec != std::errc() || ptr != text.data() + end || end == start || !IsComputer(value))
       return false;
-    types[seat] = value;
+    types[seat] = static_cast<PlayerType>(value);
     start = comma + 1;
   }
   return true;
 }
 
+// The words the parser fills in before they become typed options.
+struct Words {
+  std::string mode = "singles";
+  std::string types = "2,3,4,5";
+};
+
+// What to play: the games, their seeds and who sits where.
+std::vector<CLI::Option*> AddGameOptions(CLI::App& app, ArenaOptions& options, Words& words) {
+  return {
+      app.add_option("--seed", options.seed,
+                     "seed of game 1; game i uses S + i - 1 (default: from the clock)")
+          ->check(SeedNumber()),
+      app.add_option("--games", options.games, "number of games (default 1)")
+          ->check(WholeNumber(1, kMost)),
+      app.add_option("--mode", words.mode, "singles or doubles (default singles)")
+          ->check(CLI::IsMember({"singles", "doubles"})),
+      app.add_option("--types", words.types, "strengths of seats 1..4, each 2..5 (default 2,3,4,5)")
+          ->check(CLI::Validator(
+              [](std::string& text) -> std::string {
+                SeatTypes parsed{};
+                if (ParseTypes(text, parsed)) return "";
+                return "'" + text + "' is not four strengths 2..5 like 2,3,4,5";
+              },
+              "a,b,c,d")),
+      app.add_flag("--rotate", options.rotate,
+                   "rotate the strengths so each sits in every seat equally often"),
+  };
+}
+
+// How to play it.
+std::vector<CLI::Option*> AddPlayOptions(CLI::App& app, ArenaOptions& options) {
+  return {
+      app.add_option("--max-plies", options.max_plies,
+                     "stop a game after N plies, as the stop button does (default 600, at most " +
+                         std::to_string(kMostPlies) +
+                         ": a game's record is kept whole until its turn to be printed)")
+          ->check(WholeNumber(1, kMostPlies)),
+      app.add_flag("--check", options.check, "verify the game's invariants after every ply"),
+  };
+}
+
+// What to print besides the tables.
+std::vector<CLI::Option*> AddOutputOptions(CLI::App& app, ArenaOptions& options) {
+  return {
+      app.add_flag("--record", options.record, "print each game's record before the tables"),
+      app.add_flag("--kifu", options.kifu,
+                   "print each game's record in Japanese (棋譜) before the tables, after its "
+                   "--record lines"),
+      app.add_option("--report-every", options.report_every,
+                     "print the tables of the first N, 2N, ... games on stderr (default: never)")
+          ->check(WholeNumber(1, kMost)),
+      app.add_flag("--think-times", options.think_times,
+                   "print, instead of the tables, each strength's computer ticks and their mean "
+                   "time (\"strength T ticks N mean_ms M\") and the games' wall time "
+                   "(\"games_s W\"), for comparing two builds: tools/compare-arenas.sh"),
+  };
+}
+
+constexpr const char* kFooter =
+    "--summarize reads what --record prints (the tables after the records are passed over), "
+    "from plain or gzip-compressed files, and prints the tables one run over the same games "
+    "prints, the think times as '-' (records do not hold them). It takes the ply cap from the "
+    "games stopped by it, which took exactly that many plies. To split a study into seed "
+    "ranges, give each job --seed S --games N with ranges that do not overlap; with --rotate, "
+    "N a multiple of 24 seats every range as one run would.\n\n"
+    "Exit status: 0 done; 1 a game broke an invariant, or the output could not be written; "
+    "2 a bad option, or (--summarize) a file that cannot be read or runs that do not make one "
+    "table; 3 (--summarize) games cut, malformed or read twice, each said on stderr and left "
+    "out of the tables; 130 or 143 stopped by SIGINT or SIGTERM, after the tables of the games "
+    "finished (a second signal leaves the games under way).";
+
 }  // namespace
 
 std::optional<int> ParseArenaOptions(int argc, const char* const* argv, ArenaOptions& options) {
-  constexpr int64_t kMost = std::numeric_limits<int>::max();
   CLI::App app{
       "Plays computer-only games of Korvani headless and reports which strength is "
       "strongest.",
       "korvani-arena"};
-  std::string mode = "singles";
-  std::string types = "2,3,4,5";
-  app.add_option("--seed", options.seed,
-                 "seed of game 1; game i uses S + i - 1 (default: from the clock)")
-      ->check(SeedNumber());
-  app.add_option("--games", options.games, "number of games (default 1)")
-      ->check(WholeNumber(1, kMost));
-  app.add_option("--mode", mode, "singles or doubles (default singles)")
-      ->check(CLI::IsMember({"singles", "doubles"}));
-  app.add_option("--types", types, "strengths of seats 1..4, each 2..5 (default 2,3,4,5)")
-      ->check(CLI::Validator(
-          [](std::string& text) -> std::string {
-            std::array<int, 5> parsed{};
-            if (ParseTypes(text, parsed)) return "";
-            return "'" + text + "' is not four strengths 2..5 like 2,3,4,5";
-          },
-          "a,b,c,d"));
-  app.add_flag("--rotate", options.rotate,
-               "rotate the strengths so each sits in every seat equally often");
-  app.add_option("--max-plies", options.max_plies,
-                 "stop a game after N plies, as the stop button does (default 600)")
-      ->check(WholeNumber(1, kMost));
+  app.footer(kFooter);
+  Words words;
+  const auto game_options = AddGameOptions(app, options, words);
+  const auto play_options = AddPlayOptions(app, options);
+  const auto output_options = AddOutputOptions(app, options);
   app.add_option("--jobs", options.jobs,
-                 "games played in parallel (default: all cores; capped at the cores and games)")
+                 "games played in parallel (default: one for each CPU the process may use, by "
+                 "its affinity mask and cgroup quota; capped at those CPUs and the games)")
       ->check(WholeNumber(1, kMost));
-  app.add_option("--report-every", options.report_every,
-                 "print the interim table on stderr every N games (default: never)")
-      ->check(WholeNumber(1, kMost));
-  app.add_flag("--record", options.record, "print each game's record before the summary");
-  app.add_flag("--kifu", options.kifu,
-               "print each game's record in Japanese (棋譜) before the summary, after its "
-               "--record lines");
-  app.add_flag("--check", options.check, "verify the game's invariants after every ply");
-  app.add_flag("--signature", options.signature,
-               "play the fixed signature games and print their hash");
+
+  // Instead of playing a run: neither goes with the options of a run, nor with the other.
+  CLI::Option* signature = app.add_flag("--signature", options.signature,
+                                        "play the fixed signature games and print their hash");
+  CLI::Option* summarize = app.add_option("--summarize", options.summarize,
+                                          "print the tables of the games in these record files "
+                                          "(- for standard input) instead of playing")
+                               ->type_name("FILE");
+  // A count of move sequences, from the opening, a seeded game or a position: it takes the
+  // game options that name its start and excludes the rest (checked by its own rule).
   AddPerftOptions(app, options.perft);
   if (const auto status = ParseCommandLine(app, argc, argv)) return status;
+  for (CLI::Option* instead : {signature, summarize}) {
+    if (instead->count() == 0) continue;
+    for (const auto& group : {game_options, play_options, output_options, {signature, summarize}}) {
+      for (CLI::Option* option : group) {
+        if (option == instead || option->count() == 0) continue;
+        std::fprintf(stderr,
+                     "korvani-arena: %s plays no run: %s does not go with it (see --help)\n",
+                     instead->get_name().c_str(), option->get_name().c_str());
+        return 2;
+      }
+    }
+  }
   options.seed_given = app.count("--seed") > 0;
-  options.mode = mode == "doubles" ? 2 : 1;
-  ParseTypes(types, options.types);
+  options.mode = words.mode == "doubles" ? kDoubles : kSingles;
+  ParseTypes(words.types, options.types);
   return std::nullopt;
 }
 

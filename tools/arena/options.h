@@ -1,28 +1,37 @@
 #pragma once
 // The arena's command line.
 
-#include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <vector>
 
+#include "game/game.h"
 #include "tools/arena/perft.h"
+#include "tools/arena/seat_types.h"
 
 namespace korvani {
 
 struct ArenaOptions {
+  // What to play.
   uint64_t seed = 0;
   bool seed_given = false;
   int64_t games = 1;
-  int mode = 1;
-  std::array<int, 5> types{0, 2, 3, 4, 5};
+  GameMode mode = kSingles;
+  SeatTypes types = kEveryStrengthOnce;
   bool rotate = false;
+  // How to play it.
   int max_plies = 600;
-  int jobs = 0;              // 0: all cores
-  int64_t report_every = 0;  // 0: no interim tables
+  int jobs = 0;  // 0: one for each CPU the process may use
+  bool check = false;
+  // What to print.
   bool record = false;
   bool kifu = false;
-  bool check = false;
+  int64_t report_every = 0;  // 0: no interim tables
+  bool think_times = false;
+  // Instead of playing a run.
   bool signature = false;
+  std::vector<std::string> summarize;  // record files
   PerftOptions perft;
 };
 

@@ -16,18 +16,22 @@ int BucketOf(double ms) {
 }  // namespace
 
 void ThinkTimes::Add(double ms) {
+  if (buckets_.empty()) buckets_.resize(kBuckets);
   min_ = count_ == 0 ? ms : std::min(min_, ms);
   max_ = count_ == 0 ? ms : std::max(max_, ms);
   ++buckets_[BucketOf(ms)];
   ++count_;
+  sum_ += ms;
 }
 
 void ThinkTimes::Add(const ThinkTimes& other) {
   if (other.count_ == 0) return;
+  if (buckets_.empty()) buckets_.resize(kBuckets);
   min_ = count_ == 0 ? other.min_ : std::min(min_, other.min_);
   max_ = count_ == 0 ? other.max_ : std::max(max_, other.max_);
   for (int b = 0; b < kBuckets; ++b) buckets_[b] += other.buckets_[b];
   count_ += other.count_;
+  sum_ += other.sum_;
 }
 
 double ThinkTimes::Quantile(double q) const {

@@ -1,10 +1,10 @@
 #pragma once
-// The think times of one strength, in a fixed-size histogram: its memory does not grow with the
-// number of moves, and the quantiles it gives are within 1% of the exact ones (the maximum is
-// kept exactly).
+// The think times of one strength, in a histogram of fixed size: its memory does not grow with
+// the number of moves, and the quantiles it gives are within 1% of the exact ones (the maximum
+// and the mean are kept exactly).
 
-#include <array>
 #include <cstdint>
+#include <vector>
 
 namespace korvani {
 
@@ -21,13 +21,15 @@ class ThinkTimes {
 
   int64_t count() const { return count_; }
   double max() const { return max_; }
-  // The value of rank floor(q * (count - 1)) in increasing order, as the histogram knows it:
-  // q = 1 gives the maximum exactly; 0 when empty.
+  double mean() const { return count_ > 0 ? sum_ / static_cast<double>(count_) : 0; }
+  // The value of rank floor(q * (count - 1)) in increasing order (from 0), as the histogram
+  // knows it: q = 1 gives the maximum exactly; 0 when empty.
   double Quantile(double q) const;
 
  private:
-  std::array<int64_t, kBuckets> buckets_{};
+  std::vector<int64_t> buckets_;  // kBuckets of them once anything is added
   int64_t count_ = 0;
+  double sum_ = 0;
   double min_ = 0;
   double max_ = 0;
 };

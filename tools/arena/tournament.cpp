@@ -1,11 +1,5 @@
 #include "tools/arena/tournament.h"
 
-#include <algorithm>
-#include <atomic>
-#include <cstdio>
-#include <mutex>
-#include <system_error>
-
 namespace korvani {
 
 // The six orders of the four strengths round the table (the first held still); each, turned
@@ -19,7 +13,7 @@ ArenaGameSetup PlanGame(const ArenaOptions& options, int64_t index) {
   setup.seed = options.seed + static_cast<uint64_t>(index);
   setup.mode = options.mode;
   const int* order = kTableOrders[(index / 4) % 6];
-  for (int seat = 1; seat <= 4; ++seat) {
+  for (const Seat seat : kAllSeats) {
     setup.types[seat] =
         options.rotate ? options.types[order[(seat - 1 + index) % 4] + 1] : options.types[seat];
   }
@@ -32,7 +26,7 @@ ArenaGameSetup PlanGame(const ArenaOptions& options, int64_t index) {
 
 std::vector<ArenaGameSetup> SignatureGames() {
   std::vector<ArenaGameSetup> setups;
-  for (int mode = 1; mode <= 2; ++mode) {
+  for (const GameMode mode : {kSingles, kDoubles}) {
     ArenaOptions options;
     options.seed = 1000 * static_cast<uint64_t>(mode);
     options.mode = mode;
@@ -41,55 +35,6 @@ std::vector<ArenaGameSetup> SignatureGames() {
     for (int64_t i = 0; i < 16; ++i) setups.push_back(PlanGame(options, i));
   }
   return setups;
-}
-
-std::thread StartThread(std::function<void()> work) { return std::thread(std::move(work)); }
-
-int PlayArenaGames(
-    int64_t count, const std::function<ArenaGameSetup(int64_t)>& plan, int jobs,
-    const std::function<bool(int64_t, const ArenaGameSetup&, ArenaGameResult&)>& finished,
-    const ThreadStarter& start) {
-  std::atomic<int64_t> next{0};
-  std::atomic<bool> stop{false};
-  std::mutex hand_on;
-  auto worker = [&] {
-    for (int64_t i = next++; i < count && !stop; i = next++) {
-      const ArenaGameSetup setup = plan(i);
-      ArenaGameResult result = PlayArenaGame(setup);
-      const std::lock_guard lock(hand_on);
-      if (!finished(i, setup, result)) stop = true;
-    }
-  };
-  const int64_t wanted = std::max<int64_t>(1, std::min<int64_t>(jobs, count));
-  std::vector<std::thread> pool;
-  for (int64_t t = 1; t < wanted; ++t) {
-    try {
-      pool.push_back(start(worker));
-    } catch (const std::system_error& error) {
-      std::fprintf(stderr,
-                   "korvani-arena: could not start thread %lld of %lld (%s); playing on %zu\n",
-                   static_cast<long long>(t + 1), static_cast<long long>(wanted), error.what(),
-                   pool.size() + 1);
-      break;
-    }
-  }
-  worker();
-  for (std::thread& thread : pool) thread.join();
-  return static_cast<int>(pool.size()) + 1;
-}
-
-void SeedOrder::Put(int64_t index, std::string text) {
-  if (index != next_) {
-    waiting_.emplace(index, std::move(text));
-    return;
-  }
-  emit_(text);
-  ++next_;
-  for (auto it = waiting_.begin(); it != waiting_.end() && it->first == next_;
-       it = waiting_.erase(it)) {
-    emit_(it->second);
-    ++next_;
-  }
 }
 
 uint64_t Fnv1a(const std::string& text) {

@@ -77,17 +77,35 @@ std::optional<int> ParseCommandLine(CLI::App& app, int argc, const char* const* 
   return std::nullopt;
 }
 
-bool OutputFailed() { return std::ferror(stdout) != 0; }
+void Output::NoteError() {
+  if (!failed_) error_ = errno;
+  failed_ = true;
+}
 
-int FinishOutput(const char* program, int status) {
+bool Output::Write(std::string_view text) {
+  if (Failed()) return false;
   errno = 0;
-  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-    const int code = errno;
+  if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::ferror(stdout)) {
+    NoteError();
+    return false;
+  }
+  return true;
+}
+
+bool Output::Failed() const { return failed_ || std::ferror(stdout) != 0; }
+
+int Output::Finish(const char* program, int status) {
+  const bool failed_before = Failed();
+  errno = 0;
+  if (std::fflush(stdout) != 0 || failed_before || std::ferror(stdout)) {
+    NoteError();
     std::fprintf(stderr, "%s: cannot write the output: %s\n", program,
-                 code ? std::strerror(code) : "write error");
+                 error_ != 0 ? std::strerror(error_) : "the system gave no reason");
     return 1;
   }
   return status;
 }
+
+int FinishOutput(const char* program, int status) { return Output().Finish(program, status); }
 
 }  // namespace korvani

@@ -5,7 +5,10 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdint>
+#include <cstdio>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace korvani {
 
@@ -21,12 +24,35 @@ CLI::Validator RealNumber(double lowest, double highest);
 // names it and what it accepts).
 std::optional<int> ParseCommandLine(CLI::App& app, int argc, const char* const* argv);
 
-// Flushes stdout. A failed write (a full disk, a closed stdout) is said on stderr and turns the
-// status into 1; otherwise `status` is returned. A closed pipe ends the program by SIGPIPE
-// before it gets here, as with any Unix tool.
+// Standard output that remembers why its first write failed, so that the message at the end
+// names the reason (a full disk, an input/output error) even when later calls have changed
+// errno. A closed pipe ends the program by SIGPIPE before any of this, as with any Unix tool.
+class Output {
+ public:
+  // Writes the text unless a write has failed already; false once one has.
+  bool Write(std::string_view text);
+  // Whether stdout has failed to take a write: a long run stops early then.
+  bool Failed() const;
+  // Flushes stdout. A failed write is said on stderr with its reason and turns the status into
+  // 1; otherwise `status` is returned.
+  int Finish(const char* program, int status);
+
+ private:
+  void NoteError();
+  int error_ = 0;  // errno of the first failed write
+  bool failed_ = false;
+};
+
+// Output::Finish for a program that wrote its stdout with stdio alone.
 int FinishOutput(const char* program, int status);
 
-// Whether stdout has already failed to take a write: a long run stops early then.
-bool OutputFailed();
+// printf into a string.
+template <typename... Values>
+std::string Format(const char* format, Values... values) {
+  const int size = std::snprintf(nullptr, 0, format, values...);
+  std::string text(static_cast<size_t>(size > 0 ? size : 0), '\0');
+  std::snprintf(text.data(), text.size() + 1, format, values...);
+  return text;
+}
 
 }  // namespace korvani

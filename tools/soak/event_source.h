@@ -28,22 +28,47 @@ class RandomEvents : public EventSource {
   Random random_;
 };
 
+// Where a match's bytes come from, taken one at a time as the match asks for them: the
+// fuzzer's input in memory, or a replayed file read no further than its match goes.
+class ByteSource {
+ public:
+  virtual ~ByteSource() = default;
+  // The next byte (0..255), or kEnd past the end.
+  static constexpr int kEnd = -1;
+  virtual int Next() = 0;
+  // True once there is nothing left to take.
+  virtual bool AtEnd() const = 0;
+};
+
+class MemoryBytes : public ByteSource {
+ public:
+  MemoryBytes(const uint8_t* data, size_t size) : data_(data), size_(size) {}
+  int Next() override { return at_ < size_ ? data_[at_++] : kEnd; }
+  bool AtEnd() const override { return at_ >= size_; }
+
+ private:
+  const uint8_t* data_;
+  size_t size_;
+  size_t at_ = 0;
+};
+
 // Each choice takes one byte, two when n is above 256; past the end every choice is 0.
 class ByteEvents : public EventSource {
  public:
-  ByteEvents(const uint8_t* data, size_t size) : data_(data), size_(size) {}
+  explicit ByteEvents(ByteSource& bytes) : bytes_(bytes) {}
   int Pick(int n) override {
     unsigned value = Take();
     if (n > 256) value = value << 8 | Take();
     return static_cast<int>(value % static_cast<unsigned>(n));
   }
-  bool Exhausted() const override { return at_ >= size_; }
+  bool Exhausted() const override { return bytes_.AtEnd(); }
 
  private:
-  unsigned Take() { return at_ < size_ ? data_[at_++] : 0u; }
-  const uint8_t* data_;
-  size_t size_;
-  size_t at_ = 0;
+  unsigned Take() {
+    const int byte = bytes_.Next();
+    return byte == ByteSource::kEnd ? 0u : static_cast<unsigned>(byte);
+  }
+  ByteSource& bytes_;
 };
 
 }  // namespace korvani

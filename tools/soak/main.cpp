@@ -5,15 +5,14 @@
 //   korvani-soak --seed 1 --seconds 3600
 //   korvani-soak --replay tests/fuzz_corpus     (every file there, as the fuzzer plays it)
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <string>
 #include <system_error>
-#include <vector>
 
 #include "tools/cli/command_line.h"
 #include "tools/soak/soak_driver.h"
@@ -24,34 +23,76 @@ namespace {
 
 constexpr const char* kProgram = "korvani-soak";
 
-// Plays every file of the folder as one match; reports the first fault.
+// The exit statuses, as --help states them.
+constexpr int kFaultFound = 1;
+constexpr int kUnreadable = 2;
+
+// A replayed file's bytes, read one at a time as its match asks for them: a match uses a few
+// thousand bytes at most, whatever the file's size. Remembers why a read failed.
+class FileBytes : public ByteSource {
+ public:
+  explicit FileBytes(const std::filesystem::path& path)
+      : file_(std::fopen(path.c_str(), "rb")), error_(file_ ? 0 : errno) {}
+  ~FileBytes() override {
+    if (file_) std::fclose(file_);
+  }
+  FileBytes(const FileBytes&) = delete;
+  FileBytes& operator=(const FileBytes&) = delete;
+
+  int Next() override {
+    const int byte = Take();
+    return byte == EOF ? kEnd : byte;
+  }
+  bool AtEnd() const override {
+    const int byte = Take();
+    if (byte == EOF) return true;
+    std::ungetc(byte, file_);
+    return false;
+  }
+  // The reason the file could not be opened or read, or 0.
+  int error() const { return error_; }
+
+ private:
+  int Take() const {
+    if (!file_ || error_ != 0) return EOF;
+    errno = 0;
+    const int byte = std::getc(file_);
+    if (byte == EOF && std::ferror(file_)) error_ = errno != 0 ? errno : EIO;
+    return byte;
+  }
+  std::FILE* file_;
+  mutable int error_;
+};
+
+// Plays every file of the folder as one match; reports the first fault, or the first file or
+// folder that cannot be read.
 int Replay(const std::filesystem::path& folder) {
   int files = 0;
   std::error_code error;
   for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
        it.increment(error)) {
     if (!it->is_regular_file(error)) continue;
-    std::ifstream in(it->path(), std::ios::binary);
-    const std::vector<char> bytes{std::istreambuf_iterator<char>(in), {}};
-    if (!in.good() && !in.eof()) {
-      std::fprintf(stderr, "%s: cannot read %s\n", kProgram, it->path().c_str());
-      return 1;
+    FileBytes bytes(it->path());
+    const std::string fault = PlayBytes(bytes);
+    if (bytes.error() != 0) {
+      std::fprintf(stderr, "%s: cannot read %s: %s\n", kProgram, it->path().c_str(),
+                   std::strerror(bytes.error()));
+      return kUnreadable;
     }
-    const std::string fault =
-        PlayBytes(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
     if (!fault.empty()) {
       std::fprintf(stderr, "%s: %s: %s\n", kProgram, it->path().c_str(), fault.c_str());
-      return 1;
+      return kFaultFound;
     }
     ++files;
   }
   if (error) {
     std::fprintf(stderr, "%s: cannot read the folder %s: %s\n", kProgram, folder.c_str(),
                  error.message().c_str());
-    return 1;
+    return kUnreadable;
   }
-  std::printf("%d matches replayed: no faults\n", files);
-  return FinishOutput(kProgram, 0);
+  Output out;
+  out.Write(Format("%d matches replayed: no faults\n", files));
+  return out.Finish(kProgram, 0);
 }
 
 }  // namespace
@@ -78,6 +119,9 @@ int main(int argc, char** argv) {
       ->excludes(seed_option)
       ->excludes(events_option)
       ->excludes(seconds_option);
+  app.footer(
+      "Exit status: 0 no fault found; 1 a fault found (said on stderr), or the output could not "
+      "be written; 2 a bad option, or a replayed file or its folder that cannot be read.");
   if (const auto status = ParseCommandLine(app, argc, argv)) return *status;
   if (!replay.empty()) return Replay(replay);
 
@@ -95,17 +139,18 @@ int main(int argc, char** argv) {
       if (!fault.empty()) {
         std::fprintf(stderr, "%s: round %llu event %d: %s\n", kProgram,
                      static_cast<unsigned long long>(round), i, fault.c_str());
-        return 1;
+        return kFaultFound;
       }
     }
     moves += driver.moves();
     games += driver.games_started();
     finished += driver.games_finished();
   }
-  std::printf(
+  Output out;
+  out.Write(Format(
       "%lld events, %lld games started, %lld finished with a standing, %lld moves, %.1f s: no "
       "faults\n",
       static_cast<long long>(done), static_cast<long long>(games), static_cast<long long>(finished),
-      static_cast<long long>(moves), elapsed());
-  return FinishOutput(kProgram, 0);
+      static_cast<long long>(moves), elapsed()));
+  return out.Finish(kProgram, 0);
 }

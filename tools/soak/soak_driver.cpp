@@ -247,11 +247,21 @@ std::string CheckLiveLevelChange(const Game& before, const Game& after, Tick tic
 
 std::string PlayBytes(const uint8_t* data, size_t size,
                       const std::function<void(const SoakDriver&)>& driver_seen) {
-  if (size < 4) return "";
-  SoakDriver driver(static_cast<uint64_t>(data[0]) << 8 | data[1]);
-  ByteEvents events(data + 4, size - 4);
-  driver.SeatPlayers(data[2], (data[3] & 2) != 0);
-  if (data[3] % 2 == 1) driver.PressButton(3);  // singles becomes doubles
+  MemoryBytes bytes(data, size);
+  return PlayBytes(bytes, driver_seen);
+}
+
+std::string PlayBytes(ByteSource& bytes,
+                      const std::function<void(const SoakDriver&)>& driver_seen) {
+  std::array<int, 4> head{};
+  for (int& byte : head) {
+    byte = bytes.Next();
+    if (byte == ByteSource::kEnd) return "";
+  }
+  SoakDriver driver(static_cast<uint64_t>(head[0] << 8 | head[1]));
+  ByteEvents events(bytes);
+  driver.SeatPlayers(static_cast<uint8_t>(head[2]), (head[3] & 2) != 0);
+  if (head[3] % 2 == 1) driver.PressButton(3);  // singles becomes doubles
   driver.PressButton(1);                        // start
   std::string fault;
   for (int step = 0; step < kMostFuzzSteps && driver.computer_moves() < kMostFuzzComputerMoves &&

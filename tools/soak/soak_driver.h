@@ -56,7 +56,7 @@ class SoakDriver {
     void ShowMessage(const Message& message) override;
     Answer Confirm(Question) override;
     EventSource* events = nullptr;
-    // By MessageKind and by Answer, sized from their last values.
+    // Counts by MessageKind and by Answer, each sized by its enum's last value.
     std::array<long, static_cast<int>(MessageKind::NoAcceptableMove) + 1> messages{};
     std::array<long, static_cast<int>(Answer::Cancel) + 1> answers{};
   };
@@ -95,6 +95,10 @@ std::string CheckLiveLevelChange(const Game& before, const Game& after, Tick tic
 inline constexpr int kMostFuzzSteps = 500;
 inline constexpr int kMostFuzzComputerMoves = 12;
 std::string PlayBytes(const uint8_t* data, size_t size,
+                      const std::function<void(const SoakDriver&)>& driver_seen = nullptr);
+// The same match from bytes taken one at a time, as it asks for them: no more is taken than
+// the match uses, so a replayed file is never read further.
+std::string PlayBytes(ByteSource& bytes,
                       const std::function<void(const SoakDriver&)>& driver_seen = nullptr);
 
 }  // namespace korvani

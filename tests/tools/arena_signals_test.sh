@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# Stops korvani-arena (the first argument) with SIGINT and SIGTERM as a person or a batch system
+# would, in a scratch folder (the second argument), and checks what is left: every record line
+# whole, the table of the finished games marked as interrupted, the status 128 + the signal.
+# A second signal leaves the games under way and ends the run at once.
+set -euo pipefail
+set -m  # background runs in their own process group, with SIGINT not ignored
+arena=$1
+dir=$2
+mkdir -p "$dir"
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# Waits until the file holds something, for a run that is under way.
+await_output() {
+  for _ in $(seq 300); do
+    [ -s "$1" ] && return 0
+    sleep 0.1
+  done
+  fail "no output in $1"
+}
+
+# The records (every line before "seed"): each game whole, from its game line to its end line.
+# (Plain awk regular expressions, without counted repeats, for every awk.)
+check_records() {
+  awk '
+    /^seed / { done = 1 }
+    done { next }
+    /^game [0-9]+ [12] [2-5] [2-5] [2-5] [2-5]$/ { if (open) bad = "a game inside a game"; open = 1; games++; next }
+    /^first [1-4]$/ || /^move [0-9]+ [1-4] [0-9]+ [0-9]+ [0-9]+ [0-9]+ [01]$/ ||
+    /^pass [0-9]+ [1-4]$/ || /^mated [1-4] [1-4]$/ {
+      if (!open) bad = "a line outside a game"; next }
+    /^end [1-4] [1-4] [1-4] [1-4]$/ || /^end stopped$/ { if (!open) bad = "an end outside a game"; open = 0; next }
+    { bad = "a broken line: " $0 }
+    END {
+      if (open) bad = "a game with no end"
+      if (bad) { print "BAD " bad; exit }
+      print games + 0
+    }' "$1"
+}
+
+for signal in INT TERM; do
+  out=$dir/$signal.out
+  "$arena" --seed 1 --games 100000 --rotate --record --jobs 4 >"$out" 2>"$dir/$signal.err" &
+  pid=$!
+  await_output "$out"
+  kill -s "$signal" "$pid"
+  status=0
+  wait "$pid" || status=$?
+  want=$((128 + $(kill -l "$signal")))
+  [ "$status" = "$want" ] || fail "SIG$signal: status $status, not $want: $(cat "$dir/$signal.err")"
+  games=$(check_records "$out")
+  case $games in BAD*) fail "SIG$signal: $games" ;; esac
+  [ "$games" -gt 0 ] || fail "SIG$signal: no game recorded"
+  grep -qx "interrupted by SIG$signal: the table holds the first $games of 100000 games" "$out" ||
+    fail "SIG$signal: no interrupted mark for $games games: $(tail -12 "$out")"
+  grep -q "^games $games: " "$out" || fail "SIG$signal: the table is not of the $games games"
+done
+
+# A second signal: the one game under way (one that goes round in circles for some 20 seconds)
+# is left, and the run ends at once with the table of the games finished, here none.
+out=$dir/twice.out
+"$arena" --seed 123456990 --types 5,3,4,2 --games 1 --max-plies 100000 --record >"$out" \
+  2>"$dir/twice.err" &
+pid=$!
+sleep 0.5
+kill -s INT "$pid"
+sleep 0.5
+kill -s INT "$pid"
+start=$(date +%s)
+status=0
+wait "$pid" || status=$?
+took=$(($(date +%s) - start))
+[ "$status" = 130 ] || fail "twice: status $status: $(cat "$dir/twice.err")"
+[ "$took" -le 5 ] || fail "twice: the run took $took s to end after the second signal"
+grep -qx "interrupted by SIGINT twice, leaving the games under way: the table holds the first 0 of 1 games" \
+  "$out" || fail "twice: $(cat "$out")"
+games=$(check_records "$out")
+[ "$games" = 0 ] || fail "twice: records: $games"
+echo "signals: every record whole, the interrupted tables marked"

@@ -1,0 +1,102 @@
+#!/usr/bin/env bash
+# korvani-arena --summarize (the first argument) over record files, in a scratch folder (the
+# second argument): a run's records split in three files in any order (one of them gzipped, one
+# on standard input) give the run's own tables; a cut file, a malformed line, a game read twice
+# and runs that do not mix each give their message and status; GNU parallel over four seed
+# ranges gives the table of one run over them all (skipped where GNU parallel is not installed).
+set -euo pipefail
+arena=$1
+dir=$2
+rm -rf "$dir"
+mkdir -p "$dir"
+cd "$dir"
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+jobs=4
+records_only() { grep -E '^(game|first|move|pass|mated|end) ' "$1"; }
+# A run's tables with the first line (its seed) and the last (its speed) cut off and the think
+# times, which records do not hold, as the summary shows them.
+run_tables() {
+  sed -n '/^seed /,$p' "$1" | sed '1d;$d' |
+    sed -E 's/( [ 0-9]{3}[0-9]\.[0-9]{3}){3}$/        -        -        -/'
+}
+summary_tables() { sed '1d;$d' "$1"; }
+# Runs the summary; sets status, and leaves stdout and stderr in summary.out and summary.err.
+summarize() {
+  status=0
+  "$arena" --summarize "$@" >summary.out 2>summary.err || status=$?
+}
+
+"$arena" --seed 11 --games 72 --rotate --record --jobs $jobs >run.out
+run_tables run.out >run.tables
+records_only run.out | awk '/^game /{n++} {print > ("part" (n % 3))}'
+gzip -k part1
+summarize part2 part1.gz - <part0
+[ "$status" = 0 ] || fail "three parts: status $status: $(cat summary.err)"
+[ ! -s summary.err ] || fail "three parts: $(cat summary.err)"
+summary_tables summary.out >summary.tables
+cmp -s run.tables summary.tables || fail "three parts: $(diff run.tables summary.tables)"
+grep -qx "seeds 11..82" summary.out || fail "three parts: $(head -1 summary.out)"
+grep -qx "72 games read from 3 files in [0-9.]* s" summary.out || fail "$(tail -1 summary.out)"
+# The whole output of the run, tables included, reads as its records.
+summarize run.out
+[ "$status" = 0 ] && summary_tables summary.out | cmp -s - run.tables || fail "the run's output"
+
+first=$(awk 'NR == 1 { print $2 }' part0)  # the seed of part0's first game
+
+# A cut file: the game it cuts is said, with its file and line, and left out.
+head -n -3 part0 >cut
+summarize part1 part2 cut
+[ "$status" = 3 ] || fail "cut: status $status"
+grep -q "^korvani-arena: cut:[0-9]*: the record of game [0-9]* (from line [0-9]*) is cut: the input ends before its end line; left out$" summary.err ||
+  fail "cut: $(cat summary.err)"
+grep -q "^games 71: " summary.out || fail "cut: $(grep '^games' summary.out)"
+
+# A malformed line: said, and its game left out; the rest are read.
+awk 'NR == 5 { $4 = 12 } { print }' part0 >malformed
+summarize malformed
+[ "$status" = 3 ] || fail "malformed: status $status"
+grep -q "^korvani-arena: malformed:5: the record of game $first (from line 1) has a malformed line (expected: move PLY SEAT FX FY TX TY P, the next ply); left out$" summary.err ||
+  fail "malformed: $(cat summary.err)"
+grep -q "^games 23: " summary.out || fail "malformed: $(grep '^games' summary.out)"
+
+# A game read twice: counted once.
+summarize part0 part1 part0
+[ "$status" = 3 ] || fail "twice: status $status"
+grep -q "^korvani-arena: part0:1: game $first was read before; left out$" summary.err ||
+  fail "twice: $(head -2 summary.err)"
+grep -q "^games 48: " summary.out || fail "twice: $(grep '^games' summary.out)"
+
+# Runs that do not make one table: one line, status 2, no table.
+"$arena" --seed 500 --games 4 --rotate --record --mode doubles --jobs $jobs >doubles
+"$arena" --seed 600 --games 4 --rotate --record --types 2,2,3,4 --jobs $jobs >other_strengths
+"$arena" --seed 700 --games 4 --rotate --record --max-plies 20 --jobs $jobs >short_cap
+for misfit in "doubles:of doubles among games of singles" \
+  "other_strengths:of strengths [2-5,]* among games of strengths" \
+  "short_cap:stopped at 20 plies among games that finished after"; do
+  file=${misfit%%:*}
+  summarize part0 "$file"
+  [ "$status" = 2 ] || fail "$file: status $status"
+  [ "$(wc -l <summary.err)" = 1 ] && grep -q "^korvani-arena: $file:[0-9]*: a game ${misfit#*:}.*: these runs do not make one table$" summary.err ||
+    fail "$file: $(cat summary.err)"
+  [ ! -s summary.out ] || fail "$file: a table of runs that do not mix"
+done
+summarize no_such_file
+[ "$status" = 2 ] && grep -q "^korvani-arena: cannot read no_such_file: No such file or directory$" summary.err ||
+  fail "a missing file: status $status: $(cat summary.err)"
+
+# GNU parallel over four seed ranges of 24 games, each a file, then one summary.
+if ! parallel --version 2>/dev/null | grep -q "GNU parallel"; then
+  echo "summaries hold; GNU parallel is not installed: its seed ranges were not tried"
+  exit 77
+fi
+"$arena" --seed 1 --games 96 --rotate --jobs $jobs >one_run
+run_tables one_run >one_run.tables
+seq 0 3 | parallel --will-cite -j 4 "'$arena' --seed \$((1 + {} * 24)) --games 24 --rotate --record --jobs 1 >range{}"
+summarize range0 range1 range2 range3
+[ "$status" = 0 ] || fail "parallel: status $status: $(cat summary.err)"
+summary_tables summary.out | cmp -s - one_run.tables ||
+  fail "parallel: $(summary_tables summary.out | diff one_run.tables -)"
+echo "summaries hold, GNU parallel's seed ranges included"

@@ -1,0 +1,223 @@
+// The tables as printed, from hand-made tallies and games drawn from known strengths: interval
+// ends in order round the fit, the one-sided bounds and the notes that explain them, the doubles
+// team matchups, the seat table, and intervals that count games, not seats.
+
+#include "tools/arena/summary.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/tools/synthetic_games.h"
+#include "tools/arena/tournament.h"
+
+namespace korvani {
+namespace {
+
+template <typename... Values>
+std::string Printed(const char* format, Values... values) {
+  char text[256];
+  std::snprintf(text, sizeof text, format, values...);
+  return text;
+}
+
+GameOutcome Finished(Seat first, Seat second, Seat third, Seat fourth) {
+  GameOutcome outcome;
+  outcome.finished = true;
+  outcome.standing = {kNoSeat, first, second, third, fourth};
+  outcome.plies = 40;
+  return outcome;
+}
+
+// The line of the table that starts with `name`.
+std::string Row(const std::string& table, const std::string& name) {
+  std::istringstream lines(table);
+  for (std::string line; std::getline(lines, line);)
+    if (line.rfind(name, 0) == 0) return line;
+  ADD_FAILURE() << "no row " << name << " in\n" << table;
+  return "";
+}
+
+struct PrintedElo {
+  bool point = false;
+  int elo = 0, low = 0, high = 0;
+};
+
+// The "E [L, H]" Elo cell of a row, the last of its kind in it.
+PrintedElo EloOf(const std::string& row) {
+  PrintedElo printed;
+  const size_t open = row.rfind('[');
+  if (open == std::string::npos || open < 6) return printed;
+  printed.point = std::sscanf(row.c_str() + row.rfind(' ', open - 2) + 1, "%d [%d, %d]",
+                              &printed.elo, &printed.low, &printed.high) == 3;
+  return printed;
+}
+
+ArenaTally SyntheticTally(GameMode mode, bool rotate, int64_t games,
+                          std::array<double, kStrengths> truth) {
+  testing::SyntheticGames draw(truth, 3);
+  ArenaOptions options;
+  options.rotate = rotate;
+  ArenaTally tally;
+  for (int64_t i = 0; i < games; ++i) {
+    const SeatTypes types = PlanGame(options, i).types;
+    tally.Add(mode, types, mode == kSingles ? draw.Singles(types) : draw.Doubles(types));
+  }
+  return tally;
+}
+
+// Every printed interval is a real interval about its fit, low end first: the bootstrap ran,
+// and its ends were not swapped on the way to the page.
+TEST(SummaryTable, IntervalEndsInOrderAroundTheFit) {
+  struct Case {
+    const char* name;
+    GameMode mode;
+    std::vector<std::string> rows;
+  };
+  for (const Case& c :
+       {Case{"singles",
+             kSingles,
+             {"pink (2)", "yellow (3)", "yellow-green (4)", "blue (5)", "1 (bottom)", "2 (left)",
+              "3 (top)", "4 (right)"}},
+        Case{"doubles",
+             kDoubles,
+             {"pink (2)", "yellow (3)", "yellow-green (4)", "blue (5)", "seats 1+3 vs 2+4",
+              "pink + yellow vs yellow-green + blue", "pink + yellow-green vs yellow + blue",
+              "pink + blue vs yellow + yellow-green"}}}) {
+    SCOPED_TRACE(c.name);
+    const std::string table = ResultsTable(SyntheticTally(c.mode, true, 480, {-150, -50, 120, 80}),
+                                           ThinkColumns::kNotRecorded);
+    for (const std::string& name : c.rows) {
+      SCOPED_TRACE(name);
+      const PrintedElo printed = EloOf(Row(table, name));
+      ASSERT_TRUE(printed.point) << Row(table, name);
+      EXPECT_LT(printed.low, printed.elo);
+      EXPECT_GT(printed.high, printed.elo);
+    }
+    // The percentages' intervals, too.
+    float share = 0, low = 0, high = 0;
+    const std::string blue = Row(table, "blue (5)");
+    const size_t percent = blue.find('%');
+    ASSERT_NE(percent, std::string::npos) << blue;
+    ASSERT_EQ(std::sscanf(blue.c_str() + percent - 5, "%f%% [%f, %f]", &share, &low, &high), 3)
+        << blue;
+    EXPECT_LT(low, share);
+    EXPECT_GT(high, share);
+  }
+}
+
+// Seats 1 and 3 yellow (3), 2 and 4 pink (2), finishing in seat order every time: yellow never
+// lost, so its Elo has no upper end; the table gives the bound and says why. Yellow's two seats
+// hold exactly one first place a game: the interval of that share is as tight as its 200 seats
+// allow.
+TEST(SummaryTable, AStrengthThatNeverLostShowsABoundAndANote) {
+  ArenaTally tally;
+  const SeatTypes types = {PlayerType{}, kYellowPlayer, kPinkPlayer, kYellowPlayer, kPinkPlayer};
+  std::array<ThinkTimes, kStrengths> think_ms;
+  think_ms[StrengthIndex(kYellowPlayer)].Add(2.0);
+  think_ms[StrengthIndex(kPinkPlayer)].Add(1.0);
+  for (int game = 0; game < 100; ++game) {
+    tally.Add(kSingles, types, Finished(kBottomSeat, kTopSeat, kLeftSeat, kRightSeat));
+    tally.AddThinkTimes(think_ms);
+  }
+  // 100 of 100: Wilson's low end 100 / (100 + 1.96^2), 400 log10(100 / 1.96^2) = 566 over
+  // pink, half of it over the mean of the two.
+  const std::string table = Summarize(tally, 2.0);
+  EXPECT_NE(Row(table, "pink (2)").find("     200     3.50   0.0% [ 0.0,  3.7]    < -283  "),
+            std::string::npos)
+      << table;
+  EXPECT_NE(Row(table, "yellow (3)").find("     200     1.50  50.0% [43.1, 56.9]    > +283"),
+            std::string::npos)
+      << table;
+  EXPECT_NE(Row(table, "yellow (3)").find("   2.000    2.000    2.000"), std::string::npos)
+      << table;
+  EXPECT_NE(table.find("note: no finite Elo: the strengths fall into groups that always placed "
+                       "above the groups below (yellow | pink)"),
+            std::string::npos)
+      << table;
+  EXPECT_NE(table.find("games 100: 100 finished, 0 stopped at the ply cap; 40.0 plies a game\n"),
+            std::string::npos)
+      << table;
+  EXPECT_NE(table.find("\n50.0 games per second (2.00 s)\n"), std::string::npos) << table;
+}
+
+// Fixed partners in doubles: no Elo for any strength, the team matchup with the difference the
+// games identify (the truth, +200, inside its interval), and a note for each of the two reasons.
+TEST(SummaryTable, FixedPartnersRateOnlyTheTeams) {
+  const std::string table = ResultsTable(
+      SyntheticTally(kDoubles, false, 1000, {+200, 0, -100, -100}), ThinkColumns::kNotRecorded);
+  for (const char* name : {"pink (2)", "yellow (3)", "yellow-green (4)", "blue (5)"}) {
+    SCOPED_TRACE(name);
+    EXPECT_FALSE(EloOf(Row(table, name)).point) << Row(table, name);
+  }
+  EXPECT_EQ(table.find("avg.place"), std::string::npos) << "doubles show team wins, not places";
+  const PrintedElo teams = EloOf(Row(table, "pink + yellow-green vs yellow + blue"));
+  ASSERT_TRUE(teams.point);
+  EXPECT_LT(teams.low, 200);
+  EXPECT_GT(teams.high, 200);
+  EXPECT_EQ(EloOf(Row(table, "seats 1+3 vs 2+4")).elo, teams.elo) << "the same games";
+  EXPECT_NE(table.find("note: the partners never changed"), std::string::npos) << table;
+  EXPECT_NE(table.find("note: the strengths did not sit in every seat equally often"),
+            std::string::npos)
+      << table;
+}
+
+// A team matchup one team always won: its Elo is a lower bound.
+TEST(SummaryTable, AMatchupOneTeamAlwaysWonShowsABound) {
+  ArenaTally tally;
+  for (int game = 0; game < 20; ++game)
+    tally.Add(kDoubles, kEveryStrengthOnce, Finished(kLeftSeat, kRightSeat, kBottomSeat, kTopSeat));
+  const std::string table = ResultsTable(tally, ThinkColumns::kNotRecorded);
+  // 0 of 20 for the first team: Wilson's high end 3.84 / 23.84, 400 log10(3.84 / 20).
+  EXPECT_NE(
+      Row(table, "pink + yellow-green vs yellow + blue").find("  0.0% [ 0.0, 16.1]    < -287"),
+      std::string::npos)
+      << table;
+  EXPECT_NE(table.find("note: the partners never changed"), std::string::npos) << table;
+}
+
+// Pink in seats 1 and 3, yellow in 2 and 4: pink's two seats win or lose together, so its share
+// of team wins has the interval of its 30 wins in 40 games, not of 60 seats in 80.
+TEST(SummaryTable, FirstPlacesOfAStrengthInTwoSeatsCountGamesNotSeats) {
+  ArenaTally tally;
+  const SeatTypes types = {PlayerType{}, kPinkPlayer, kYellowPlayer, kPinkPlayer, kYellowPlayer};
+  for (int game = 0; game < 40; ++game) {
+    tally.Add(kDoubles, types,
+              game < 30 ? Finished(kBottomSeat, kTopSeat, kLeftSeat, kRightSeat)
+                        : Finished(kLeftSeat, kRightSeat, kBottomSeat, kTopSeat));
+  }
+  const Interval games = Wilson(30, 40);
+  const std::string want = Printed("75.0%% [%4.1f, %4.1f]", 100 * games.low, 100 * games.high);
+  EXPECT_NE(Row(ResultsTable(tally, ThinkColumns::kNotRecorded), "pink (2)").find(want),
+            std::string::npos)
+      << want;
+}
+
+// The seat table from known standings: seat 1 placed 1, 2, 2, 3, 4, 4 in six games.
+TEST(SeatTable, AveragePlaceWithItsIntervalAndFirstPlaces) {
+  ArenaTally tally;
+  const Seat order[6][4] = {{kBottomSeat, kLeftSeat, kTopSeat, kRightSeat},
+                            {kLeftSeat, kBottomSeat, kTopSeat, kRightSeat},
+                            {kTopSeat, kBottomSeat, kLeftSeat, kRightSeat},
+                            {kLeftSeat, kTopSeat, kBottomSeat, kRightSeat},
+                            {kLeftSeat, kTopSeat, kRightSeat, kBottomSeat},
+                            {kRightSeat, kTopSeat, kLeftSeat, kBottomSeat}};
+  for (const auto& places : order)
+    tally.Add(kSingles, kEveryStrengthOnce, Finished(places[0], places[1], places[2], places[3]));
+  const Interval place = MeanInterval(16, 50, 6);
+  const Interval firsts = Wilson(1, 6);
+  const std::string want = Printed("2.67 [%.2f, %.2f]  %5.1f%% [%4.1f, %4.1f]", place.low,
+                                   place.high, 100.0 / 6, 100 * firsts.low, 100 * firsts.high);
+  const std::string table = ResultsTable(tally, ThinkColumns::kNotRecorded);
+  EXPECT_NE(Row(table, "1 (bottom)").find("     6 " + want), std::string::npos) << want << "\n"
+                                                                                << table;
+  EXPECT_NE(table.find("note: the strengths did not sit in every seat equally often"),
+            std::string::npos)
+      << table;
+}
+
+}  // namespace
+}  // namespace korvani

@@ -1,0 +1,94 @@
+#pragma once
+// A game's record as the arena prints it, one event a line, every field a whole number:
+//
+//   game SEED MODE T1 T2 T3 T4    the seed, the mode (1 singles, 2 doubles), the strengths of
+//                                 seats 1..4 (PlayerType 2..5)
+//   first SEAT                    the seat drawn to move first
+//   move PLY SEAT FX FY TX TY P   a move from (FX, FY) to (TX, TY), a drop when FY is a hand
+//                                 row (10..13); P 1 when it promotes, else 0
+//   pass PLY SEAT                 a computer seat that found no move
+//   mated VICTIM BY               a seat the move before mated, and the seat that mated it
+//   end P1 P2 P3 P4               the seats in place order, first to fourth
+//   end stopped                   the ply cap ended the game as the stop button does
+//
+// Plies count from 1 and take turns with nothing between them; a record is whole from its
+// `game` line to its `end` line. This is the one place that writes the format and reads it.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "game/game.h"
+#include "game/square.h"
+#include "tools/arena/arena_game.h"
+#include "tools/arena/seat_types.h"
+
+namespace korvani {
+
+// Writes a game's record line by line as it is played.
+class RecordWriter {
+ public:
+  void Begin(uint64_t seed, GameMode mode, const SeatTypes& types);
+  void First(Seat seat);
+  void Moved(int ply, Seat seat, const Move& move);
+  void Passed(int ply, Seat seat);
+  void Mated(Seat victim, Seat by);
+  void Finished(const std::array<Seat, kSeats + 1>& standing);
+  void Stopped();
+
+  const std::string& text() const { return text_; }
+  std::string Take() { return std::move(text_); }
+
+ private:
+  void Line(const char* word, std::initializer_list<int> fields);
+  std::string text_;
+};
+
+// Reads records line by line, as --record prints them among other text (the tables after
+// them), and checks that each game's record is whole: its lines from `game` to `end` and
+// nothing else between, every field a whole number in its range, the plies one after another,
+// a standing that names the four seats (in doubles, a team first). Keeps nothing of a game but
+// what the tables need, so its memory does not grow with the games or their plies.
+class RecordReader {
+ public:
+  // What a whole record gives.
+  struct Game {
+    uint64_t seed = 0;
+    GameMode mode = kSingles;
+    SeatTypes types{};
+    GameOutcome outcome;
+  };
+
+  enum class Read {
+    kOther,   // a line of no record: a table, say
+    kPart,    // a line of a game still open
+    kWhole,   // the last line of a whole record: game() holds it
+    kBroken,  // a line that breaks the game open (or a record line outside any game): problem()
+              // says how; the game is left out, and lines up to its next `game` line with it
+  };
+  Read Feed(std::string_view line);
+  // Whether a game is still open: at the end of the input, a cut record.
+  bool open() const { return state_ != State::kOutside && state_ != State::kSkipping; }
+  // What to say of a record still open at the end of the input.
+  std::string CutAtTheEnd() const;
+
+  const Game& game() const { return game_; }
+  const std::string& problem() const { return problem_; }
+  // The line number (from 1) where the game being read, or the last one, began.
+  int64_t game_line() const { return game_line_; }
+  int64_t line_number() const { return line_; }
+
+ private:
+  enum class State { kOutside, kAfterGame, kInGame, kAfterMove, kSkipping };
+  Read Broken(std::string problem);
+  // The game being read, as the problems name it.
+  std::string Which() const;
+  State state_ = State::kOutside;
+  Game game_;
+  std::string problem_;
+  int64_t line_ = 0;
+  int64_t game_line_ = 0;
+};
+
+}  // namespace korvani
