@@ -10,7 +10,7 @@
 #     to: the text that replaces it
 # Lines starting with '#' are comments. The tree is copied to a temporary folder (the working
 # tree, or with --revision the committed tree of REV, the lists still read from here) and built
-# there once without the Qt parts; then each fault is written in, the build is brought up to date
+# there once, without the Qt parts unless a fault is planted in ui/ or app/; then each fault is written in, the build is brought up to date
 # in the same build folder, every test runs (ctest), and the file is put back. It prints, for each
 # fault, the tests that failed, then the survivors: the faults no test caught, and apart from
 # them those caught only by the hash-like tests (the behaviour signature, the soak, the fuzz
@@ -73,10 +73,18 @@ run_tests() {
   fi
 }
 
-echo "building ${revision:-the working tree} in $work (no Qt)"
-cmake -S "$src" -B "$build" -DCMAKE_BUILD_TYPE=Release -DKORVANI_GUI=OFF \
-  -DCMAKE_DISABLE_FIND_PACKAGE_Qt6=ON -DKORVANI_BENCH=OFF -DKORVANI_CHECKS=ON \
-  -DKORVANI_WERROR=OFF >"$work/configure.log" 2>&1 ||
+# The Qt parts are built only when some fault is planted in them: they take longer to build and
+# their suites longer to run.
+gui=(-DKORVANI_GUI=OFF -DCMAKE_DISABLE_FIND_PACKAGE_Qt6=ON)
+gui_note="no Qt"
+if grep -hqE '^file: (ui|app)/' "${lists[@]}"; then
+  gui=(-DKORVANI_GUI=ON)
+  gui_note="with Qt, for the faults of the window layer"
+  export QT_QPA_PLATFORM=offscreen
+fi
+echo "building ${revision:-the working tree} in $work ($gui_note)"
+cmake -S "$src" -B "$build" -DCMAKE_BUILD_TYPE=Release "${gui[@]}" -DKORVANI_BENCH=OFF \
+  -DKORVANI_CHECKS=ON -DKORVANI_WERROR=OFF >"$work/configure.log" 2>&1 ||
   { cat "$work/configure.log" >&2; exit 2; }
 build_tree || { tail -40 "$work/build.log" >&2; exit 2; }
 failing=$(run_tests)
