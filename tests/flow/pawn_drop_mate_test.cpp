@@ -29,18 +29,6 @@ constexpr const char* kBeforeThePawnDrop =
     "S2..P1K1..../.....P1S1.P1/..S1..G1... 3 -/P/3PRG/3PSR - doubles";
 const Move kThePawnDrop(Square::Hand(kTopSeat, Pawn), Square(1, 2));
 
-TEST(PawnDropMate, BlueNoLongerDropsThePawnThatLeavesASeatMated) {
-  Fixture f(8911);
-  f.FromText(kBeforeThePawnDrop);
-  Game& g = f.game();
-  for (const Seat seat : kAllSeats) g.PlayerType[seat] = kBluePlayer;
-  ASSERT_TRUE(ComputerMove(g));
-  EXPECT_NE(g.ChosenMove, kThePawnDrop);
-  // Whatever it plays is a move the rule allows.
-  PlayOnNextLevel(g, 1, kTopSeat, g.ChosenMove);
-  EXPECT_FALSE(IsPawnDropMate(g, 2, g.ChosenMove)) << MoveText(g.ChosenMove);
-}
-
 // The same board in singles: the rule is not one of doubles. Seat 4 is mated whatever the top
 // seat plays, and the left seat is in check with every escape leading to a mate.
 std::string InSingles(std::string text) {
@@ -48,9 +36,9 @@ std::string InSingles(std::string text) {
   return text;
 }
 
-TEST(PawnDropMate, InSinglesToo) {
-  const std::string text = InSingles(kBeforeThePawnDrop);
-  Fixture f(1);
+// Blue at the top seat plays something else than the drop, and what it plays the rule allows.
+void ExpectBlueLeavesTheDrop(const std::string& text, uint64_t seed) {
+  Fixture f(seed);
   f.FromText(text);
   Game& g = f.game();
   for (const Seat seat : kAllSeats) g.PlayerType[seat] = kBluePlayer;
@@ -58,22 +46,31 @@ TEST(PawnDropMate, InSinglesToo) {
   EXPECT_NE(g.ChosenMove, kThePawnDrop);
   PlayOnNextLevel(g, 1, kTopSeat, g.ChosenMove);
   EXPECT_FALSE(IsPawnDropMate(g, 2, g.ChosenMove)) << MoveText(g.ChosenMove);
-  g.PlayerType[3] = kHuman;
-  ScriptedHost host;
-  HumanClick(g, host, kThePawnDrop.from);
-  HumanClick(g, host, kThePawnDrop.to);
-  EXPECT_EQ(host.messages, std::vector<Message>{Message{MessageKind::PawnDropMate}});
 }
 
-TEST(PawnDropMate, APersonIsRefusedTheSameDrop) {
+// A person at the top seat is refused the drop, and nothing changes.
+void ExpectAPersonIsRefusedTheDrop(const std::string& text) {
   Fixture f;
-  f.FromText(kBeforeThePawnDrop);
+  f.FromText(text);
   Game& g = f.game();
   ScriptedHost host;
   HumanClick(g, host, kThePawnDrop.from);
   HumanClick(g, host, kThePawnDrop.to);
   EXPECT_EQ(host.messages, std::vector<Message>{Message{MessageKind::PawnDropMate}});
-  EXPECT_EQ(PositionText(g), kBeforeThePawnDrop) << "a refused drop changes nothing";
+  EXPECT_EQ(PositionText(g), text) << "a refused drop changes nothing";
+}
+
+TEST(PawnDropMate, BlueNoLongerDropsThePawnThatLeavesASeatMated) {
+  ExpectBlueLeavesTheDrop(kBeforeThePawnDrop, 8911);
+}
+
+TEST(PawnDropMate, APersonIsRefusedTheSameDrop) {
+  ExpectAPersonIsRefusedTheDrop(kBeforeThePawnDrop);
+}
+
+TEST(PawnDropMate, InSinglesToo) {
+  ExpectBlueLeavesTheDrop(InSingles(kBeforeThePawnDrop), 1);
+  ExpectAPersonIsRefusedTheDrop(InSingles(kBeforeThePawnDrop));
 }
 
 // For every Pawn drop of the seat to move in positions where a seat is already in check without
