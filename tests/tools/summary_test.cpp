@@ -219,5 +219,16 @@ TEST(SeatTable, AveragePlaceWithItsIntervalAndFirstPlaces) {
       << table;
 }
 
+// Two games, the bottom seat 1st and 4th: the t interval of so few places reaches past 1st and
+// 4th, and the table shows it cut to them.
+TEST(SeatTable, AnAveragePlaceIntervalStaysWithinTheFourPlaces) {
+  ArenaTally tally;
+  tally.Add(kSingles, kEveryStrengthOnce, Finished(kBottomSeat, kLeftSeat, kTopSeat, kRightSeat));
+  tally.Add(kSingles, kEveryStrengthOnce, Finished(kLeftSeat, kTopSeat, kRightSeat, kBottomSeat));
+  ASSERT_LT(MeanInterval(5, 17, 2).low, 1.0);
+  const std::string table = ResultsTable(tally, ThinkColumns::kNotRecorded);
+  EXPECT_NE(Row(table, "1 (bottom)").find("2.50 [1.00, 4.00]"), std::string::npos) << table;
+}
+
 }  // namespace
 }  // namespace korvani

@@ -159,8 +159,10 @@ std::string SeatTable(const ArenaTally& tally, const Ratings& ratings) {
     if (s.placed > 0) {
       const Interval interval = MeanInterval(static_cast<double>(s.place_sum),
                                              static_cast<double>(s.place_squares), s.placed);
-      place = Format("%.2f [%.2f, %.2f]", static_cast<double>(s.place_sum) / placed, interval.low,
-                     interval.high);
+      // A place lies between 1st and 4th, and so does any mean of places: a few games' t
+      // interval can reach past them, which says nothing more.
+      place = Format("%.2f [%.2f, %.2f]", static_cast<double>(s.place_sum) / placed,
+                     std::clamp(interval.low, 1.0, 4.0), std::clamp(interval.high, 1.0, 4.0));
     }
     const std::string firsts = Percent(static_cast<double>(s.firsts), placed,
                                        Wilson(static_cast<double>(s.firsts), placed));
