@@ -3,7 +3,9 @@
 #include <cstdlib>
 
 #include "ai/tries.h"
+#include "game/bitboard.h"
 #include "game/check.h"
+#include "game/controlled_cells.h"
 #include "game/movement.h"
 #include "game/owner_map.h"
 #include "game/piece.h"
@@ -29,38 +31,60 @@ bool CouldGiveCheck(const Game& game, int level, Square from, Square king) {
 
 namespace {
 
-// Whether the move, which leaves `code` on its target, can have put the King on `king` in check,
-// for a King that was not in check before, that still stands there and whose owner neither moved
-// nor lost a piece. Only two things change what reaches the King: the piece that arrived, by a
-// step towards it or a slide along its row or column, and a line opened through the square the
-// piece left. A false answer is certain; a true one is checked. Asked before the move is
-// played, so a try it rules out costs nothing more.
-bool MayHaveGivenCheck(int code, Move move, Square king) {
-  const int x = move.from.x;
-  const int y = move.from.y;
-  const int to_x = move.to.x;
-  const int to_y = move.to.y;
-  const int king_x = king.x;
-  const int king_y = king.y;
-  const int dx = king_x - to_x;
-  const int dy = king_y - to_y;
-  if (std::abs(dx) <= 1 && std::abs(dy) <= 1 && MovePattern(code, dx, dy) != 0) return true;
+// Where the tries from `from` can give check to the victim's King on square index `king`, for a
+// King not in check before whose owner neither moves nor is mated. Only two things change what
+// reaches the King: the piece that arrives, by a step towards it or, a Rook or Dragon, along its
+// row or column; and a line opened through the square the piece leaves, which gives check only
+// when that piece was the one piece between the King and a Rook or Dragon of another owner.
+struct CheckRoutes {
+  Bitboard landings;  // the squares of the zone a try may give check on; certainly none elsewhere
+  bool discovers;     // leaving `from` opens a line to the King
+};
+
+CheckRoutes RoutesOfCheck(const Game& game, int level, Seat victim, Square from, int king) {
+  const DerivedState& derived = game.Derived[level];
+  const Bitboard zone = kSquareSets.king_zone[king];
+  const int kind = from.IsHand() ? from.HandKind() : KindOf(game.Board[level].at(from));
+  CheckRoutes routes{kSquareSets.neighbours[king], false};
+  if (kind == Rook || kind == Dragon) routes.landings |= kSquareSets.lines[king];
+  if (!from.IsHand()) {
+    const int source = IndexOf(from);
+    const Bitboard others = derived.occupied.Without(kSquareSets.bit[source]);
+    const Bitboard line_attackers = derived.sliders.Without(derived.owned[victim]);
+    for (int line = 0; line < kLines; ++line) {
+      if (!kSquareSets.ray[king][line].Has(source)) continue;
+      if ((Between(king, source) & others).Any()) break;
+      const int beyond = NearestOnLine(source, line, others);
+      routes.discovers = beyond >= 0 && line_attackers.Has(beyond);
+      break;
+    }
+  }
+  if (routes.discovers) routes.landings = zone;
+  // A capture of one of the victim's Kings is always played out.
+  routes.landings = (routes.landings | derived.kings[victim]) & zone;
+  return routes;
+}
+
+// Whether the try, which leaves `code` on its target, can give check to the King on `king`, under
+// the same conditions: a step of its pattern towards the King, a Rook or Dragon on the King's
+// line with nothing left between, or a line opened behind it. Asked before the try is played, so
+// a try it rules out costs nothing more.
+bool MayGiveCheck(const Game& game, int level, int code, Move move, Square king, bool discovers) {
+  if (discovers) return true;
+  const int dx = king.x - move.to.x;
+  const int dy = king.y - move.to.y;
+  if (dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1 && MovePattern(code, dx, dy) != 0) return true;
   const int kind = KindOf(code);
-  if ((to_x == king_x || to_y == king_y) && (kind == Rook || kind == Dragon)) return true;
-  return !move.IsDrop() && (x == king_x || y == king_y);
+  if ((kind != Rook && kind != Dragon) || (dx != 0 && dy != 0)) return false;
+  Bitboard others = game.Derived[level].occupied;
+  if (!move.IsDrop()) others = others.Without(kSquareSets.bit[IndexOf(move.from)]);
+  return (Between(IndexOf(move.to), IndexOf(king)) & others).Empty();
 }
 
 // The code a move leaves on its target, as ApplyMove writes it.
 int ArrivingCode(const Position& board, Seat seat, Move move) {
   if (move.IsDrop()) return PieceCode(Facing(seat), move.from.HandKind());
   return board.at(move.from) + (move.promote == 1 ? kPromotionStep : 0);
-}
-
-// Whether the move changes a cell that holds or held `code`: the rules' scan for a King of that
-// code finds the same square after any other move.
-bool TouchesCode(const Position& board, Move move, int arriving, int code) {
-  return (!move.IsDrop() && board.at(move.from) == code) || board.at(move.to) == code ||
-         arriving == code;
 }
 
 }  // namespace
@@ -70,61 +94,39 @@ bool CanMateInOne(Game& game, int level, Attacker attacker_role, Victim victim_r
   const Seat victim = victim_role.seat;
   KORVANI_EXPECTS(FitsScratch(level, kScratchDepth.CanMateInOne) && IsSeat(attacker) &&
                   IsSeat(victim));
-  // The victim's king zone, and who owns what.
-  const Square king = BuildKingZone(game, level, victim);
   RefreshOwnerMap(game, level);
   // Without an upright King the zone is empty, so no try could land in it.
-  if (king.x == 0) return false;
-  // Only moves that land in the victim's king zone are played out.
-  const ZoneSquares zone = ListKingZone(king);
-  const int trial = level + 1;
+  const int king = game.Derived[level].king[victim];
+  if (king < 0) return false;
+  const Square king_square = SquareOfIndex(king);
+  // Only moves that land in the victim's king zone are played out; against a King not in check,
+  // only those that can give check.
+  const Bitboard zone = kSquareSets.king_zone[king];
+  const bool victim_was_quiet =
+      game.MatedBy[victim] == kNoSeat && attacker != victim && !Attacked(game, level, victim, king);
   const int victim_king = KingCode(victim);
-  const int attacker_king = KingCode(attacker);
-  const bool victim_was_quiet = game.MatedBy[victim] == kNoSeat && attacker != victim &&
-                                !InCheckWithKingAt(game, level, victim, king);
-  // The attacker's own King, found on the level once, when first asked.
-  bool attacker_king_known = false;
-  Square attacker_king_square;
+  CheckRoutes routes{zone, true};
   auto mates = [&](Move move) {
     const Position& board = game.Board[level];
-    const int arriving = ArrivingCode(board, attacker, move);
     if (victim_was_quiet && board.at(move.to) != victim_king &&
-        !MayHaveGivenCheck(arriving, move, king)) {
+        !MayGiveCheck(game, level, ArrivingCode(board, attacker, move), move, king_square,
+                      routes.discovers)) {
       return false;
     }
-    const bool victim_king_moved = TouchesCode(board, move, arriving, victim_king);
-    const bool attacker_king_moved = TouchesCode(board, move, arriving, attacker_king);
-    const PlayedMove played = PlayInPlace(game, trial, attacker, move);
-    // The victim's check is asked first: most tries give none, and every test here only
-    // reads the trial level, so the order cannot change the answer.
-    bool mated = victim_king_moved ? InCheck(game, trial, victim)
-                                   : InCheckWithKingAt(game, trial, victim, king);
-    if (mated) {
-      if (!attacker_king_known) {
-        int kx = 0;
-        int ky = 0;
-        if (FindKingSquare(board, attacker, kx, ky)) attacker_king_square = Square(kx, ky);
-        attacker_king_known = true;
-      }
-      const bool attacker_in_check =
-          attacker_king_moved ? InCheck(game, trial, attacker)
-                              : InCheckWithKingAt(game, trial, attacker, attacker_king_square);
-      mated = !attacker_in_check && !CanEscape(game, trial, victim);
-    }
+    // Each try is played on the level itself and taken back there. The victim's check is asked
+    // first: most tries give none, and every test here only reads the level, so the order cannot
+    // change the answer.
+    const PlayedMove played = PlayInPlace(game, level, attacker, move);
+    const bool mated = KingAttacked(game, level, victim) && !KingAttacked(game, level, attacker) &&
+                       !CanEscape(game, level, victim);
     TakeBack(game, played);
     return mated;
   };
-  // Each try is played on the trial level and taken back there.
-  CopyLevel(game, level, trial);
-  for (int x = 1; x <= 9; ++x) {
-    for (int y = 1; y <= 13; ++y) {
-      if (game.OwnerMap[level].at(x, y) != attacker) continue;
-      const Square from(x, y);
-      if (!CouldGiveCheck(game, level, from, king)) continue;
-      if (AnyTry(game, level, from, &zone, mates)) return true;
-    }
-  }
-  return false;
+  return AnyControlledCell(game, level, attacker, [&](Square from) {
+    if (!CouldGiveCheck(game, level, from, king_square)) return false;
+    if (victim_was_quiet) routes = RoutesOfCheck(game, level, victim, from, king);
+    return routes.landings.Any() && AnyTryWithin(game, level, from, routes.landings, mates);
+  });
 }
 
 bool CheckForcesMate(Game& game, int level, Attacker attacker_role, Victim victim_role) {
@@ -132,30 +134,30 @@ bool CheckForcesMate(Game& game, int level, Attacker attacker_role, Victim victi
   const Seat victim = victim_role.seat;
   KORVANI_EXPECTS(FitsScratch(level, kScratchDepth.CheckForcesMate) && IsSeat(victim) &&
                   IsSeat(attacker));
-  // Answers to a check land in the king zone.
   RefreshOwnerMap(game, level);
-  const ZoneSquares zone = ListKingZone(BuildKingZone(game, level, victim));
+  // Without a King there is no zone: no reply lands in it, so none holds.
+  const int king = game.Derived[level].king[victim];
+  if (king < 0) return true;
+  // Answers to a check land in the king zone, and only a reply that ends the check can hold.
+  const Bitboard zone = kSquareSets.king_zone[king];
+  const Bitboard answers = CheckAnswers(game, level, victim, king) & zone;
   // The first reply that escapes and leaves no mate in one holds.
-  const int trial = level + 1;
   auto holds = [&](Move move) {
-    PlayOnNextLevel(game, level, victim, move);
-    return !InCheck(game, trial, victim) &&
-           !CanMateInOne(game, trial, Attacker(attacker), Victim(victim));
+    const PlayedMove played = PlayInPlace(game, level, victim, move);
+    const bool held = !KingAttacked(game, level, victim) &&
+                      !CanMateInOne(game, level, Attacker(attacker), Victim(victim));
+    TakeBack(game, played);
+    return held;
   };
-  for (int x = 1; x <= 9; ++x) {
-    for (int y = 1; y <= 13; ++y) {
-      if (game.OwnerMap[level].at(x, y) != victim) continue;
-      if (AnyTry(game, level, Square(x, y), &zone, holds)) return false;
-    }
-  }
-  return true;
+  return !AnyControlledCell(game, level, victim, [&](Square from) {
+    const Bitboard landings = MovesAKing(game, level, victim, from) ? zone : answers;
+    return landings.Any() && AnyTryWithin(game, level, from, landings, holds);
+  });
 }
 
 bool CanMatePreviousSeat(Game& game, int level, Seat seat) {
   KORVANI_EXPECTS(FitsScratch(level, kScratchDepth.CanMatePreviousSeat) && IsSeat(seat));
-  // The copy keeps the level's maps as they were for the caller.
-  CopyLevel(game, level, level + 1);
-  return CanMateInOne(game, level + 1, Attacker(seat), Victim(PreviousSeatInPlay(game, seat)));
+  return CanMateInOne(game, level, Attacker(seat), Victim(PreviousSeatInPlay(game, seat)));
 }
 
 }  // namespace korvani

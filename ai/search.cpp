@@ -4,6 +4,7 @@
 #include "ai/terms.h"
 #include "ai/tries.h"
 #include "game/check.h"
+#include "game/controlled_cells.h"
 #include "game/movement.h"
 #include "game/owner_map.h"
 #include "game/piece.h"
@@ -28,10 +29,25 @@ struct Search {
   bool derives_attack_maps;
 };
 
+// A candidate played on level 2, which holds the live level, and taken back when it goes out of
+// scope, so level 2 holds the live level again for the next one.
+class CandidateOnLevelTwo {
+ public:
+  CandidateOnLevelTwo(Game& game, Seat mover, Move move)
+      : game_(game), played_(PlayInPlace(game, 2, mover, move)) {}
+  CandidateOnLevelTwo(const CandidateOnLevelTwo&) = delete;
+  CandidateOnLevelTwo& operator=(const CandidateOnLevelTwo&) = delete;
+  ~CandidateOnLevelTwo() { TakeBack(game_, played_); }
+
+ private:
+  Game& game_;
+  const PlayedMove played_;
+};
+
 // Plays one try on level 2, scores it and records it when it beats the best so far. Returns
 // true when the search must end at once.
 bool TryCandidate(Game& game, Search& search, Move move) {
-  PlayOnNextLevel(game, 1, search.mover, move);
+  const CandidateOnLevelTwo candidate(game, search.mover, move);
   if (search.derives_attack_maps) DeriveAttackMaps(game, 1, 2, search.mover, move);
   // Checking the Partner is refused, and the next acceptable candidate replaces whatever was
   // recorded before, even when it scores lower.
@@ -69,16 +85,11 @@ bool ComputerMove(Game& game) {
   game.Mover = search.mover;
   BuildOwnerMap(game, 1);
   if (search.derives_attack_maps) BuildAttackMaps(game, 1, search.mover);
-  // Board squares of a column first, then the hand kind of the same number.
-  for (int x = 1; x <= 9; ++x) {
-    for (int y = 1; y <= 13; ++y) {
-      if (game.OwnerMap[1].at(x, y) != search.mover) continue;
-      if (AnyTry(game, 1, Square(x, y), nullptr,
-                 [&](Move move) { return TryCandidate(game, search, move); })) {
-        return search.recorded;
-      }
-    }
-  }
+  // Each candidate is played on level 2 and taken back there.
+  CopyLevel(game, 1, 2);
+  AnyControlledCell(game, 1, search.mover, [&](Square from) {
+    return AnyTry(game, 1, from, [&](Move move) { return TryCandidate(game, search, move); });
+  });
   return search.recorded;
 }
 

@@ -2,11 +2,11 @@
 
 #include <bit>
 
-#include "ai/piece_value.h"
 #include "game/check.h"
 #include "game/movement.h"
 #include "game/owner_map.h"
 #include "game/piece.h"
+#include "game/piece_value.h"
 #include "game/rays.h"
 #include "game/seat.h"
 
@@ -64,21 +64,17 @@ int LargerStake(int r, int v, bool defended) {
   return r < stake ? stake : r;
 }
 
-// The largest stake over the attacked board pieces whose owner `counts`: attacked where
-// `attackers` is positive, defended where `defenders` is not zero.
-template <typename OwnerTest>
+// The largest stake over the attacked board pieces of `pieces`: attacked where `attackers` is
+// positive, defended where `defenders` is not zero. The largest does not depend on the order the
+// pieces are looked at in.
 int LargestStake(const Game& game, int level, const SquareMap& attackers,
-                 const SquareMap& defenders, OwnerTest counts) {
-  const int8_t* owners = game.OwnerMap[level].cell;
+                 const SquareMap& defenders, Bitboard pieces) {
   const int8_t* board = game.Board[level].cell;
   int r = 0;
-  for (int x = 1; x <= 9; ++x) {
-    for (int y = 1; y <= 9; ++y) {
-      const int cell = PositionIndex(x, y);
-      const int square = SquareMapIndex(x, y);
-      if (!counts(owners[cell]) || attackers.cell[square] <= 0) continue;
-      r = LargerStake(r, kCodeValues.value[board[cell]], defenders.cell[square] != 0);
-    }
+  for (const int square : pieces) {
+    if (attackers.cell[square] <= 0) continue;
+    r = LargerStake(r, kCodeValues.value[board[kSquareSets.cell[square]]],
+                    defenders.cell[square] != 0);
   }
   return r;
 }
@@ -88,34 +84,17 @@ int LargestStake(const Game& game, int level, const SquareMap& attackers,
 int Material(Game& game, int level, Seat seat) {
   KORVANI_EXPECTS(level >= 1 && level < kLevels && IsSeat(seat));
   RefreshOwnerMap(game, level);
-  const Position& board = game.Board[level];
-  // Board pieces the seat controls, its mated seats' pieces included.
-  int total = 0;
-  const int8_t* owners = game.OwnerMap[level].cell;
-  for (int x = 1; x <= 9; ++x) {
-    const int column = PositionIndex(x, 1);
-    for (int y = 0; y < 9; ++y) {
-      if (owners[column + y] == seat) total += kCodeValues.value[board.cell[column + y]];
-    }
-  }
-  // The seat's own hand, read from the Board.
-  for (int kind = Pawn; kind <= Gold; ++kind) {
-    total += board.at(Square::Hand(seat, kind)) * (PieceValue[kind] + kHandBonus);
-  }
-  return total;
+  return game.Derived[level].material[seat];
 }
 
 int ThreatenedMaterial(Game& game, int level, Seat seat) {
   KORVANI_EXPECTS(FitsScratch(level, kScratchDepth.ThreatenedMaterial) && IsSeat(seat));
   RefreshOwnerMap(game, level);
+  const int8_t* board = game.Board[level].cell;
   int total = 0;
-  for (int x = 1; x <= 9; ++x) {
-    for (int y = 1; y <= 9; ++y) {
-      if (game.OwnerMap[level].at(x, y) != seat) continue;
-      if (AttacksSquare(game, level, seat, Square(x, y))) {
-        total += kCodeValues.value[game.Board[level].at(x, y)];
-      }
-    }
+  for (const int square : game.Derived[level].owned[seat]) {
+    if (Attacked(game, level, seat, square))
+      total += kCodeValues.value[board[kSquareSets.cell[square]]];
   }
   return total;
 }
@@ -235,13 +214,15 @@ void BuildEnemyAttack(Game& game, int level, Seat seat) {
 int HangingOwn(const Game& game, int level, Seat seat) {
   KORVANI_EXPECTS(level >= 1 && level < kLevels && IsSeat(seat));
   return LargestStake(game, level, game.EnemyAttackCount[level], game.OwnAttackCount[level],
-                      [seat](int owner) { return owner == seat; });
+                      game.Derived[level].owned[seat]);
 }
 
 int HangingEnemy(const Game& game, int level, Seat seat) {
   KORVANI_EXPECTS(level >= 1 && level < kLevels && IsSeat(seat));
+  const DerivedState& derived = game.Derived[level];
+  const Bitboard others = derived.occupied.Without(derived.owned[seat] | derived.owned[kNoOwner]);
   return LargestStake(game, level, game.OwnAttackCount[level], game.EnemyAttackCount[level],
-                      [seat](int owner) { return IsOtherSeat(owner, seat); });
+                      others);
 }
 
 }  // namespace korvani

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "game/controlled_cells.h"
 #include "game/movement.h"
 #include "game/owner_map.h"
 #include "game/piece.h"
@@ -48,131 +49,126 @@ bool FindKingSquare(const Position& board, Seat seat, int& king_x, int& king_y) 
 
 namespace {
 
-// The two row directions, left and right, among the eight of the ray tables.
-constexpr int kRowLines[2] = {1, 6};
-
-// The codes that attack along a whole line: Rooks and Dragons of every Facing.
-struct LineSliderTable {
-  bool slides[40];
-};
-constexpr LineSliderTable DeriveLineSliders() {
-  LineSliderTable t{};
-  for (int code = 1; code < 40; ++code)
-    t.slides[code] = KindOf(code) == Rook || KindOf(code) == Dragon;
-  return t;
-}
-inline constexpr LineSliderTable kLineSliders = DeriveLineSliders();
-
-// Whether a piece of another owner than seat reaches (x0, y0): first the eight neighbours,
-// then the four lines, where only a Rook or Dragon at the first occupied square attacks. A
-// neighbour reaches (x0, y0) exactly when its pattern has a step or a slide towards it and the
-// square is neither its owner's nor a FallenKing's, as its generated targets would say; reading
-// that off the table spares a copy of the level per neighbour. The answer alone is returned, so
-// the order of the looks does not matter.
-bool AttackedFrom(const Game& game, int level, Seat seat, int x0, int y0) {
-  const int8_t* owners = game.OwnerMap[level].cell;
+// The squares next to `square` whose pieces reach it: of an owner among `attackers` (a set of
+// squares), with a step or slide of their pattern back towards it.
+Bitboard NeighbourAttackers(const Game& game, int level, int square, Bitboard attackers) {
   const int8_t* board = game.Board[level].cell;
-  const int square = SquareMapIndex(x0, y0);
-  const int cell = PositionIndex(x0, y0);
-  const int target_owner = owners[cell];
-  // Nobody captures a FallenKing, so nothing steps onto one.
-  if (target_owner != kNoOwner) {
-    // The owners whose neighbouring pieces count: another owner than the seat, and not the
-    // target's own (an owner's pieces never step onto its own square). Bit o for owner o.
-    const unsigned attackers = 0b11110u & ~(1u << seat) & ~(1u << target_owner);
-    for (unsigned around = kNeighbourMasks.of[square]; around != 0; around &= around - 1) {
-      const int d = std::countr_zero(around);
-      const int c = cell + kPositionStep[d];
-      if (((attackers >> owners[c]) & 1) == 0) continue;
-      // The neighbour in direction d reaches back along the opposite one, 7 - d.
-      if ((kReach.of[board[c]].mask >> (kDirections - 1 - d)) & 1) return true;
+  Bitboard found;
+  for (const int from : attackers& kSquareSets.neighbours[square]) {
+    // The neighbour lies in direction d; it reaches back along the opposite one, 7 - d.
+    const int d = kStepDirections.of[from - square - kSquareMapStep[0]];
+    if ((kReach.of[board[kSquareSets.cell[from]]].mask >> (kDirections - 1 - d)) & 1) {
+      found |= kSquareSets.bit[from];
     }
   }
-  // Up and down: a column's nine squares lie side by side, so rows 1..8 are read as one word
-  // and the nearest occupied square either way is found from its non-empty bytes.
-  const int8_t* column = board + PositionIndex(x0, 1);
-  const int8_t* column_owners = owners + PositionIndex(x0, 1);
-  auto line_attacker_at = [&](int y_index) {
-    return kLineSliders.slides[column[y_index]] && column_owners[y_index] != seat;
-  };
-  uint64_t rows;
-  std::memcpy(&rows, column, sizeof rows);
-  constexpr uint64_t kLows = 0x7F7F7F7F7F7F7F7FULL;
-  const uint64_t occupied = (((rows & kLows) + kLows) | rows) & ~kLows;  // a high bit per piece
-  const int y_index = y0 - 1;
-  const uint64_t above = y_index == 8 ? occupied : occupied & ((1ULL << (8 * y_index)) - 1);
-  if (above != 0 && line_attacker_at((63 - std::countl_zero(above)) / 8)) return true;
-  if (y_index < 8) {
-    const uint64_t below = y_index == 7 ? 0 : occupied & ~((2ULL << (8 * y_index + 7)) - 1);
-    if (below != 0) {
-      if (line_attacker_at(std::countr_zero(below) / 8)) return true;
-    } else if (column[8] != 0 && line_attacker_at(8)) {
-      return true;
-    }
-  }
-  for (const int d : kRowLines) {
-    const int length = kRayLengths.length[square][d];
-    int c = cell;
-    for (int k = 0; k < length; ++k) {
-      c += kPositionStep[d];
-      const int code = board[c];
-      if (code == 0) continue;
-      if (kLineSliders.slides[code] && owners[c] != seat) return true;
-      break;  // any other piece blocks the line
-    }
-  }
-  return false;
+  return found;
+}
+
+// The owners whose pieces next to `square` count: another owner than the seat, and not the
+// square's own (an owner's pieces never step onto its own square); none when the square holds a
+// FallenKing, which nobody captures.
+Bitboard NeighbourOwners(const Game& game, int level, Seat seat, int square) {
+  const DerivedState& derived = game.Derived[level];
+  const int target_owner = game.OwnerMap[level].cell[kSquareSets.cell[square]];
+  if (target_owner == kNoOwner) return {};
+  return derived.occupied.Without(derived.owned[seat] | derived.owned[target_owner] |
+                                  derived.owned[kNoOwner]);
 }
 
 // Plays the seat's plain move or drop on `level`, says whether its King is attacked there, as
-// InCheck would, and takes the move back, so the level and its OwnerMap are as before, which
-// spares a copy of the level for every try of an escape. (king_x, king_y) is where the
-// rules' scan finds the King before the move; the scan is made again only when the move
-// changes a cell that holds or held the seat's King code, as no other cell can change its find.
-bool InCheckAfter(Game& game, int level, Seat seat, Move move, int king_x, int king_y) {
-  const Position& board = game.Board[level];
-  const int king = KingCode(seat);
-  const int taken = board.at(move.to);
-  const int moved = board.at(move.from);
+// InCheck would, and takes the move back, so the level and its derived state are as before. The
+// King is looked up after the move, so a move of a second King, or the drop of one, is judged by
+// the King the rules' scan then finds.
+bool InCheckAfter(Game& game, int level, Seat seat, Move move) {
   const PlayedMove played = PlayInPlace(game, level, seat, move);
-  bool attacked = false;
-  if ((!move.IsDrop() && moved == king) || taken == king || board.at(move.to) == king) {
-    int kx = 0;
-    int ky = 0;
-    attacked = FindKingSquare(board, seat, kx, ky) && AttackedFrom(game, level, seat, kx, ky);
-  } else {
-    attacked = AttackedFrom(game, level, seat, king_x, king_y);
-  }
+  const int king = game.Derived[level].king[seat];
+  const bool attacked = king >= 0 && Attacked(game, level, seat, king);
   TakeBack(game, played);
   return attacked;
 }
 
+// Whether `square` would be attacked, for the seat, after a plain move or drop of a piece the seat
+// controls from `from` (a square index, -1 for a drop) to `to`: the attack test on the position
+// after the move, worked out from the one before without playing it. The piece that arrives is
+// the seat's and the piece it takes is gone, so neither attacks; the square it leaves is empty.
+bool AttackedAfterOwnMove(const Game& game, int level, Seat seat, int square, int from, int to) {
+  const DerivedState& derived = game.Derived[level];
+  const Bitboard arrived = kSquareSets.bit[to];
+  const Bitboard left = from >= 0 ? kSquareSets.bit[from] : Bitboard{};
+  const int target_owner =
+      square == to ? int{seat} : game.OwnerMap[level].cell[kSquareSets.cell[square]];
+  if (target_owner != kNoOwner) {
+    const Bitboard owners = derived.occupied.Without(
+        derived.owned[seat] | derived.owned[target_owner] | derived.owned[kNoOwner] | arrived);
+    if (NeighbourAttackers(game, level, square, owners).Any()) return true;
+  }
+  const Bitboard line_attackers = derived.sliders.Without(derived.owned[seat] | arrived);
+  if ((line_attackers & kSquareSets.lines[square]).Empty()) return false;
+  const Bitboard occupied = derived.occupied.Without(left) | arrived;
+  for (int line = 0; line < kLines; ++line) {
+    if ((line_attackers & kSquareSets.ray[square][line]).Empty()) continue;
+    if (line_attackers.Has(NearestOnLine(square, line, occupied))) return true;
+  }
+  return false;
+}
+
 }  // namespace
+
+bool Attacked(const Game& game, int level, Seat seat, int square) {
+  KORVANI_EXPECTS(game.OwnerMapCurrent[level] && square >= 0 && square < kBoardSquares);
+  const DerivedState& derived = game.Derived[level];
+  if (NeighbourAttackers(game, level, square, NeighbourOwners(game, level, seat, square)).Any()) {
+    return true;
+  }
+  // Along the lines only a Rook or Dragon attacks, and only as the nearest piece.
+  const Bitboard line_attackers = derived.sliders.Without(derived.owned[seat]);
+  if ((line_attackers & kSquareSets.lines[square]).Empty()) return false;
+  for (int line = 0; line < kLines; ++line) {
+    if ((line_attackers & kSquareSets.ray[square][line]).Empty()) continue;
+    if (line_attackers.Has(NearestOnLine(square, line, derived.occupied))) return true;
+  }
+  return false;
+}
+
+Bitboard Attackers(const Game& game, int level, Seat seat, int square) {
+  KORVANI_EXPECTS(game.OwnerMapCurrent[level] && square >= 0 && square < kBoardSquares);
+  const DerivedState& derived = game.Derived[level];
+  Bitboard found =
+      NeighbourAttackers(game, level, square, NeighbourOwners(game, level, seat, square));
+  const Bitboard line_attackers = derived.sliders.Without(derived.owned[seat]);
+  for (int line = 0; line < kLines; ++line) {
+    if ((line_attackers & kSquareSets.ray[square][line]).Empty()) continue;
+    const int nearest = NearestOnLine(square, line, derived.occupied);
+    if (line_attackers.Has(nearest)) found |= kSquareSets.bit[nearest];
+  }
+  return found;
+}
 
 bool InCheck(Game& game, int level, Seat seat) {
   KORVANI_EXPECTS(FitsScratch(level, kScratchDepth.InCheck) && IsSeat(seat));
   RefreshOwnerMap(game, level);
-  int king_x = 0;
-  int king_y = 0;
-  if (!FindKingSquare(game.Board[level], seat, king_x, king_y)) return false;
-  // The King's own square is the seat's, so the neighbour test passes over it.
-  return AttackedFrom(game, level, seat, king_x, king_y);
+  DerivedState& derived = game.Derived[level];
+  const uint8_t bit = static_cast<uint8_t>(1U << seat);
+  if (derived.checks_known & bit) {
+    KORVANI_EXPECTS(((derived.checks & bit) != 0) == KingAttacked(game, level, seat));
+    return (derived.checks & bit) != 0;
+  }
+  const bool attacked = KingAttacked(game, level, seat);
+  NoteCheck(derived, seat, attacked);
+  return attacked;
 }
 
-bool InCheckWithKingAt(Game& game, int level, Seat seat, Square king) {
-  KORVANI_EXPECTS(FitsScratch(level, kScratchDepth.InCheck) && IsSeat(seat));
-  RefreshOwnerMap(game, level);
-  KORVANI_EXPECTS(king.x == 0 ||
-                  (OnBoard(king.x, king.y) && game.Board[level].at(king) == KingCode(seat)));
-  if (king.x == 0) return false;
-  return AttackedFrom(game, level, seat, king.x, king.y);
+bool KingAttacked(const Game& game, int level, Seat seat) {
+  const int king = game.Derived[level].king[seat];
+  // The King's own square is the seat's, so the neighbour test passes over it.
+  return king >= 0 && Attacked(game, level, seat, king);
 }
 
 bool AttacksSquare(Game& game, int level, Seat seat, Square square) {
   KORVANI_EXPECTS(FitsScratch(level, kScratchDepth.AttacksSquare) && IsSeat(seat) &&
                   OnBoard(square.x, square.y));
   RefreshOwnerMap(game, level);
-  return AttackedFrom(game, level, seat, square.x, square.y);
+  return Attacked(game, level, seat, IndexOf(square));
 }
 
 Square BuildKingZone(Game& game, int level, Seat seat) {
@@ -187,34 +183,34 @@ Square BuildKingZone(Game& game, int level, Seat seat) {
       if (OnBoard(x, y)) zone.at(x, y) = 1;
     }
   }
-  for (int x = 1; x <= 9; ++x) zone.at(x, ky) = 1;
-  for (int y = 1; y <= 9; ++y) zone.at(kx, y) = 1;
+  for (int x = 1; x <= kBoardSize; ++x) zone.at(x, ky) = 1;
+  for (int y = 1; y <= kBoardSize; ++y) zone.at(kx, y) = 1;
   return Square(kx, ky);
 }
 
-ZoneSquares ListKingZone(Square king) {
-  const int king_x = king.x;
-  const int king_y = king.y;
-  ZoneSquares list;
-  list.count = 0;
-  if (king_x == 0) return list;
-  auto add = [&](int x, int y) {
-    list.x[list.count] = static_cast<int8_t>(x);
-    list.y[list.count] = static_cast<int8_t>(y);
-    ++list.count;
-  };
-  for (int x = 1; x <= 9; ++x) {
-    if (x == king_x) {
-      for (int y = 1; y <= 9; ++y) add(x, y);
-    } else if (x == king_x - 1 || x == king_x + 1) {
-      for (int y = king_y - 1; y <= king_y + 1; ++y) {
-        if (y >= 1 && y <= 9) add(x, y);
-      }
-    } else {
-      add(x, king_y);
-    }
+Bitboard KingZoneOf(Square king) {
+  if (king.x == 0) return {};
+  return kSquareSets.king_zone[IndexOf(king)];
+}
+
+// A move that leaves the King where it stands answers a check only by taking the one piece that
+// gives it or by stepping in between along its line: the pieces that attack keep attacking
+// otherwise, since a move of the seat takes away no attacker and opens no line that it does not
+// leave open. Two checks at once leave only the King to move.
+Bitboard CheckAnswers(const Game& game, int level, Seat seat, int king) {
+  const Bitboard attackers = Attackers(game, level, seat, king);
+  Bitboard answers;
+  if (attackers.Empty()) {
+    answers = kEveryBoardSquare;  // not in check: any move that leaves the King unattacked
+  } else if (attackers.Count() == 1) {
+    answers = attackers | Between(king, attackers.Lowest());
   }
-  return list;
+  return answers | game.Derived[level].kings[seat];
+}
+
+bool MovesAKing(const Game& game, int level, Seat seat, Square from) {
+  if (from.IsHand()) return from.HandKind() == King;
+  return game.Board[level].at(from) == KingCode(seat);
 }
 
 // A King steps once in each of the eight directions, whatever its Facing.
@@ -229,54 +225,50 @@ static_assert(KingsStepEveryWay());
 
 bool CanEscape(Game& game, int level, Seat seat) {
   KORVANI_EXPECTS(FitsScratch(level, kScratchDepth.CanEscape) && IsSeat(seat));
-  const int trial = level + 1;
-  CopyLevel(game, level, trial);
-  RefreshOwnerMap(game, trial);
-  int king_x = 0;
-  int king_y = 0;
+  RefreshOwnerMap(game, level);
+  const DerivedState& derived = game.Derived[level];
+  const int king = derived.king[seat];
   // Without a King there is no zone, so no try could land in it.
-  if (!FindKingSquare(game.Board[trial], seat, king_x, king_y)) return false;
-  // Each try is played on the level above and taken back there.
-  CopyLevel(game, trial, trial + 1);
-  // Any escape will do, so the King, which most often has one, is tried first. Its steps all
-  // land in its own zone, and the neighbours in direction order are in scan order, so going
-  // through them is going through its targets in the zone without generating them.
-  if (game.OwnerMap[trial].at(king_x, king_y) == seat) {
-    const int8_t* owners = game.OwnerMap[trial].cell;
-    const int cell = PositionIndex(king_x, king_y);
-    const int square = SquareMapIndex(king_x, king_y);
-    // Directions in increasing order are the neighbours in scan order.
-    for (unsigned around = kNeighbourMasks.of[square]; around != 0; around &= around - 1) {
-      const int d = std::countr_zero(around);
-      const int o = owners[cell + kPositionStep[d]];
-      if (o == seat || o == kNoOwner) continue;
-      const Square to(king_x + kDirectionDx[d], king_y + kDirectionDy[d]);
-      if (!InCheckAfter(game, trial + 1, seat, Move(Square(king_x, king_y), to), king_x, king_y)) {
-        return true;
-      }
+  if (king < 0) return false;
+  const Square king_square = SquareOfIndex(king);
+  const Bitboard zone = kSquareSets.king_zone[king];
+  // Whether a plain move of the seat leaves the King that the rules' scan then finds attacked.
+  // A move that moves, drops or takes one of the seat's Kings is played to be sure; any other
+  // leaves the King where it stands and is judged from the position before it.
+  auto escapes = [&](Square from, int to) {
+    const Move move(from, SquareOfIndex(to));
+    if (MovesAKing(game, level, seat, from) || derived.kings[seat].Has(to)) {
+      return !InCheckAfter(game, level, seat, move);
+    }
+    const int left = from.IsHand() ? -1 : IndexOf(from);
+    const bool attacked = AttackedAfterOwnMove(game, level, seat, king, left, to);
+    KORVANI_EXPECTS(attacked == InCheckAfter(game, level, seat, move));
+    return !attacked;
+  };
+  // Any escape will do, so the King, which most often has one, is tried first; its steps all
+  // land in its own zone. With a second King the rules' scan may then find that one.
+  if (game.OwnerMap[level].cell[kSquareSets.cell[king]] == seat) {
+    const Bitboard other_kings = derived.kings[seat].Without(kSquareSets.bit[king]);
+    const Bitboard steps =
+        kSquareSets.neighbours[king].Without(derived.owned[seat] | derived.owned[kNoOwner]);
+    for (const int to : steps) {
+      const int found =
+          other_kings.Empty() ? to : RulesKingIndex(other_kings | kSquareSets.bit[to]);
+      const bool attacked = AttackedAfterOwnMove(game, level, seat, found, king, to);
+      KORVANI_EXPECTS(attacked ==
+                      InCheckAfter(game, level, seat, Move(king_square, SquareOfIndex(to))));
+      if (!attacked) return true;
     }
   }
-  const ZoneSquares zone = ListKingZone(Square(king_x, king_y));
-  // Every other piece and hand kind of the seat, played out only onto the squares where an
-  // answer to a check can land.
-  auto escapes_from = [&](int x, int y) {
-    if (game.OwnerMap[trial].at(x, y) != seat) return false;
-    GenerateTargets(game, trial, Square(x, y));
-    const SquareMap& targets = game.MoveTargets[trial];
-    for (int i = 0; i < zone.count; ++i) {
-      const Square to(zone.x[i], zone.y[i]);
-      if (targets.at(to.x, to.y) != 1) continue;
-      if (!InCheckAfter(game, trial + 1, seat, Move(Square(x, y), to), king_x, king_y)) return true;
+  const Bitboard answers = CheckAnswers(game, level, seat, king) & zone;
+  return AnyControlledCell(game, level, seat, [&](Square from) {
+    if (from == king_square) return false;
+    const Bitboard landings = MovesAKing(game, level, seat, from) ? zone : answers;
+    for (const int to : TargetsOf(game, level, from) & landings) {
+      if (escapes(from, to)) return true;
     }
     return false;
-  };
-  for (int x = 1; x <= 9; ++x) {
-    for (int y = 1; y <= 13; ++y) {
-      if (x == king_x && y == king_y) continue;
-      if (escapes_from(x, y)) return true;
-    }
-  }
-  return false;
+  });
 }
 
 }  // namespace korvani

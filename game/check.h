@@ -5,13 +5,15 @@
 // orthogonal lines (only Rooks and Dragons slide, and only orthogonally), so these tests look
 // nowhere else. A seat is mated when InCheck is true and CanEscape is false.
 //
-// Scratch levels, as kScratchDepth (game/scratch.h) records them: InCheck and AttacksSquare on
-// level L rebuild OwnerMap[L] only when it is stale and use no level above; BuildKingZone writes
-// KingZone[L] only; CanEscape works on levels L + 1 and L + 2.
+// Scratch levels, as kScratchDepth (game/scratch.h) records them: none. InCheck, AttacksSquare
+// and CanEscape on level L rebuild OwnerMap[L] (and the derived state with it) only when it is
+// stale; CanEscape plays its tries on L itself and takes each back; BuildKingZone writes
+// KingZone[L] only.
 //
 // Each may write a derived map of the level it is given (a stale OwnerMap, KingZone), so each
 // takes the Game mutable.
 
+#include "game/bitboard.h"
 #include "game/game.h"
 #include "game/scratch.h"
 
@@ -22,33 +24,47 @@ namespace korvani {
 bool FindKingSquare(const Position& board, Seat seat, int& king_x, int& king_y);
 
 // True when the seat's upright King on Board[level] is attacked by a piece of another owner;
-// false when it is not, or when the seat has no upright King there.
+// false when it is not, or when the seat has no upright King there. The answer is kept with the
+// level's derived state until the level changes.
 bool InCheck(Game& game, int level, Seat seat);
 
-// As InCheck, for a caller that knows where the rules' scan finds the seat's King on the level:
-// `king`, or no square (x = 0) for none.
-bool InCheckWithKingAt(Game& game, int level, Seat seat, Square king);
+// InCheck on a level whose derived state is current, asked afresh: the King the rules' scan finds
+// attacked.
+bool KingAttacked(const Game& game, int level, Seat seat);
 
 // True when the board square of Board[level] is attacked by a piece of an owner other than seat.
 bool AttacksSquare(Game& game, int level, Seat seat, Square square);
+
+// The attack test itself, on a level whose derived state is current, for square index `square`:
+// whether a piece of another owner than seat reaches it, and the squares of all those that do.
+// A neighbour reaches the square when its pattern has a step or slide towards it, its owner is
+// neither the seat nor the square's own and the square holds no FallenKing, as its generated
+// targets would say; along each of the four lines the nearest piece reaches it when it is a Rook
+// or Dragon not of the seat.
+bool Attacked(const Game& game, int level, Seat seat, int square);
+Bitboard Attackers(const Game& game, int level, Seat seat, int square);
 
 // Fills KingZone[level] with the 3 x 3 block round the seat's King and its whole row and column,
 // and returns the King's square. Without a King: no square (x = 0), the zone empty.
 Square BuildKingZone(Game& game, int level, Seat seat);
 
-// The squares a zone map marks, in scan order (x outer, y inner), so that a loop over a piece's
-// targets within the zone looks only there and still meets them in the same order.
-struct ZoneSquares {
-  int count;
-  int8_t x[81];
-  int8_t y[81];
-};
-// The squares BuildKingZone marks round a King on `king`, listed without a map; empty for no
-// square (x = 0).
-ZoneSquares ListKingZone(Square king);
+// The squares BuildKingZone marks round a King on `king`, as a set without a map: walked from its
+// lowest bit it meets them in scan order (x outer, y inner). Empty for no square (x = 0).
+Bitboard KingZoneOf(Square king);
 
-// True when some move or drop of the seat leaves its King unattacked. Meaningful for a seat in
-// check; false for a seat without a King on the level.
+// The squares where a move of the seat that leaves its King on square index `king` can end a
+// check there: the one piece giving it and the squares in between, none when two pieces give it,
+// every square when none does; and the squares holding one of the seat's King codes, whose
+// capture would change the King the rules' scan finds.
+Bitboard CheckAnswers(const Game& game, int level, Seat seat, int king);
+
+// Whether a try from `from` moves or drops one of the seat's Kings, after which the rules' scan
+// may find another King than before.
+bool MovesAKing(const Game& game, int level, Seat seat, Square from);
+
+// True when some move or drop of the seat leaves its King unattacked: a plain move of any piece
+// or hand kind it controls that lands in its king zone (the King's own steps are all there).
+// Meaningful for a seat in check; false for a seat without a King on the level.
 bool CanEscape(Game& game, int level, Seat seat);
 
 // The mate test every caller makes: in check, and no escape.

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "game/derived_state.h"
 #include "game/player_type.h"
 #include "game/position.h"
 #include "game/random.h"
@@ -33,9 +34,6 @@ enum GameMode : int8_t {
   kDoubles = 2,
 };
 
-// OwnerMap value of a FallenKing, which nobody controls.
-inline constexpr int kNoOwner = 5;
-
 // One flag per Board level, read like an array.
 struct LevelFlags {
   uint16_t bits = 0;
@@ -52,7 +50,9 @@ struct Game {
   // Level 0 the set-up, level 1 the live game, 2..10 working copies.
   Position Board[kLevels];
   // Per-level maps; level L describes Board level L, level 0 of each stays all zero.
+  // OwnerMap and Derived are kept current move by move (game/derived_state.h says how).
   Position OwnerMap[kLevels];
+  DerivedState Derived[kLevels];
   SquareMap MoveTargets[kLevels];
   SquareMap KingZone[kLevels];
   SquareMap OwnAttackCount[kLevels];
@@ -72,11 +72,11 @@ struct Game {
   Seat MatedBy[5] = {};
   Seat Standing[5] = {};
 
-  // Whether OwnerMap[L] is what BuildOwnerMap would make of Board[L] under the live MatedBy.
-  // BuildOwnerMap sets it, CopyLevel and PlayOnNextLevel carry it, and whatever else writes a
-  // level clears it (ApplyMove, MarkLevelChanged; ForgetOwnerMaps when MatedBy changes), so a
-  // map is current or known stale, never silently stale. One bit a level, in the bytes the
-  // match fields leave before the generator, so a Game is no larger than before.
+  // Whether OwnerMap[L] and Derived[L] are what BuildOwnerMap would make of Board[L] under the
+  // live MatedBy. BuildOwnerMap sets it, CopyLevel, PlayInPlace, TakeBack and PlayOnNextLevel
+  // carry it, and whatever else writes a level clears it (ApplyMove, MarkLevelChanged;
+  // ForgetOwnerMaps when MatedBy changes), so the state is current or known stale, never silently
+  // stale. One bit a level, in the bytes the match fields leave before the generator.
   LevelFlags OwnerMapCurrent;
 
   Random random;
@@ -89,8 +89,8 @@ struct Game {
   Seat SeatToMove() const { return static_cast<Seat>(GameState - kStatePlaying); }
 };
 
-// Copies level `from` to level `to` whole: the Board, and its OwnerMap with what is known of
-// it, so a current map stays current on the copy.
+// Copies level `from` to level `to` whole: the Board, and its OwnerMap and Derived state with
+// what is known of them, so a current state stays current on the copy.
 void CopyLevel(Game& game, int from, int to);
 
 // For code that writes Board[level] cell by cell: its OwnerMap is no longer known to match.

@@ -11,37 +11,32 @@ namespace korvani {
 
 namespace {
 
-void GenerateBoardTargets(Game& game, int level, Square from) {
-  const int from_x = from.x;
-  const int from_y = from.y;
-  const int8_t* owners = game.OwnerMap[level].cell;
-  int8_t* targets = game.MoveTargets[level].cell;
+// The line of the bitboard tables (game/bitboard.h) that each of the eight directions runs
+// along, or -1 for a diagonal; only Rooks and Dragons slide, and only along lines.
+constexpr int kLineOfDirection[kDirections] = {-1, 1, -1, 0, 3, -1, 2, -1};
+
+Bitboard BoardTargets(const Game& game, int level, int from_x, int from_y) {
+  const DerivedState& derived = game.Derived[level];
   const int code = game.Board[level].at(from_x, from_y);
   KORVANI_EXPECTS(code != 0 && IsBoardCode(code));
   const ReachTable::Moves& moves = kReach.of[code];
   const int square = SquareMapIndex(from_x, from_y);
-  const int cell = PositionIndex(from_x, from_y);
-  const int own = owners[cell];
+  // Nothing lands on its owner's own pieces or on a FallenKing.
+  const int own = game.OwnerMap[level].cell[PositionIndex(from_x, from_y)];
+  const Bitboard closed = derived.owned[own] | derived.owned[kNoOwner];
+  Bitboard reach;
   const unsigned on_board = kNeighbourMasks.of[square];
   for (unsigned steps = moves.step_mask & on_board; steps != 0; steps &= steps - 1) {
-    const int d = std::countr_zero(steps);
-    const int o = owners[cell + kPositionStep[d]];
-    if (o != own && o != kNoOwner) targets[square + kSquareMapStep[d]] = 1;
+    reach |= kSquareSets.bit[square + kSquareMapStep[std::countr_zero(steps)]];
   }
-  for (unsigned slides = moves.slide_mask & on_board; slides != 0; slides &= slides - 1) {
-    const int d = std::countr_zero(slides);
-    const int length = kRayLengths.length[square][d];
-    int s = square;
-    int c = cell;
-    for (int k = 0; k < length; ++k) {
-      s += kSquareMapStep[d];
-      c += kPositionStep[d];
-      const int o = owners[c];
-      if (o == own || o == kNoOwner) break;
-      targets[s] = 1;
-      if (o != 0) break;  // a capture ends the slide
-    }
+  // A slide runs to the first occupied square, which it may capture.
+  for (unsigned slides = moves.slide_mask; slides != 0; slides &= slides - 1) {
+    const int line = kLineOfDirection[std::countr_zero(slides)];
+    const Bitboard ray = kSquareSets.ray[square][line];
+    const int stop = NearestOnLine(square, line, derived.occupied);
+    reach |= stop < 0 ? ray : ray.Without(kSquareSets.ray[stop][line]);
   }
+  return reach.Without(closed);
 }
 
 // The last line a dropped Pawn may not stand on, and the lines the two-pawn rule examines, for
@@ -55,54 +50,44 @@ constexpr PawnDropRule kPawnDropRule[5] = {
     {true, 0}, {true, 1}, {false, 9}, {true, 9}, {false, 1},
 };
 
-void GenerateDropTargets(Game& game, int level, Square hand) {
+Bitboard DropTargets(const Game& game, int level, Square hand) {
   const Position& board = game.Board[level];
-  SquareMap& targets = game.MoveTargets[level];
+  const DerivedState& derived = game.Derived[level];
   const int kind = hand.HandKind();
-  KORVANI_EXPECTS(kind >= 1 && kind <= 5 && board.at(hand.x, hand.y) > 0);
+  KORVANI_EXPECTS(kind >= 1 && kind <= Gold && board.at(hand.x, hand.y) > 0);
   // Every empty square.
-  for (int x = 1; x <= 9; ++x) {
-    for (int y = 1; y <= 9; ++y) {
-      if (board.at(x, y) == 0) targets.at(x, y) = 1;
-    }
-  }
-  if (kind != Pawn) return;
-  // A Pawn: not on the last line, and never a second unpromoted Pawn of the same Facing
-  // in one line.
+  const Bitboard empty = kEveryBoardSquare.Without(derived.occupied);
+  if (kind != Pawn) return empty;
+  // A Pawn: not on the last line, and never a second unpromoted Pawn of the same Facing in one
+  // line. The seat's Pawns on the board are all under the seat's controller.
   const Seat seat = hand.HandSeat();
   const PawnDropRule rule = kPawnDropRule[seat];
   const int own_pawn = PieceCode(Facing(seat), Pawn);
-  for (int line = 1; line <= 9; ++line) {
-    // (line, along) is (x, y) for columns, (y, x) for rows.
-    auto square = [&](int along) -> int8_t& {
-      return rule.lines_are_columns ? targets.at(line, along) : targets.at(along, line);
-    };
-    auto code_at = [&](int along) {
-      return rule.lines_are_columns ? board.at(line, along) : board.at(along, line);
-    };
-    square(rule.last_line) = 0;
-    bool has_pawn = false;
-    for (int along = 1; along <= 9; ++along) {
-      if (along != rule.last_line && code_at(along) == own_pawn) has_pawn = true;
-    }
-    if (!has_pawn) continue;
-    for (int along = 1; along <= 9; ++along) {
-      if (along != rule.last_line) square(along) = 0;
-    }
+  const Bitboard last_line =
+      rule.lines_are_columns ? kSquareSets.row[rule.last_line] : kSquareSets.column[rule.last_line];
+  Bitboard closed = last_line;
+  for (const int square : derived.owned[OwnerOfSeat(game, seat)].Without(last_line)) {
+    const Square at = SquareOfIndex(square);
+    if (board.at(at) != own_pawn) continue;
+    closed |= rule.lines_are_columns ? kSquareSets.column[at.x] : kSquareSets.row[at.y];
   }
+  return empty.Without(closed);
 }
 
 }  // namespace
 
+Bitboard TargetsOf(const Game& game, int level, Square from) {
+  KORVANI_EXPECTS(level >= 1 && level < kLevels && OnGrid(from.x, from.y));
+  KORVANI_EXPECTS(game.OwnerMapCurrent[level]);
+  return from.IsHand() ? DropTargets(game, level, from) : BoardTargets(game, level, from.x, from.y);
+}
+
 void GenerateTargets(Game& game, int level, Square from) {
-  KORVANI_EXPECTS(level >= 1 && level < kLevels);
-  KORVANI_EXPECTS(from.x >= 1 && from.x <= 9 && from.y >= 1 && from.y <= 13);
-  game.MoveTargets[level].CopyFrom(game.MoveTargets[0]);
-  if (from.IsHand()) {
-    GenerateDropTargets(game, level, from);
-  } else {
-    GenerateBoardTargets(game, level, from);
-  }
+  KORVANI_EXPECTS(level >= 1 && level < kLevels && OnGrid(from.x, from.y));
+  RefreshOwnerMap(game, level);
+  SquareMap& targets = game.MoveTargets[level];
+  targets.CopyFrom(game.MoveTargets[0]);
+  for (const int square : TargetsOf(game, level, from)) targets.cell[square] = 1;
 }
 
 int PromotionOption(const Game& game, int level, Square from, Square to) {
@@ -138,39 +123,109 @@ int PromotionOption(const Game& game, int level, Square from, Square to) {
   return in_zone ? kMayPromote : kCannotPromote;
 }
 
-void PatchOwnerMap(Game& game, int level, Seat seat, Move move, int taken) {
-  const int from_x = move.from.x;
-  const int from_y = move.from.y;
-  const int to_x = move.to.x;
-  const int to_y = move.to.y;
+namespace {
+
+// Rewrites the cells of OwnerMap[level] that the move, just applied by ApplyMove, changed; the
+// move's target held `taken` before. Exactly what BuildOwnerMap would make of them.
+void PatchOwnerCells(Game& game, int level, Seat seat, Move move, int taken) {
   const Position& board = game.Board[level];
   Position& owners = game.OwnerMap[level];
   // The captured kind now has a count in the seat's hand row.
   if (taken > 0) owners.at(Square::Hand(seat, HandKindOf(KindOf(taken)))) = seat;
   if (!move.IsDrop()) {
     // A piece keeps its Facing when it moves or promotes, so it keeps its owner.
-    owners.at(to_x, to_y) = owners.at(from_x, from_y);
-    owners.at(from_x, from_y) = 0;
+    owners.at(move.to) = owners.at(move.from);
+    owners.at(move.from) = 0;
   } else {
-    if (board.at(from_x, from_y) == 0) owners.at(from_x, from_y) = 0;
+    if (board.at(move.from) == 0) owners.at(move.from) = 0;
     // A drop is never a FallenKing, so its owner is its Facing's.
-    owners.at(to_x, to_y) = OwnerOfPiece(game, board.at(to_x, to_y));
+    owners.at(move.to) = OwnerOfPiece(game, board.at(move.to));
   }
-  game.OwnerMapCurrent.Set(level, true);
+}
+
+// Flips the change into the derived state: `sign` 1 plays it, -1 takes it back (the bits flip
+// back, the material returns).
+void Apply(DerivedState& derived, const DerivedChange& change, int sign) {
+  derived.owned[change.owner] ^= change.owner_squares;
+  derived.owned[change.taken_owner] ^= change.taken_square;
+  derived.occupied ^= change.occupied;
+  derived.sliders ^= change.sliders;
+  derived.material[change.owner] += sign * change.owner_gain;
+  derived.material[change.taken_owner] -= sign * change.taken_loss;
+  derived.material[change.hand_seat] += sign * change.hand_gain;
+  derived.checks_known = 0;
+  if (change.king_seats == 0) return;
+  // A King moved, arrived or was taken: the rules' find of its seat is looked for again.
+  for (int i = 0; i < 3; ++i) derived.kings[change.king_seat[i]] ^= change.king_square[i];
+  for (const Seat seat : kAllSeats) {
+    if ((change.king_seats >> seat) & 1) {
+      derived.king[seat] = static_cast<int8_t>(RulesKingIndex(derived.kings[seat]));
+    }
+  }
+}
+
+}  // namespace
+
+DerivedChange ChangeOfMove(const Game& game, int level, Seat seat, Move move) {
+  const Position& board = game.Board[level];
+  const Position& owners = game.OwnerMap[level];
+  DerivedChange change{};
+  const Bitboard to = kSquareSets.bit[IndexOf(move.to)];
+  Bitboard from;
+  int moved = 0;
+  int arrived = 0;
+  if (move.IsDrop()) {
+    const int kind = move.from.HandKind();
+    arrived = PieceCode(Facing(seat), kind);
+    change.owner = static_cast<int8_t>(OwnerOfPiece(game, arrived));
+    change.owner_squares = to;
+    change.hand_seat = move.from.HandSeat();
+    change.hand_gain = static_cast<int16_t>(-(PieceValue[kind] + kHandBonus));
+  } else {
+    from = kSquareSets.bit[IndexOf(move.from)];
+    moved = board.at(move.from);
+    arrived = moved + (move.promote == 1 ? kPromotionStep : 0);
+    change.owner = owners.at(move.from);
+    change.owner_squares = from | to;
+    change.occupied = from;
+    if (kCodeTraits.of[moved].slides) change.sliders = from;
+  }
+  change.owner_gain =
+      static_cast<int16_t>(kCodeTraits.of[arrived].value - kCodeTraits.of[moved].value);
+  if (kCodeTraits.of[arrived].slides) change.sliders ^= to;
+  const int taken = board.at(move.to);
+  if (taken > 0) {
+    // The captured piece leaves the board and enters the seat's hand unpromoted.
+    change.taken_owner = owners.at(move.to);
+    change.taken_square = to;
+    change.taken_loss = kCodeTraits.of[taken].value;
+    if (kCodeTraits.of[taken].slides) change.sliders ^= to;
+    change.hand_seat = seat;
+    change.hand_gain = static_cast<int16_t>(PieceValue[HandKindOf(KindOf(taken))] + kHandBonus);
+  } else {
+    change.occupied ^= to;
+  }
+  // The Kings among the piece that left, the piece that arrived and the piece taken.
+  const int codes[3] = {moved, arrived, taken};
+  const Bitboard squares[3] = {from, to, to};
+  for (int i = 0; i < 3; ++i) {
+    const int king_of = kCodeTraits.of[codes[i]].king_of;
+    if (king_of == kNoSeat) continue;
+    change.king_seat[i] = static_cast<int8_t>(king_of);
+    change.king_square[i] = squares[i];
+    change.king_seats = static_cast<uint8_t>(change.king_seats | (1 << king_of));
+  }
+  return change;
 }
 
 PlayedMove PlayInPlace(Game& game, int level, Seat seat, Move move) {
   KORVANI_EXPECTS(game.OwnerMapCurrent[level]);
-  const int from_x = move.from.x;
-  const int from_y = move.from.y;
-  const int to_x = move.to.x;
-  const int to_y = move.to.y;
   const int8_t* board = game.Board[level].cell;
   const int8_t* owners = game.OwnerMap[level].cell;
   PlayedMove played;
   played.level = level;
-  played.from = (from_x - 1) * 13 + (from_y - 1);
-  played.to = (to_x - 1) * 13 + (to_y - 1);
+  played.from = PositionIndex(move.from.x, move.from.y);
+  played.to = PositionIndex(move.to.x, move.to.y);
   played.from_code = board[played.from];
   played.to_code = board[played.to];
   played.from_owner = owners[played.from];
@@ -178,12 +233,18 @@ PlayedMove PlayInPlace(Game& game, int level, Seat seat, Move move) {
   played.hand = -1;
   const int taken = played.to_code;
   if (taken > 0) {
-    played.hand = (HandKindOf(KindOf(taken)) - 1) * 13 + (HandRow(seat) - 1);
+    played.hand = PositionIndex(HandKindOf(KindOf(taken)), HandRow(seat));
     played.hand_count = board[played.hand];
     played.hand_owner = owners[played.hand];
   }
+  DerivedState& derived = game.Derived[level];
+  played.change = ChangeOfMove(game, level, seat, move);
+  played.checks_known = derived.checks_known;
+  played.checks = derived.checks;
   ApplyMove(game, level, seat, move);
-  PatchOwnerMap(game, level, seat, move, taken);
+  PatchOwnerCells(game, level, seat, move, taken);
+  Apply(derived, played.change, 1);
+  game.OwnerMapCurrent.Set(level, true);
   return played;
 }
 
@@ -198,6 +259,10 @@ void TakeBack(Game& game, const PlayedMove& played) {
   owners[played.to] = played.to_owner;
   board[played.from] = played.from_code;
   owners[played.from] = played.from_owner;
+  DerivedState& derived = game.Derived[played.level];
+  Apply(derived, played.change, -1);
+  derived.checks_known = played.checks_known;
+  derived.checks = played.checks;
   game.OwnerMapCurrent.Set(played.level, true);
 }
 
@@ -205,9 +270,15 @@ void PlayOnNextLevel(Game& game, int level, Seat seat, Move move) {
   KORVANI_EXPECTS(level >= 1 && level + 1 < kLevels);
   const int next = level + 1;
   const int taken = game.Board[level].at(move.to);
+  const bool current = game.OwnerMapCurrent[level];
+  DerivedChange change{};
+  if (current) change = ChangeOfMove(game, level, seat, move);
   CopyLevel(game, level, next);
   ApplyMove(game, next, seat, move);
-  if (game.OwnerMapCurrent[level]) PatchOwnerMap(game, next, seat, move, taken);
+  if (!current) return;
+  PatchOwnerCells(game, next, seat, move, taken);
+  Apply(game.Derived[next], change, 1);
+  game.OwnerMapCurrent.Set(next, true);
 }
 
 }  // namespace korvani

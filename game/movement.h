@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "game/bitboard.h"
 #include "game/game.h"
 #include "game/piece.h"
 
@@ -59,10 +60,13 @@ inline constexpr int kCannotPromote = 0;
 inline constexpr int kMustPromote = 1;
 inline constexpr int kMayPromote = 2;
 
-// Fills MoveTargets[level] with the squares the piece on the board square `from`, or the hand
-// kind of the hand cell `from`, may go to. Pseudo-legal: check is the callers' business.
-// For a board piece OwnerMap[level] must be current. Writes MoveTargets[level], so it takes the
-// Game mutable.
+// The squares the piece on the board square `from`, or the hand kind of the hand cell `from`,
+// may go to. Pseudo-legal: check is the callers' business. The level's derived state must be
+// current.
+Bitboard TargetsOf(const Game& game, int level, Square from);
+
+// Fills MoveTargets[level] with TargetsOf, for the move entry and whoever shows the reach;
+// rebuilds the level's OwnerMap first when it is stale, so it takes the Game mutable.
 void GenerateTargets(Game& game, int level, Square from);
 
 // 0 cannot, 1 must, 2 may promote, for a board move; asked before the move is applied.
@@ -99,29 +103,49 @@ inline void ApplyMove(Game& game, int level, Seat seat, Move move) {
   MarkLevelChanged(game, level);
 }
 
-// After ApplyMove on `level`, for a level whose OwnerMap was current before the move: rewrites
-// only the cells the move changed (`taken` is the code the move captured, 0 for none), which is
-// exactly what BuildOwnerMap would make of them, and marks the map current again.
-void PatchOwnerMap(Game& game, int level, Seat seat, Move move, int taken);
+// What a move changes in the derived state of a level (game/derived_state.h): the bits it flips
+// and the material it moves, worked out before the move from the level's cells. Flipping the same
+// bits again and returning the material takes the move back.
+struct DerivedChange {
+  Bitboard owner_squares;  // flipped in owned[owner]: the source (not for a drop) and the target
+  Bitboard taken_square;   // flipped in owned[taken_owner]: the target of a capture
+  Bitboard occupied;       // flipped in occupied
+  Bitboard sliders;        // flipped in sliders
+  int8_t owner;            // who controls the piece that moves or is dropped
+  int8_t taken_owner;      // who controlled the captured piece; 0 for none
+  int8_t hand_seat;        // whose hand gains a capture or gives a drop
+  int16_t owner_gain;      // the value promotion adds to the piece
+  int16_t taken_loss;      // the captured piece's value
+  int16_t hand_gain;       // what the hand gains (a capture) or loses (a drop, negative)
+  // Kings that leave, arrive or are taken: bit s for each seat whose King find may change, and
+  // the squares flipped in kings[king_seat[i]].
+  uint8_t king_seats;
+  int8_t king_seat[3];
+  Bitboard king_square[3];
+};
+DerivedChange ChangeOfMove(const Game& game, int level, Seat seat, Move move);
 
 // A move played in place on a level, with the cells it overwrote (its source, its target and,
-// for a capture, a hand cell, on the Board and the OwnerMap) kept for TakeBack.
+// for a capture, a hand cell, on the Board and the OwnerMap) and its change to the derived state,
+// kept for TakeBack.
 struct PlayedMove {
   int level;
   int from, to, hand;  // Position indices; hand -1 when nothing was captured
   int8_t from_code, to_code, hand_count;
   int8_t from_owner, to_owner, hand_owner;
+  uint8_t checks_known, checks;  // what the level knew of the checks before the move
+  DerivedChange change;
 };
 
-// Performs the move or drop on a level whose OwnerMap is current and patches the map, keeping
+// Performs the move or drop on a level whose derived state is current and patches it, keeping
 // what TakeBack needs to restore the level exactly. Trying many moves on one level this way
-// spares a copy of the level per try.
+// spares a copy of the level per try; tries nest, each taken back before the one it is in.
 PlayedMove PlayInPlace(Game& game, int level, Seat seat, Move move);
 void TakeBack(Game& game, const PlayedMove& played);
 
 // Copies level to level + 1 whole and performs the move or drop there, as ApplyMove does. When
-// the level's OwnerMap is current, the copy's is too: only the cells the move changes are
-// rewritten, which is exactly what BuildOwnerMap would make of them.
+// the level's derived state is current, the copy's is too: only what the move changes is
+// rewritten, which is exactly what BuildOwnerMap would make of it.
 void PlayOnNextLevel(Game& game, int level, Seat seat, Move move);
 
 }  // namespace korvani

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "ai/tries.h"
+#include "game/movement.h"
 #include "game/owner_map.h"
 #include "game/setup.h"
 
@@ -77,7 +77,6 @@ const BenchPosition kPositions[kBenchPositions] = {
 };
 // clang-format on
 
-
 void SetUpBenchPosition(Game& game, const BenchPosition& position, int strength) {
   InitTables(game);
   ResetGame(game);
@@ -90,6 +89,9 @@ void SetUpBenchPosition(Game& game, const BenchPosition& position, int strength)
   for (const Seat seat : kAllSeats) game.PlayerType[seat] = static_cast<PlayerType>(strength);
 }
 
+// Counted with the plain loops of the rules (every cell of the Position, every square of the
+// reach map), not with the walk the search itself uses, so that the count stands apart from the
+// code it measures and builds on older revisions too (move-instructions.sh compares with one).
 CandidateCount CountCandidates(const Game& game) {
   auto copy = std::make_unique<Game>(game);
   const Seat mover = copy->SeatToMove();
@@ -98,11 +100,21 @@ CandidateCount CountCandidates(const Game& game) {
   for (int x = 1; x <= 9; ++x) {
     for (int y = 1; y <= 13; ++y) {
       if (copy->OwnerMap[1].at(x, y) != mover) continue;
-      AnyTry(*copy, 1, Square(x, y), nullptr, [&](Move move) {
-        ++count.all;
-        if (move.IsDrop()) ++count.drops;
-        return false;
-      });
+      const Square from(x, y);
+      GenerateTargets(*copy, 1, from);
+      const SquareMap targets = copy->MoveTargets[1];
+      for (int tx = 1; tx <= 9; ++tx) {
+        for (int ty = 1; ty <= 9; ++ty) {
+          if (targets.at(tx, ty) != 1) continue;
+          if (from.IsHand()) {
+            ++count.all;
+            ++count.drops;
+            continue;
+          }
+          const int option = PromotionOption(*copy, 1, from, Square(tx, ty));
+          count.all += option == kMayPromote ? 2 : 1;
+        }
+      }
     }
   }
   return count;
