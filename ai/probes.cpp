@@ -32,59 +32,18 @@ bool CouldGiveCheck(const Game& game, int level, Square from, Square king) {
 namespace {
 
 // Where the tries from `from` can give check to the victim's King on square index `king`, for a
-// King not in check before whose owner neither moves nor is mated. Only two things change what
-// reaches the King: the piece that arrives, by a step towards it or, a Rook or Dragon, along its
-// row or column; and a line opened through the square the piece leaves, which gives check only
-// when that piece was the one piece between the King and a Rook or Dragon of another owner.
-struct CheckRoutes {
-  Bitboard landings;  // the squares of the zone a try may give check on; certainly none elsewhere
-  bool discovers;     // leaving `from` opens a line to the King
-};
-
-CheckRoutes RoutesOfCheck(const Game& game, int level, Seat victim, Square from, int king) {
+// King not in check before whose owner neither moves nor is mated (MayAttackAfter says why): next
+// to the King; for a Rook, promoted or not, or a Dragon, anywhere on its lines; anywhere in the
+// zone for a piece whose leaving opens a line; and onto any of the victim's Kings, a capture that
+// is always played out. A square left out is certain to give no check.
+Bitboard CheckingLandings(const Game& game, int level, Seat victim, Square from, int king) {
   const DerivedState& derived = game.Derived[level];
   const Bitboard zone = kSquareSets.king_zone[king];
+  if (!from.IsHand() && MayOpenLineTo(game, level, victim, king, IndexOf(from))) return zone;
   const int kind = from.IsHand() ? from.HandKind() : KindOf(game.Board[level].at(from));
-  CheckRoutes routes{kSquareSets.neighbours[king], false};
-  if (kind == Rook || kind == Dragon) routes.landings |= kSquareSets.lines[king];
-  if (!from.IsHand()) {
-    const int source = IndexOf(from);
-    const Bitboard others = derived.occupied.Without(kSquareSets.bit[source]);
-    const Bitboard line_attackers = derived.sliders.Without(derived.owned[victim]);
-    for (int line = 0; line < kLines; ++line) {
-      if (!kSquareSets.ray[king][line].Has(source)) continue;
-      if ((Between(king, source) & others).Any()) break;
-      const int beyond = NearestOnLine(source, line, others);
-      routes.discovers = beyond >= 0 && line_attackers.Has(beyond);
-      break;
-    }
-  }
-  if (routes.discovers) routes.landings = zone;
-  // A capture of one of the victim's Kings is always played out.
-  routes.landings = (routes.landings | derived.kings[victim]) & zone;
-  return routes;
-}
-
-// Whether the try, which leaves `code` on its target, can give check to the King on `king`, under
-// the same conditions: a step of its pattern towards the King, a Rook or Dragon on the King's
-// line with nothing left between, or a line opened behind it. Asked before the try is played, so
-// a try it rules out costs nothing more.
-bool MayGiveCheck(const Game& game, int level, int code, Move move, Square king, bool discovers) {
-  if (discovers) return true;
-  const int dx = king.x - move.to.x;
-  const int dy = king.y - move.to.y;
-  if (dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1 && MovePattern(code, dx, dy) != 0) return true;
-  const int kind = KindOf(code);
-  if ((kind != Rook && kind != Dragon) || (dx != 0 && dy != 0)) return false;
-  Bitboard others = game.Derived[level].occupied;
-  if (!move.IsDrop()) others = others.Without(kSquareSets.bit[IndexOf(move.from)]);
-  return (Between(IndexOf(move.to), IndexOf(king)) & others).Empty();
-}
-
-// The code a move leaves on its target, as ApplyMove writes it.
-int ArrivingCode(const Position& board, Seat seat, Move move) {
-  if (move.IsDrop()) return PieceCode(Facing(seat), move.from.HandKind());
-  return board.at(move.from) + (move.promote == 1 ? kPromotionStep : 0);
+  Bitboard landings = kSquareSets.neighbours[king];
+  if (kind == Rook || kind == Dragon) landings |= kSquareSets.lines[king];
+  return (landings | derived.kings[victim]) & zone;
 }
 
 }  // namespace
@@ -103,14 +62,11 @@ bool CanMateInOne(Game& game, int level, Attacker attacker_role, Victim victim_r
   // only those that can give check.
   const Bitboard zone = kSquareSets.king_zone[king];
   const bool victim_was_quiet =
-      game.MatedBy[victim] == kNoSeat && attacker != victim && !Attacked(game, level, victim, king);
-  const int victim_king = KingCode(victim);
-  CheckRoutes routes{zone, true};
+      game.MatedBy[victim] == kNoSeat && attacker != victim && !InCheck(game, level, victim);
   auto mates = [&](Move move) {
     const Position& board = game.Board[level];
-    if (victim_was_quiet && board.at(move.to) != victim_king &&
-        !MayGiveCheck(game, level, ArrivingCode(board, attacker, move), move, king_square,
-                      routes.discovers)) {
+    if (victim_was_quiet && !game.Derived[level].kings[victim].Has(IndexOf(move.to)) &&
+        !MayAttackAfter(game, level, victim, king, move, ArrivingCode(board, attacker, move))) {
       return false;
     }
     // Each try is played on the level itself and taken back there. The victim's check is asked
@@ -124,8 +80,9 @@ bool CanMateInOne(Game& game, int level, Attacker attacker_role, Victim victim_r
   };
   return AnyControlledCell(game, level, attacker, [&](Square from) {
     if (!CouldGiveCheck(game, level, from, king_square)) return false;
-    if (victim_was_quiet) routes = RoutesOfCheck(game, level, victim, from, king);
-    return routes.landings.Any() && AnyTryWithin(game, level, from, routes.landings, mates);
+    const Bitboard landings =
+        victim_was_quiet ? CheckingLandings(game, level, victim, from, king) : zone;
+    return landings.Any() && AnyTryWithin(game, level, from, landings, mates);
   });
 }
 

@@ -8,6 +8,7 @@
 #include "game/movement.h"
 #include "game/owner_map.h"
 #include "game/piece.h"
+#include "game/quiet_kings.h"
 #include "game/seat.h"
 
 namespace korvani {
@@ -27,6 +28,8 @@ struct Search {
   // Yellow-green scores by the attack maps: those of each candidate are derived from the live
   // level's, built once, rather than rebuilt per candidate.
   bool derives_attack_maps;
+  // The Kings not attacked on the live level, whose checks most candidates cannot change.
+  QuietKings quiet;
 };
 
 // A candidate played on level 2, which holds the live level, and taken back when it goes out of
@@ -48,6 +51,7 @@ class CandidateOnLevelTwo {
 // true when the search must end at once.
 bool TryCandidate(Game& game, Search& search, Move move) {
   const CandidateOnLevelTwo candidate(game, search.mover, move);
+  NoteQuietKings(game, search.quiet, 1, 2, move);
   if (search.derives_attack_maps) DeriveAttackMaps(game, 1, 2, search.mover, move);
   // Checking the Partner is refused, and the next acceptable candidate replaces whatever was
   // recorded before, even when it scores lower.
@@ -81,9 +85,10 @@ bool ComputerMove(Game& game) {
   // The generator is reseeded once per search.
   game.random.Randomize();
   Search search{game.SeatToMove(), Partner(game.SeatToMove()), 0, false,
-                game.PlayerType[game.SeatToMove()] == kYellowGreenPlayer};
+                game.PlayerType[game.SeatToMove()] == kYellowGreenPlayer, {}};
   game.Mover = search.mover;
   BuildOwnerMap(game, 1);
+  search.quiet = FindQuietKings(game, 1, search.mover);
   if (search.derives_attack_maps) BuildAttackMaps(game, 1, search.mover);
   // Each candidate is played on level 2 and taken back there.
   CopyLevel(game, 1, 2);

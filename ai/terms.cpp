@@ -90,11 +90,22 @@ int Material(Game& game, int level, Seat seat) {
 int ThreatenedMaterial(Game& game, int level, Seat seat) {
   KORVANI_EXPECTS(FitsScratch(level, kScratchDepth.ThreatenedMaterial) && IsSeat(seat));
   RefreshOwnerMap(game, level);
+  const DerivedState& derived = game.Derived[level];
   const int8_t* board = game.Board[level].cell;
+  // Every square looked at is the seat's own, so the attack test's owners are the same for all:
+  // Attacked for each, with what they share worked out once.
+  const Bitboard steppers = derived.occupied.Without(derived.owned[seat] | derived.owned[kNoOwner]);
+  const Bitboard line_attackers = derived.sliders.Without(derived.owned[seat]);
   int total = 0;
-  for (const int square : game.Derived[level].owned[seat]) {
-    if (Attacked(game, level, seat, square))
+  for (const int square : derived.owned[seat]) {
+    KORVANI_EXPECTS(game.OwnerMap[level].cell[kSquareSets.cell[square]] == seat);
+    if (AnyNeighbourReaches(board, square, steppers) ||
+        AnyLineReaches(square, line_attackers, derived.occupied)) {
+      KORVANI_EXPECTS(Attacked(game, level, seat, square));
       total += kCodeValues.value[board[kSquareSets.cell[square]]];
+    } else {
+      KORVANI_EXPECTS(!Attacked(game, level, seat, square));
+    }
   }
   return total;
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "game/attack.h"
 #include "game/controlled_cells.h"
 #include "game/movement.h"
 #include "game/owner_map.h"
@@ -49,32 +50,6 @@ bool FindKingSquare(const Position& board, Seat seat, int& king_x, int& king_y) 
 
 namespace {
 
-// The squares next to `square` whose pieces reach it: of an owner among `attackers` (a set of
-// squares), with a step or slide of their pattern back towards it.
-Bitboard NeighbourAttackers(const Game& game, int level, int square, Bitboard attackers) {
-  const int8_t* board = game.Board[level].cell;
-  Bitboard found;
-  for (const int from : attackers& kSquareSets.neighbours[square]) {
-    // The neighbour lies in direction d; it reaches back along the opposite one, 7 - d.
-    const int d = kStepDirections.of[from - square - kSquareMapStep[0]];
-    if ((kReach.of[board[kSquareSets.cell[from]]].mask >> (kDirections - 1 - d)) & 1) {
-      found |= kSquareSets.bit[from];
-    }
-  }
-  return found;
-}
-
-// The owners whose pieces next to `square` count: another owner than the seat, and not the
-// square's own (an owner's pieces never step onto its own square); none when the square holds a
-// FallenKing, which nobody captures.
-Bitboard NeighbourOwners(const Game& game, int level, Seat seat, int square) {
-  const DerivedState& derived = game.Derived[level];
-  const int target_owner = game.OwnerMap[level].cell[kSquareSets.cell[square]];
-  if (target_owner == kNoOwner) return {};
-  return derived.occupied.Without(derived.owned[seat] | derived.owned[target_owner] |
-                                  derived.owned[kNoOwner]);
-}
-
 // Plays the seat's plain move or drop on `level`, says whether its King is attacked there, as
 // InCheck would, and takes the move back, so the level and its derived state are as before. The
 // King is looked up after the move, so a move of a second King, or the drop of one, is judged by
@@ -95,46 +70,26 @@ bool AttackedAfterOwnMove(const Game& game, int level, Seat seat, int square, in
   const DerivedState& derived = game.Derived[level];
   const Bitboard arrived = kSquareSets.bit[to];
   const Bitboard left = from >= 0 ? kSquareSets.bit[from] : Bitboard{};
-  const int target_owner =
-      square == to ? int{seat} : game.OwnerMap[level].cell[kSquareSets.cell[square]];
-  if (target_owner != kNoOwner) {
-    const Bitboard owners = derived.occupied.Without(
-        derived.owned[seat] | derived.owned[target_owner] | derived.owned[kNoOwner] | arrived);
-    if (NeighbourAttackers(game, level, square, owners).Any()) return true;
-  }
-  const Bitboard line_attackers = derived.sliders.Without(derived.owned[seat] | arrived);
-  if ((line_attackers & kSquareSets.lines[square]).Empty()) return false;
-  const Bitboard occupied = derived.occupied.Without(left) | arrived;
-  for (int line = 0; line < kLines; ++line) {
-    if ((line_attackers & kSquareSets.ray[square][line]).Empty()) continue;
-    if (line_attackers.Has(NearestOnLine(square, line, occupied))) return true;
-  }
-  return false;
+  const Bitboard near = square == to ? (derived.occupied & kSquareSets.neighbours[square])
+                                           .Without(derived.owned[seat] | derived.owned[kNoOwner])
+                                     : NeighbourAttackersOf(game, level, seat, square);
+  if (AnyNeighbourReaches(game.Board[level].cell, square, near.Without(arrived))) return true;
+  return AnyLineReaches(square, derived.sliders.Without(derived.owned[seat] | arrived),
+                        derived.occupied.Without(left) | arrived);
 }
 
 }  // namespace
 
-bool Attacked(const Game& game, int level, Seat seat, int square) {
-  KORVANI_EXPECTS(game.OwnerMapCurrent[level] && square >= 0 && square < kBoardSquares);
-  const DerivedState& derived = game.Derived[level];
-  if (NeighbourAttackers(game, level, square, NeighbourOwners(game, level, seat, square)).Any()) {
-    return true;
-  }
-  // Along the lines only a Rook or Dragon attacks, and only as the nearest piece.
-  const Bitboard line_attackers = derived.sliders.Without(derived.owned[seat]);
-  if ((line_attackers & kSquareSets.lines[square]).Empty()) return false;
-  for (int line = 0; line < kLines; ++line) {
-    if ((line_attackers & kSquareSets.ray[square][line]).Empty()) continue;
-    if (line_attackers.Has(NearestOnLine(square, line, derived.occupied))) return true;
-  }
-  return false;
-}
-
 Bitboard Attackers(const Game& game, int level, Seat seat, int square) {
   KORVANI_EXPECTS(game.OwnerMapCurrent[level] && square >= 0 && square < kBoardSquares);
   const DerivedState& derived = game.Derived[level];
-  Bitboard found =
-      NeighbourAttackers(game, level, square, NeighbourOwners(game, level, seat, square));
+  const int8_t* board = game.Board[level].cell;
+  Bitboard found;
+  for (const int from : NeighbourAttackersOf(game, level, seat, square)) {
+    if ((kReachBack.of[board[kSquareSets.cell[from]]] >> (from - square - kSquareMapStep[0])) & 1) {
+      found |= kSquareSets.bit[from];
+    }
+  }
   const Bitboard line_attackers = derived.sliders.Without(derived.owned[seat]);
   for (int line = 0; line < kLines; ++line) {
     if ((line_attackers & kSquareSets.ray[square][line]).Empty()) continue;
@@ -144,15 +99,10 @@ Bitboard Attackers(const Game& game, int level, Seat seat, int square) {
   return found;
 }
 
-bool InCheck(Game& game, int level, Seat seat) {
-  KORVANI_EXPECTS(FitsScratch(level, kScratchDepth.InCheck) && IsSeat(seat));
+bool InCheckAfresh(Game& game, int level, Seat seat) {
   RefreshOwnerMap(game, level);
   DerivedState& derived = game.Derived[level];
-  const uint8_t bit = static_cast<uint8_t>(1U << seat);
-  if (derived.checks_known & bit) {
-    KORVANI_EXPECTS(((derived.checks & bit) != 0) == KingAttacked(game, level, seat));
-    return (derived.checks & bit) != 0;
-  }
+  if ((derived.checks_known >> seat) & 1) return (derived.checks >> seat) & 1;
   const bool attacked = KingAttacked(game, level, seat);
   NoteCheck(derived, seat, attacked);
   return attacked;
@@ -206,6 +156,41 @@ Bitboard CheckAnswers(const Game& game, int level, Seat seat, int king) {
     answers = attackers | Between(king, attackers.Lowest());
   }
   return answers | game.Derived[level].kings[seat];
+}
+
+bool MayOpenLineTo(const Game& game, int level, Seat seat, int king, int from) {
+  KORVANI_EXPECTS(game.OwnerMapCurrent[level] && king >= 0 && from >= 0 && from != king);
+  if (!kSquareSets.lines[king].Has(from)) return false;
+  const DerivedState& derived = game.Derived[level];
+  for (int line = 0; line < kLines; ++line) {
+    if (!kSquareSets.ray[king][line].Has(from)) continue;
+    if (NearestOnLine(king, line, derived.occupied) != from) return false;
+    const int beyond = NearestOnLine(from, line, derived.occupied);
+    return beyond >= 0 && derived.sliders.Without(derived.owned[seat]).Has(beyond);
+  }
+  return false;
+}
+
+bool MayAttackAfter(const Game& game, int level, Seat seat, int king, Move move, int arriving) {
+  KORVANI_EXPECTS(game.OwnerMapCurrent[level] && king >= 0 && IndexOf(move.to) != king);
+  const int to = IndexOf(move.to);
+  const bool leaves_a_line = !move.IsDrop() && kSquareSets.lines[king].Has(IndexOf(move.from));
+  // Every square a check can come from after the move lies in the King's zone.
+  if (!leaves_a_line && !kSquareSets.king_zone[king].Has(to)) return false;
+  if (leaves_a_line && MayOpenLineTo(game, level, seat, king, IndexOf(move.from))) return true;
+  const Square at = SquareOfIndex(king);
+  const int dx = at.x - move.to.x;
+  const int dy = at.y - move.to.y;
+  if (dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1 && MovePattern(arriving, dx, dy) != 0) return true;
+  if (!kCodeTraits.of[arriving].slides || (dx != 0 && dy != 0)) return false;
+  Bitboard others = game.Derived[level].occupied;
+  if (!move.IsDrop()) others = others.Without(kSquareSets.bit[IndexOf(move.from)]);
+  return (Between(to, king) & others).Empty();
+}
+
+bool MoveTouchesAKing(const Position& board, Move move) {
+  if (move.IsDrop()) return move.from.HandKind() == King;
+  return KindOf(board.at(move.from)) == King || KindOf(board.at(move.to)) == King;
 }
 
 bool MovesAKing(const Game& game, int level, Seat seat, Square from) {

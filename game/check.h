@@ -13,8 +13,10 @@
 // Each may write a derived map of the level it is given (a stale OwnerMap, KingZone), so each
 // takes the Game mutable.
 
+#include "game/attack.h"
 #include "game/bitboard.h"
 #include "game/game.h"
+#include "game/owner_map.h"
 #include "game/scratch.h"
 
 namespace korvani {
@@ -23,25 +25,30 @@ namespace korvani {
 // last, and in that column the topmost. False when there is none.
 bool FindKingSquare(const Position& board, Seat seat, int& king_x, int& king_y);
 
-// True when the seat's upright King on Board[level] is attacked by a piece of another owner;
-// false when it is not, or when the seat has no upright King there. The answer is kept with the
-// level's derived state until the level changes.
-bool InCheck(Game& game, int level, Seat seat);
-
 // InCheck on a level whose derived state is current, asked afresh: the King the rules' scan finds
 // attacked.
 bool KingAttacked(const Game& game, int level, Seat seat);
 
+// True when the seat's upright King on Board[level] is attacked by a piece of another owner;
+// false when it is not, or when the seat has no upright King there. The answer is kept with the
+// level's derived state until the level changes, and read from there when it is known.
+bool InCheckAfresh(Game& game, int level, Seat seat);
+inline bool InCheck(Game& game, int level, Seat seat) {
+  KORVANI_EXPECTS(FitsScratch(level, kScratchDepth.InCheck) && IsSeat(seat));
+  const DerivedState& derived = game.Derived[level];
+  if (game.OwnerMapCurrent[level] && ((derived.checks_known >> seat) & 1)) {
+    KORVANI_EXPECTS(OwnerMapMatchesBoard(game, level) &&
+                    (((derived.checks >> seat) & 1) != 0) == KingAttacked(game, level, seat));
+    return (derived.checks >> seat) & 1;
+  }
+  return InCheckAfresh(game, level, seat);
+}
+
 // True when the board square of Board[level] is attacked by a piece of an owner other than seat.
 bool AttacksSquare(Game& game, int level, Seat seat, Square square);
 
-// The attack test itself, on a level whose derived state is current, for square index `square`:
-// whether a piece of another owner than seat reaches it, and the squares of all those that do.
-// A neighbour reaches the square when its pattern has a step or slide towards it, its owner is
-// neither the seat nor the square's own and the square holds no FallenKing, as its generated
-// targets would say; along each of the four lines the nearest piece reaches it when it is a Rook
-// or Dragon not of the seat.
-bool Attacked(const Game& game, int level, Seat seat, int square);
+// The squares of all the pieces that reach square index `square` against the seat, on a level
+// whose derived state is current: those that make Attacked (game/attack.h) true.
 Bitboard Attackers(const Game& game, int level, Seat seat, int square);
 
 // Fills KingZone[level] with the 3 x 3 block round the seat's King and its whole row and column,
@@ -51,6 +58,22 @@ Square BuildKingZone(Game& game, int level, Seat seat);
 // The squares BuildKingZone marks round a King on `king`, as a set without a map: walked from its
 // lowest bit it meets them in scan order (x outer, y inner). Empty for no square (x = 0).
 Bitboard KingZoneOf(Square king);
+
+// For the King of `seat` on square index `king`, not attacked on `level`: whether leaving square
+// index `from` opens a line to it, that is whether the piece there is the one piece between the
+// King and a Rook or Dragon of another owner than the seat.
+bool MayOpenLineTo(const Game& game, int level, Seat seat, int king, int from);
+
+// For the same King, and a move not yet played on `level` that is not made by the King's owner
+// and takes none of the seat's Kings, leaving `arriving` on its target: whether the King can be
+// attacked after it. Only two things change what reaches it: the piece that arrives, by a step
+// of its pattern towards the King or as a Rook or Dragon on its line with nothing left between;
+// and a line opened where the piece left. A false answer is certain.
+bool MayAttackAfter(const Game& game, int level, Seat seat, int king, Move move, int arriving);
+
+// Whether the move, not yet played on `board`, moves, drops or takes a King of any seat, which
+// changes the King the rules' scan finds for that seat.
+bool MoveTouchesAKing(const Position& board, Move move);
 
 // The squares where a move of the seat that leaves its King on square index `king` can end a
 // check there: the one piece giving it and the squares in between, none when two pieces give it,

@@ -60,12 +60,14 @@ struct DerivedState {
   constexpr bool operator==(const DerivedState&) const = default;
 };
 
-// What the derived state needs to know of each board code: its value, whether it attacks along
-// whole lines, and whose upright King it is (0 for any other code).
+// What the derived state and move making need to know of each board code: its value, whether it
+// attacks along whole lines, whose upright King it is (0 for any other code), and the kind it
+// enters a hand as when captured.
 struct CodeTraits {
   int16_t value;
   bool slides;
   int8_t king_of;
+  int8_t hand_kind;
 };
 struct CodeTraitsTable {
   CodeTraits of[40];
@@ -78,6 +80,7 @@ constexpr CodeTraitsTable DeriveCodeTraits() {
     t.of[code].value = static_cast<int16_t>(PieceValue[kind]);
     t.of[code].slides = kind == Rook || kind == Dragon;
     t.of[code].king_of = static_cast<int8_t>(kind == King ? SeatOfFacing(FacingOf(code)) : kNoSeat);
+    t.of[code].hand_kind = static_cast<int8_t>(HandKindOf(kind));
   }
   return t;
 }

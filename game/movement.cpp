@@ -125,125 +125,111 @@ int PromotionOption(const Game& game, int level, Square from, Square to) {
 
 namespace {
 
-// Rewrites the cells of OwnerMap[level] that the move, just applied by ApplyMove, changed; the
-// move's target held `taken` before. Exactly what BuildOwnerMap would make of them.
-void PatchOwnerCells(Game& game, int level, Seat seat, Move move, int taken) {
-  const Position& board = game.Board[level];
-  Position& owners = game.OwnerMap[level];
-  // The captured kind now has a count in the seat's hand row.
-  if (taken > 0) owners.at(Square::Hand(seat, HandKindOf(KindOf(taken)))) = seat;
-  if (!move.IsDrop()) {
-    // A piece keeps its Facing when it moves or promotes, so it keeps its owner.
-    owners.at(move.to) = owners.at(move.from);
-    owners.at(move.from) = 0;
-  } else {
-    if (board.at(move.from) == 0) owners.at(move.from) = 0;
-    // A drop is never a FallenKing, so its owner is its Facing's.
-    owners.at(move.to) = OwnerOfPiece(game, board.at(move.to));
-  }
-}
-
 // Flips the change into the derived state: `sign` 1 plays it, -1 takes it back (the bits flip
 // back, the material returns).
 void Apply(DerivedState& derived, const DerivedChange& change, int sign) {
-  derived.owned[change.owner] ^= change.owner_squares;
-  derived.owned[change.taken_owner] ^= change.taken_square;
-  derived.occupied ^= change.occupied;
+  const Bitboard both = change.from | change.to;
+  derived.owned[change.owner] ^= both;
+  if (change.taken_owner != 0) {
+    derived.owned[change.taken_owner] ^= change.to;
+    derived.occupied ^= change.from;
+    derived.material[change.taken_owner] -= sign * change.taken_loss;
+  } else {
+    derived.occupied ^= both;
+  }
   derived.sliders ^= change.sliders;
   derived.material[change.owner] += sign * change.owner_gain;
-  derived.material[change.taken_owner] -= sign * change.taken_loss;
   derived.material[change.hand_seat] += sign * change.hand_gain;
   derived.checks_known = 0;
-  if (change.king_seats == 0) return;
+  if ((change.king_left | change.king_arrived | change.king_taken) == 0) return;
   // A King moved, arrived or was taken: the rules' find of its seat is looked for again.
-  for (int i = 0; i < 3; ++i) derived.kings[change.king_seat[i]] ^= change.king_square[i];
-  for (const Seat seat : kAllSeats) {
-    if ((change.king_seats >> seat) & 1) {
-      derived.king[seat] = static_cast<int8_t>(RulesKingIndex(derived.kings[seat]));
-    }
-  }
+  auto flip_king = [&](int seat, Bitboard square) {
+    if (seat == kNoSeat) return;
+    derived.kings[seat] ^= square;
+    derived.king[seat] = static_cast<int8_t>(RulesKingIndex(derived.kings[seat]));
+  };
+  flip_king(change.king_left, change.from);
+  flip_king(change.king_arrived, change.to);
+  flip_king(change.king_taken, change.to);
 }
 
 }  // namespace
 
-DerivedChange ChangeOfMove(const Game& game, int level, Seat seat, Move move) {
-  const Position& board = game.Board[level];
-  const Position& owners = game.OwnerMap[level];
-  DerivedChange change{};
-  const Bitboard to = kSquareSets.bit[IndexOf(move.to)];
-  Bitboard from;
-  int moved = 0;
-  int arrived = 0;
-  if (move.IsDrop()) {
-    const int kind = move.from.HandKind();
-    arrived = PieceCode(Facing(seat), kind);
-    change.owner = static_cast<int8_t>(OwnerOfPiece(game, arrived));
-    change.owner_squares = to;
-    change.hand_seat = move.from.HandSeat();
-    change.hand_gain = static_cast<int16_t>(-(PieceValue[kind] + kHandBonus));
-  } else {
-    from = kSquareSets.bit[IndexOf(move.from)];
-    moved = board.at(move.from);
-    arrived = moved + (move.promote == 1 ? kPromotionStep : 0);
-    change.owner = owners.at(move.from);
-    change.owner_squares = from | to;
-    change.occupied = from;
-    if (kCodeTraits.of[moved].slides) change.sliders = from;
-  }
-  change.owner_gain =
-      static_cast<int16_t>(kCodeTraits.of[arrived].value - kCodeTraits.of[moved].value);
-  if (kCodeTraits.of[arrived].slides) change.sliders ^= to;
-  const int taken = board.at(move.to);
-  if (taken > 0) {
-    // The captured piece leaves the board and enters the seat's hand unpromoted.
-    change.taken_owner = owners.at(move.to);
-    change.taken_square = to;
-    change.taken_loss = kCodeTraits.of[taken].value;
-    if (kCodeTraits.of[taken].slides) change.sliders ^= to;
-    change.hand_seat = seat;
-    change.hand_gain = static_cast<int16_t>(PieceValue[HandKindOf(KindOf(taken))] + kHandBonus);
-  } else {
-    change.occupied ^= to;
-  }
-  // The Kings among the piece that left, the piece that arrived and the piece taken.
-  const int codes[3] = {moved, arrived, taken};
-  const Bitboard squares[3] = {from, to, to};
-  for (int i = 0; i < 3; ++i) {
-    const int king_of = kCodeTraits.of[codes[i]].king_of;
-    if (king_of == kNoSeat) continue;
-    change.king_seat[i] = static_cast<int8_t>(king_of);
-    change.king_square[i] = squares[i];
-    change.king_seats = static_cast<uint8_t>(change.king_seats | (1 << king_of));
-  }
-  return change;
-}
-
 PlayedMove PlayInPlace(Game& game, int level, Seat seat, Move move) {
-  KORVANI_EXPECTS(game.OwnerMapCurrent[level]);
-  const int8_t* board = game.Board[level].cell;
-  const int8_t* owners = game.OwnerMap[level].cell;
-  PlayedMove played;
-  played.level = level;
-  played.from = PositionIndex(move.from.x, move.from.y);
-  played.to = PositionIndex(move.to.x, move.to.y);
-  played.from_code = board[played.from];
-  played.to_code = board[played.to];
-  played.from_owner = owners[played.from];
-  played.to_owner = owners[played.to];
-  played.hand = -1;
-  const int taken = played.to_code;
-  if (taken > 0) {
-    played.hand = PositionIndex(HandKindOf(KindOf(taken)), HandRow(seat));
-    played.hand_count = board[played.hand];
-    played.hand_owner = owners[played.hand];
-  }
+  KORVANI_EXPECTS(level >= 1 && level < kLevels && game.OwnerMapCurrent[level]);
+  int8_t* board = game.Board[level].cell;
+  int8_t* owners = game.OwnerMap[level].cell;
   DerivedState& derived = game.Derived[level];
-  played.change = ChangeOfMove(game, level, seat, move);
+  const bool drop = move.IsDrop();
+  const int from = PositionIndex(move.from.x, move.from.y);
+  const int to = PositionIndex(move.to.x, move.to.y);
+  const int moved = board[from];  // for a drop, the count in hand
+  const int taken = board[to];
+  KORVANI_EXPECTS(taken >= 0 && KindOf(taken) != FallenKing && moved > 0);
+  const int arrived = drop ? PieceCode(Facing(seat), move.from.HandKind())
+                           : moved + (move.promote == 1 ? kPromotionStep : 0);
+  PlayedMove played;
+  played.level = static_cast<int8_t>(level);
+  played.from = static_cast<int8_t>(from);
+  played.to = static_cast<int8_t>(to);
+  played.hand = -1;
+  played.from_code = static_cast<int8_t>(moved);
+  played.to_code = static_cast<int8_t>(taken);
+  played.from_owner = owners[from];
+  played.to_owner = owners[to];
   played.checks_known = derived.checks_known;
   played.checks = derived.checks;
-  ApplyMove(game, level, seat, move);
-  PatchOwnerCells(game, level, seat, move, taken);
-  Apply(derived, played.change, 1);
+
+  // What the move changes in the derived state.
+  DerivedChange& change = played.change;
+  const CodeTraits& arriving = kCodeTraits.of[arrived];
+  change.to = kSquareSets.bit[SquareMapIndex(move.to.x, move.to.y)];
+  change.sliders = arriving.slides ? change.to : Bitboard{};
+  change.king_arrived = arriving.king_of;
+  if (drop) {
+    const int kind = move.from.HandKind();
+    change.from = {};
+    change.owner = static_cast<int8_t>(OwnerOfSeat(game, seat));
+    change.owner_gain = arriving.value;
+    change.hand_seat = move.from.HandSeat();
+    change.hand_gain = static_cast<int16_t>(-(PieceValue[kind] + kHandBonus));
+    change.king_left = kNoSeat;
+  } else {
+    const CodeTraits& leaving = kCodeTraits.of[moved];
+    change.from = kSquareSets.bit[SquareMapIndex(move.from.x, move.from.y)];
+    if (leaving.slides) change.sliders ^= change.from;
+    change.owner = owners[from];
+    change.owner_gain = static_cast<int16_t>(arriving.value - leaving.value);
+    change.hand_seat = kNoSeat;
+    change.hand_gain = 0;
+    change.king_left = leaving.king_of;
+  }
+  if (taken > 0) {
+    // The captured piece leaves the board and enters the seat's hand unpromoted.
+    const CodeTraits& captured = kCodeTraits.of[taken];
+    change.taken_owner = owners[to];
+    change.taken_loss = captured.value;
+    if (captured.slides) change.sliders ^= change.to;
+    change.hand_seat = seat;
+    change.hand_gain = static_cast<int16_t>(PieceValue[captured.hand_kind] + kHandBonus);
+    change.king_taken = captured.king_of;
+    played.hand = static_cast<int8_t>(HandCellOfCapture(seat, taken));
+    played.hand_count = board[played.hand];
+    played.hand_owner = owners[played.hand];
+  } else {
+    change.taken_owner = 0;
+    change.taken_loss = 0;
+    change.king_taken = kNoSeat;
+  }
+
+  WriteMove(board, seat, move, from, to, played.hand);
+  // The owners of the cells the move changed, as BuildOwnerMap would make them: a piece keeps
+  // its owner when it moves or promotes, a drop takes its Facing's (never a FallenKing's), and
+  // the captured kind now has a count in the seat's hand row.
+  owners[to] = change.owner;
+  if (board[from] == 0) owners[from] = 0;
+  if (played.hand >= 0) owners[played.hand] = seat;
+  Apply(derived, change, 1);
   game.OwnerMapCurrent.Set(level, true);
   return played;
 }
@@ -269,16 +255,14 @@ void TakeBack(Game& game, const PlayedMove& played) {
 void PlayOnNextLevel(Game& game, int level, Seat seat, Move move) {
   KORVANI_EXPECTS(level >= 1 && level + 1 < kLevels);
   const int next = level + 1;
-  const int taken = game.Board[level].at(move.to);
-  const bool current = game.OwnerMapCurrent[level];
-  DerivedChange change{};
-  if (current) change = ChangeOfMove(game, level, seat, move);
+  if (!game.OwnerMapCurrent[level]) {
+    CopyLevel(game, level, next);
+    ApplyMove(game, next, seat, move);
+    return;
+  }
+  // The move played in place on the copy: the same cells and changes.
   CopyLevel(game, level, next);
-  ApplyMove(game, next, seat, move);
-  if (!current) return;
-  PatchOwnerCells(game, next, seat, move, taken);
-  Apply(game.Derived[next], change, 1);
-  game.OwnerMapCurrent.Set(next, true);
+  PlayInPlace(game, next, seat, move);
 }
 
 }  // namespace korvani

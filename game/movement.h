@@ -72,34 +72,46 @@ void GenerateTargets(Game& game, int level, Square from);
 // 0 cannot, 1 must, 2 may promote, for a board move; asked before the move is applied.
 int PromotionOption(const Game& game, int level, Square from, Square to);
 
+// The code a move or drop of the seat leaves on its target, as ApplyMove writes it.
+inline int ArrivingCode(const Position& board, Seat seat, Move move) {
+  if (move.IsDrop()) return PieceCode(Facing(seat), move.from.HandKind());
+  return board.at(move.from) + (move.promote == 1 ? kPromotionStep : 0);
+}
+
+// The hand cell of the seat that a capture of `taken` fills: its kind, unpromoted.
+inline int HandCellOfCapture(Seat seat, int taken) {
+  return PositionIndex(kCodeTraits.of[taken].hand_kind, HandRow(seat));
+}
+
+// Writes the move or drop of the seat into the cells of a Position, given the cell indices of its
+// source (a board square, or the hand cell a drop comes from) and target, and of the hand cell a
+// capture fills (-1 for none): the captured piece enters that hand, a board move promotes on
+// request, and a drop takes the dropping seat's Facing, whoever's piece it once was.
+inline void WriteMove(int8_t* cells, Seat seat, Move move, int from, int to, int hand) {
+  if (hand >= 0) cells[hand] = static_cast<int8_t>(cells[hand] + 1);
+  if (!move.IsDrop()) {
+    cells[to] = static_cast<int8_t>(cells[from] + (move.promote == 1 ? kPromotionStep : 0));
+    cells[from] = 0;
+  } else {
+    cells[from] = static_cast<int8_t>(cells[from] - 1);
+    cells[to] = static_cast<int8_t>(PieceCode(Facing(seat), move.from.HandKind()));
+  }
+}
+
 // Performs the move or drop on Board[level]; the capture goes to `seat`'s hand. Only
 // promote = 1 promotes. Checks nothing, touches no other table, and marks the level's OwnerMap
 // stale. Inline, so that a Move built from loop coordinates costs no packing on the hottest
 // call of the search.
 inline void ApplyMove(Game& game, int level, Seat seat, Move move) {
-  const int from_x = move.from.x;
-  const int from_y = move.from.y;
-  const int to_x = move.to.x;
-  const int to_y = move.to.y;
-  KORVANI_EXPECTS(level >= 1 && level < kLevels && IsSeat(seat) && OnBoard(to_x, to_y));
-  Position& board = game.Board[level];
-  // The captured piece enters the mover's hand unpromoted.
-  const int taken = board.at(to_x, to_y);
-  if (taken > 0) {
-    KORVANI_EXPECTS(KindOf(taken) != FallenKing);
-    board.at(Square::Hand(seat, HandKindOf(KindOf(taken)))) += 1;
-  }
-  if (!move.IsDrop()) {
-    // A board move, promoted on request.
-    KORVANI_EXPECTS(board.at(from_x, from_y) != 0);
-    board.set(to_x, to_y, board.at(from_x, from_y) + (move.promote == 1 ? kPromotionStep : 0));
-    board.at(from_x, from_y) = 0;
-  } else {
-    // A drop takes the dropping seat's Facing, whoever's piece it once was.
-    KORVANI_EXPECTS(from_x >= 1 && from_x <= 5 && board.at(from_x, from_y) > 0);
-    board.at(from_x, from_y) -= 1;
-    board.set(to_x, to_y, PieceCode(Facing(seat), from_x));
-  }
+  KORVANI_EXPECTS(level >= 1 && level < kLevels && IsSeat(seat) && OnBoard(move.to.x, move.to.y));
+  int8_t* cells = game.Board[level].cell;
+  const int from = PositionIndex(move.from.x, move.from.y);
+  const int to = PositionIndex(move.to.x, move.to.y);
+  const int taken = cells[to];
+  KORVANI_EXPECTS(taken >= 0 && KindOf(taken) != FallenKing);
+  KORVANI_EXPECTS(move.IsDrop() ? move.from.x >= 1 && move.from.x <= Gold && cells[from] > 0
+                                : cells[from] != 0);
+  WriteMove(cells, seat, move, from, to, taken > 0 ? HandCellOfCapture(seat, taken) : -1);
   MarkLevelChanged(game, level);
 }
 
@@ -107,30 +119,26 @@ inline void ApplyMove(Game& game, int level, Seat seat, Move move) {
 // and the material it moves, worked out before the move from the level's cells. Flipping the same
 // bits again and returning the material takes the move back.
 struct DerivedChange {
-  Bitboard owner_squares;  // flipped in owned[owner]: the source (not for a drop) and the target
-  Bitboard taken_square;   // flipped in owned[taken_owner]: the target of a capture
-  Bitboard occupied;       // flipped in occupied
-  Bitboard sliders;        // flipped in sliders
-  int8_t owner;            // who controls the piece that moves or is dropped
-  int8_t taken_owner;      // who controlled the captured piece; 0 for none
-  int8_t hand_seat;        // whose hand gains a capture or gives a drop
-  int16_t owner_gain;      // the value promotion adds to the piece
-  int16_t taken_loss;      // the captured piece's value
-  int16_t hand_gain;       // what the hand gains (a capture) or loses (a drop, negative)
-  // Kings that leave, arrive or are taken: bit s for each seat whose King find may change, and
-  // the squares flipped in kings[king_seat[i]].
-  uint8_t king_seats;
-  int8_t king_seat[3];
-  Bitboard king_square[3];
+  Bitboard from;      // the source square; empty for a drop
+  Bitboard to;        // the target square
+  Bitboard sliders;   // flipped in sliders
+  int8_t owner;       // who controls the piece that moves or is dropped
+  int8_t taken_owner; // who controlled the captured piece; 0 for none
+  int8_t hand_seat;   // whose hand gains a capture or gives a drop; 0 for neither
+  // The seat whose King code left the source, arrived on the target or was taken there; 0 for
+  // none. Each such seat's King find is looked for again.
+  int8_t king_left, king_arrived, king_taken;
+  int16_t owner_gain;  // the value promotion adds to the piece, or a drop's value on the board
+  int16_t taken_loss;  // the captured piece's value
+  int16_t hand_gain;   // what the hand gains (a capture) or loses (a drop, negative)
 };
-DerivedChange ChangeOfMove(const Game& game, int level, Seat seat, Move move);
 
 // A move played in place on a level, with the cells it overwrote (its source, its target and,
 // for a capture, a hand cell, on the Board and the OwnerMap) and its change to the derived state,
 // kept for TakeBack.
 struct PlayedMove {
-  int level;
-  int from, to, hand;  // Position indices; hand -1 when nothing was captured
+  int8_t level;
+  int8_t from, to, hand;  // Position indices; hand -1 when nothing was captured
   int8_t from_code, to_code, hand_count;
   int8_t from_owner, to_owner, hand_owner;
   uint8_t checks_known, checks;  // what the level knew of the checks before the move

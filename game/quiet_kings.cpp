@@ -1,0 +1,95 @@
+#include "game/quiet_kings.h"
+
+#include "game/attack.h"
+#include "game/check.h"
+#include "game/movement.h"
+#include "game/piece.h"
+
+namespace korvani {
+
+namespace {
+
+// Where a piece of `code` dropped would attack the King on `king`: next to it with a step or
+// slide of its pattern towards it, and for a Rook or Dragon along its lines up to the nearest
+// piece.
+Bitboard DropChecks(const DerivedState& derived, int code, int king) {
+  Bitboard squares;
+  for (const int from : kSquareSets.neighbours[king]) {
+    if ((kReachBack.of[code] >> (from - king - kSquareMapStep[0])) & 1) {
+      squares |= kSquareSets.bit[from];
+    }
+  }
+  if (!kCodeTraits.of[code].slides) return squares;
+  for (int line = 0; line < kLines; ++line) {
+    const Bitboard ray = kSquareSets.ray[king][line];
+    const int stop = NearestOnLine(king, line, derived.occupied);
+    squares |= stop < 0 ? ray : ray.Without(kSquareSets.ray[stop][line] | kSquareSets.bit[stop]);
+  }
+  return squares;
+}
+
+// The square of the one piece between the King and a Rook or Dragon of another owner than the
+// seat along each of its lines, as MayOpenLineTo finds them.
+Bitboard Openings(const DerivedState& derived, Seat seat, int king) {
+  const Bitboard line_attackers = derived.sliders.Without(derived.owned[seat]);
+  Bitboard squares;
+  for (int line = 0; line < kLines; ++line) {
+    const int nearest = NearestOnLine(king, line, derived.occupied);
+    if (nearest < 0) continue;
+    const int beyond = NearestOnLine(nearest, line, derived.occupied);
+    if (beyond >= 0 && line_attackers.Has(beyond)) squares |= kSquareSets.bit[nearest];
+  }
+  return squares;
+}
+
+}  // namespace
+
+QuietKings FindQuietKings(Game& game, int level, Seat mover) {
+  QuietKings quiet;
+  quiet.mover = mover;
+  const DerivedState& derived = game.Derived[level];
+  for (const Seat seat : kAllSeats) {
+    if (InCheck(game, level, seat)) continue;
+    quiet.seats = static_cast<uint8_t>(quiet.seats | (1U << seat));
+    const int king = derived.king[seat];
+    if (king < 0) continue;
+    quiet.openings |= Openings(derived, seat, king);
+    if (seat == mover) continue;  // the mover's own pieces never attack its King
+    quiet.near_others |= kSquareSets.neighbours[king];
+    quiet.lines_of_others |= kSquareSets.lines[king];
+    for (int kind = Pawn; kind <= Gold; ++kind) {
+      quiet.drop_checks[kind] |= DropChecks(derived, PieceCode(Facing(mover), kind), king);
+    }
+  }
+  return quiet;
+}
+
+void NoteQuietKings(Game& game, const QuietKings& quiet, int before, int after, Move move) {
+  const Position& board = game.Board[before];
+  if (MoveTouchesAKing(board, move)) return;
+  const int to = IndexOf(move.to);
+  const int arriving = ArrivingCode(board, quiet.mover, move);
+  bool untouched = false;
+  if (move.IsDrop()) {
+    untouched = !quiet.drop_checks[move.from.HandKind()].Has(to);
+  } else {
+    untouched = !quiet.openings.Has(IndexOf(move.from)) && !quiet.near_others.Has(to) &&
+                (!kCodeTraits.of[arriving].slides || !quiet.lines_of_others.Has(to));
+  }
+  DerivedState& derived = game.Derived[after];
+  for (const Seat seat : kAllSeats) {
+    if (((quiet.seats >> seat) & 1) == 0) continue;
+    const int king = game.Derived[before].king[seat];
+    if (king >= 0 && !untouched) {
+      const bool may_be_attacked =
+          seat == quiet.mover
+              ? !move.IsDrop() && MayOpenLineTo(game, before, seat, king, IndexOf(move.from))
+              : MayAttackAfter(game, before, seat, king, move, arriving);
+      if (may_be_attacked) continue;
+    }
+    KORVANI_EXPECTS(!KingAttacked(game, after, seat));
+    NoteCheck(derived, seat, false);
+  }
+}
+
+}  // namespace korvani
