@@ -63,20 +63,37 @@ bool CanMateInOne(Game& game, int level, Attacker attacker_role, Victim victim_r
   const Bitboard zone = kSquareSets.king_zone[king];
   const bool victim_was_quiet =
       game.MatedBy[victim] == kNoSeat && attacker != victim && !InCheck(game, level, victim);
-  auto mates = [&](Move move) {
-    const Position& board = game.Board[level];
-    if (victim_was_quiet && !game.Derived[level].kings[victim].Has(IndexOf(move.to)) &&
-        !MayAttackAfter(game, level, victim, king, move, ArrivingCode(board, attacker, move))) {
-      return false;
-    }
-    // Each try is played on the level itself and taken back there. The victim's check is asked
-    // first: most tries give none, and every test here only reads the level, so the order cannot
-    // change the answer.
+  // Each try is played on the level itself and taken back there. The victim's check is asked
+  // first: most tries give none, and every test here only reads the level, so the order cannot
+  // change the answer.
+  auto mated_after = [&](Move move) {
     const PlayedMove played = PlayInPlace(game, level, attacker, move);
     const bool mated = KingAttacked(game, level, victim) && !KingAttacked(game, level, attacker) &&
                        !CanEscape(game, level, victim);
     TakeBack(game, played);
     return mated;
+  };
+  Bitboard free_steps;
+  bool free_steps_known = false;
+  auto mates = [&](Move move) {
+    // A try that takes one of the victim's Kings is always played out.
+    if (!victim_was_quiet || game.Derived[level].kings[victim].Has(IndexOf(move.to))) {
+      return mated_after(move);
+    }
+    const int arriving = ArrivingCode(game.Board[level], attacker, move);
+    if (!MayAttackAfter(game, level, victim, king, move, arriving)) return false;
+    // Nearly every check leaves the King a square to step to, which is seen without the try:
+    // one of its free steps that the try cannot reach, or else one it leaves free.
+    if (!free_steps_known) {
+      free_steps = FreeSteps(game, level, victim);
+      free_steps_known = true;
+    }
+    if (KeepsAFreeStep(game, level, victim, free_steps, move, arriving) ||
+        CanStepAwayAfter(game, level, victim, attacker, move)) {
+      KORVANI_EXPECTS(!mated_after(move));
+      return false;
+    }
+    return mated_after(move);
   };
   return AnyControlledCell(game, level, attacker, [&](Square from) {
     if (!CouldGiveCheck(game, level, from, king_square)) return false;

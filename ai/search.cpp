@@ -84,8 +84,12 @@ bool ComputerMove(Game& game) {
   KORVANI_EXPECTS(game.InPlay() && game.MatedBy[game.SeatToMove()] == 0);
   // The generator is reseeded once per search.
   game.random.Randomize();
-  Search search{game.SeatToMove(), Partner(game.SeatToMove()), 0, false,
-                game.PlayerType[game.SeatToMove()] == kYellowGreenPlayer, {}};
+  Search search{game.SeatToMove(),
+                Partner(game.SeatToMove()),
+                0,
+                false,
+                game.PlayerType[game.SeatToMove()] == kYellowGreenPlayer,
+                {}};
   game.Mover = search.mover;
   BuildOwnerMap(game, 1);
   search.quiet = FindQuietKings(game, 1, search.mover);

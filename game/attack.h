@@ -32,7 +32,7 @@ inline constexpr ReachBackTable kReachBack = DeriveReachBack();
 
 // Whether one of `candidates` next to `square` reaches it, by the codes on `board`.
 inline bool AnyNeighbourReaches(const int8_t* board, int square, Bitboard candidates) {
-  for (const int from : candidates & kSquareSets.neighbours[square]) {
+  for (const int from : candidates& kSquareSets.neighbours[square]) {
     if ((kReachBack.of[board[kSquareSets.cell[from]]] >> (from - square - kSquareMapStep[0])) & 1) {
       return true;
     }
@@ -73,6 +73,70 @@ inline bool Attacked(const Game& game, int level, Seat seat, int square) {
     return true;
   }
   return AnyLineReaches(square, derived.sliders.Without(derived.owned[seat]), derived.occupied);
+}
+
+// A position a few squares away from a level's, for asking the attack test about it without
+// making it: the squares of `emptied` hold nothing, and up to two squares hold the code given,
+// under the owner given (a later Put on a square replaces an earlier one).
+struct NearbyPosition {
+  Bitboard emptied;
+  int puts = 0;
+  int8_t square[2] = {};
+  int8_t code[2] = {};
+  int8_t owner[2] = {};
+
+  void Put(int at, int piece, int by) {
+    for (int i = 0; i < puts; ++i) {
+      if (square[i] == at) {
+        code[i] = static_cast<int8_t>(piece);
+        owner[i] = static_cast<int8_t>(by);
+        return;
+      }
+    }
+    square[puts] = static_cast<int8_t>(at);
+    code[puts] = static_cast<int8_t>(piece);
+    owner[puts] = static_cast<int8_t>(by);
+    ++puts;
+  }
+};
+
+// Attacked, asked of the position a level's would be after the changes: the same test on the
+// changed squares' codes and owners, from the level's derived state and the changes alone.
+inline bool AttackedIn(const Game& game, int level, const NearbyPosition& position, Seat seat,
+                       int square) {
+  KORVANI_EXPECTS(game.OwnerMapCurrent[level] && square >= 0 && square < kBoardSquares);
+  const DerivedState& derived = game.Derived[level];
+  Bitboard placed;
+  Bitboard placed_line_attackers;
+  int target_owner =
+      position.emptied.Has(square) ? 0 : game.OwnerMap[level].cell[kSquareSets.cell[square]];
+  for (int i = 0; i < position.puts; ++i) {
+    const Bitboard bit = kSquareSets.bit[position.square[i]];
+    placed |= bit;
+    if (kCodeTraits.of[position.code[i]].slides && position.owner[i] != seat) {
+      placed_line_attackers |= bit;
+    }
+    if (position.square[i] == square) target_owner = position.owner[i];
+  }
+  const Bitboard changed = position.emptied | placed;
+  if (target_owner != kNoOwner) {
+    const Bitboard unchanged = (derived.occupied & kSquareSets.neighbours[square])
+                                   .Without(changed | derived.owned[seat] |
+                                            derived.owned[target_owner] | derived.owned[kNoOwner]);
+    if (AnyNeighbourReaches(game.Board[level].cell, square, unchanged)) return true;
+    for (int i = 0; i < position.puts; ++i) {
+      const int from = position.square[i];
+      const int owner = position.owner[i];
+      if (!kSquareSets.neighbours[square].Has(from) || owner == seat || owner == target_owner ||
+          owner == kNoOwner) {
+        continue;
+      }
+      if ((kReachBack.of[position.code[i]] >> (from - square - kSquareMapStep[0])) & 1) return true;
+    }
+  }
+  const Bitboard line_attackers =
+      derived.sliders.Without(changed | derived.owned[seat]) | placed_line_attackers;
+  return AnyLineReaches(square, line_attackers, derived.occupied.Without(changed) | placed);
 }
 
 }  // namespace korvani

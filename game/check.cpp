@@ -63,19 +63,14 @@ bool InCheckAfter(Game& game, int level, Seat seat, Move move) {
 }
 
 // Whether `square` would be attacked, for the seat, after a plain move or drop of a piece the seat
-// controls from `from` (a square index, -1 for a drop) to `to`: the attack test on the position
-// after the move, worked out from the one before without playing it. The piece that arrives is
-// the seat's and the piece it takes is gone, so neither attacks; the square it leaves is empty.
-bool AttackedAfterOwnMove(const Game& game, int level, Seat seat, int square, int from, int to) {
-  const DerivedState& derived = game.Derived[level];
-  const Bitboard arrived = kSquareSets.bit[to];
-  const Bitboard left = from >= 0 ? kSquareSets.bit[from] : Bitboard{};
-  const Bitboard near = square == to ? (derived.occupied & kSquareSets.neighbours[square])
-                                           .Without(derived.owned[seat] | derived.owned[kNoOwner])
-                                     : NeighbourAttackersOf(game, level, seat, square);
-  if (AnyNeighbourReaches(game.Board[level].cell, square, near.Without(arrived))) return true;
-  return AnyLineReaches(square, derived.sliders.Without(derived.owned[seat] | arrived),
-                        derived.occupied.Without(left) | arrived);
+// controls from `from` (a square index, -1 for a drop) to `to`, leaving `code` there: the attack
+// test on the position after the move, without playing it.
+bool AttackedAfterOwnMove(const Game& game, int level, Seat seat, int square, int from, int to,
+                          int code) {
+  NearbyPosition after;
+  if (from >= 0) after.emptied = kSquareSets.bit[from];
+  after.Put(to, code, seat);
+  return AttackedIn(game, level, after, seat, square);
 }
 
 }  // namespace
@@ -158,34 +153,103 @@ Bitboard CheckAnswers(const Game& game, int level, Seat seat, int king) {
   return answers | game.Derived[level].kings[seat];
 }
 
-bool MayOpenLineTo(const Game& game, int level, Seat seat, int king, int from) {
-  KORVANI_EXPECTS(game.OwnerMapCurrent[level] && king >= 0 && from >= 0 && from != king);
-  if (!kSquareSets.lines[king].Has(from)) return false;
+bool MayOpenLineTo(const Game& game, int level, Seat seat, int square, int from, int lifted) {
+  KORVANI_EXPECTS(game.OwnerMapCurrent[level] && square >= 0 && from >= 0 && from != square);
+  if (!kSquareSets.lines[square].Has(from)) return false;
   const DerivedState& derived = game.Derived[level];
+  const Bitboard occupied =
+      lifted >= 0 ? derived.occupied.Without(kSquareSets.bit[lifted]) : derived.occupied;
   for (int line = 0; line < kLines; ++line) {
-    if (!kSquareSets.ray[king][line].Has(from)) continue;
-    if (NearestOnLine(king, line, derived.occupied) != from) return false;
-    const int beyond = NearestOnLine(from, line, derived.occupied);
+    if (!kSquareSets.ray[square][line].Has(from)) continue;
+    if (NearestOnLine(square, line, occupied) != from) return false;
+    const int beyond = NearestOnLine(from, line, occupied);
     return beyond >= 0 && derived.sliders.Without(derived.owned[seat]).Has(beyond);
   }
   return false;
 }
 
-bool MayAttackAfter(const Game& game, int level, Seat seat, int king, Move move, int arriving) {
-  KORVANI_EXPECTS(game.OwnerMapCurrent[level] && king >= 0 && IndexOf(move.to) != king);
+bool MayAttackAfter(const Game& game, int level, Seat seat, int square, Move move, int arriving,
+                    int lifted) {
   const int to = IndexOf(move.to);
-  const bool leaves_a_line = !move.IsDrop() && kSquareSets.lines[king].Has(IndexOf(move.from));
-  // Every square a check can come from after the move lies in the King's zone.
-  if (!leaves_a_line && !kSquareSets.king_zone[king].Has(to)) return false;
-  if (leaves_a_line && MayOpenLineTo(game, level, seat, king, IndexOf(move.from))) return true;
-  const Square at = SquareOfIndex(king);
+  KORVANI_EXPECTS(game.OwnerMapCurrent[level] && square >= 0 && to != square);
+  const int from = move.IsDrop() ? -1 : IndexOf(move.from);
+  const bool leaves_a_line = from >= 0 && from != square && kSquareSets.lines[square].Has(from);
+  // Every square an attack can come from after the move lies in the square's zone.
+  if (!leaves_a_line && !kSquareSets.king_zone[square].Has(to)) return false;
+  if (leaves_a_line && MayOpenLineTo(game, level, seat, square, from, lifted)) return true;
+  const Square at = SquareOfIndex(square);
   const int dx = at.x - move.to.x;
   const int dy = at.y - move.to.y;
   if (dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1 && MovePattern(arriving, dx, dy) != 0) return true;
   if (!kCodeTraits.of[arriving].slides || (dx != 0 && dy != 0)) return false;
   Bitboard others = game.Derived[level].occupied;
-  if (!move.IsDrop()) others = others.Without(kSquareSets.bit[IndexOf(move.from)]);
-  return (Between(to, king) & others).Empty();
+  if (from >= 0) others = others.Without(kSquareSets.bit[from]);
+  if (lifted >= 0) others = others.Without(kSquareSets.bit[lifted]);
+  return (Between(to, square) & others).Empty();
+}
+
+Bitboard FreeSteps(const Game& game, int level, Seat seat) {
+  KORVANI_EXPECTS(game.OwnerMapCurrent[level] && IsSeat(seat));
+  const DerivedState& derived = game.Derived[level];
+  const int king = derived.king[seat];
+  if (king < 0 || !(derived.kings[seat] == kSquareSets.bit[king]) ||
+      game.OwnerMap[level].cell[kSquareSets.cell[king]] != seat) {
+    return {};
+  }
+  Bitboard free;
+  const Bitboard steps =
+      kSquareSets.neighbours[king].Without(derived.owned[seat] | derived.owned[kNoOwner]);
+  for (const int step : steps) {
+    NearbyPosition stepped;
+    stepped.emptied = kSquareSets.bit[king];
+    stepped.Put(step, KingCode(seat), seat);
+    if (!AttackedIn(game, level, stepped, seat, step)) free |= kSquareSets.bit[step];
+  }
+  return free;
+}
+
+bool KeepsAFreeStep(const Game& game, int level, Seat seat, Bitboard free_steps, Move move,
+                    int arriving) {
+  const int king = game.Derived[level].king[seat];
+  const int to = IndexOf(move.to);
+  KORVANI_EXPECTS(free_steps.Empty() || (king >= 0 && to != king));
+  for (const int step : free_steps) {
+    // The piece arriving on the step itself would be taken there by the King.
+    const bool may_be_reached =
+        step == to ? !move.IsDrop() && IndexOf(move.from) != step &&
+                         MayOpenLineTo(game, level, seat, step, IndexOf(move.from), king)
+                   : MayAttackAfter(game, level, seat, step, move, arriving, king);
+    if (!may_be_reached) return true;
+  }
+  return false;
+}
+
+bool CanStepAwayAfter(const Game& game, int level, Seat seat, Seat mover, Move move) {
+  KORVANI_EXPECTS(game.OwnerMapCurrent[level] && IsSeat(seat) && IsSeat(mover));
+  const DerivedState& derived = game.Derived[level];
+  const int8_t* owners = game.OwnerMap[level].cell;
+  const int king = derived.king[seat];
+  if (king < 0 || !(derived.kings[seat] == kSquareSets.bit[king])) return false;
+  if (owners[kSquareSets.cell[king]] != seat) return false;
+  const int to = IndexOf(move.to);
+  if (to == king) return false;
+  const int mover_owner = move.IsDrop() ? int{OwnerOfSeat(game, mover)}
+                                        : owners[PositionIndex(move.from.x, move.from.y)];
+  if (mover_owner == seat) return false;
+  // The position after the move, the King lifted.
+  NearbyPosition after;
+  after.emptied = kSquareSets.bit[king];
+  if (!move.IsDrop()) after.emptied |= kSquareSets.bit[IndexOf(move.from)];
+  after.Put(to, ArrivingCode(game.Board[level], mover, move), mover_owner);
+  // Not onto the seat's own pieces, of which the move may have taken one, nor a FallenKing.
+  const Bitboard steps = kSquareSets.neighbours[king].Without(
+      derived.owned[seat].Without(kSquareSets.bit[to]) | derived.owned[kNoOwner]);
+  for (const int step : steps) {
+    NearbyPosition stepped = after;
+    stepped.Put(step, KingCode(seat), seat);
+    if (!AttackedIn(game, level, stepped, seat, step)) return true;
+  }
+  return false;
 }
 
 bool MoveTouchesAKing(const Position& board, Move move) {
@@ -226,7 +290,8 @@ bool CanEscape(Game& game, int level, Seat seat) {
       return !InCheckAfter(game, level, seat, move);
     }
     const int left = from.IsHand() ? -1 : IndexOf(from);
-    const bool attacked = AttackedAfterOwnMove(game, level, seat, king, left, to);
+    const bool attacked = AttackedAfterOwnMove(game, level, seat, king, left, to,
+                                               ArrivingCode(game.Board[level], seat, move));
     KORVANI_EXPECTS(attacked == InCheckAfter(game, level, seat, move));
     return !attacked;
   };
@@ -239,7 +304,8 @@ bool CanEscape(Game& game, int level, Seat seat) {
     for (const int to : steps) {
       const int found =
           other_kings.Empty() ? to : RulesKingIndex(other_kings | kSquareSets.bit[to]);
-      const bool attacked = AttackedAfterOwnMove(game, level, seat, found, king, to);
+      const bool attacked =
+          AttackedAfterOwnMove(game, level, seat, found, king, to, KingCode(seat));
       KORVANI_EXPECTS(attacked ==
                       InCheckAfter(game, level, seat, Move(king_square, SquareOfIndex(to))));
       if (!attacked) return true;

@@ -59,17 +59,37 @@ Square BuildKingZone(Game& game, int level, Seat seat);
 // lowest bit it meets them in scan order (x outer, y inner). Empty for no square (x = 0).
 Bitboard KingZoneOf(Square king);
 
-// For the King of `seat` on square index `king`, not attacked on `level`: whether leaving square
-// index `from` opens a line to it, that is whether the piece there is the one piece between the
-// King and a Rook or Dragon of another owner than the seat.
-bool MayOpenLineTo(const Game& game, int level, Seat seat, int king, int from);
+// For a square index `square` that no piece of another owner than `seat` reaches on `level`,
+// with the square `lifted` (if not -1) taken as empty: whether leaving square index `from` opens
+// a line to it, that is whether the piece there is the one piece between it and a Rook or Dragon
+// of another owner than the seat.
+bool MayOpenLineTo(const Game& game, int level, Seat seat, int square, int from, int lifted = -1);
 
-// For the same King, and a move not yet played on `level` that is not made by the King's owner
-// and takes none of the seat's Kings, leaving `arriving` on its target: whether the King can be
-// attacked after it. Only two things change what reaches it: the piece that arrives, by a step
-// of its pattern towards the King or as a Rook or Dragon on its line with nothing left between;
-// and a line opened where the piece left. A false answer is certain.
-bool MayAttackAfter(const Game& game, int level, Seat seat, int king, Move move, int arriving);
+// For the same square, and a move not yet played on `level` that is made by none of the seat's
+// pieces and does not land on the square, leaving `arriving` on its target: whether a piece of
+// another owner may reach the square after it. Only two things change what reaches it: the piece
+// that arrives, by a step of its pattern towards it or as a Rook or Dragon on its line with
+// nothing left between; and a line opened where the piece left. A false answer is certain. For a
+// King, `square` is its own, and the move must take none of the seat's Kings.
+bool MayAttackAfter(const Game& game, int level, Seat seat, int square, Move move, int arriving,
+                    int lifted = -1);
+
+// The squares next to the seat's King that it could step to on `level`, none of its own pieces
+// or a FallenKing there and no piece of another owner reaching them with the King moved there.
+// Only for a seat with one King, under its own control; empty otherwise.
+Bitboard FreeSteps(const Game& game, int level, Seat seat);
+
+// Whether one of `free_steps` (FreeSteps of the level) stays free after a move of another owner's
+// piece that does not take the King (not yet played, leaving `arriving` on its target): the King
+// can then still step there, so the move mates nobody. False is no claim.
+bool KeepsAFreeStep(const Game& game, int level, Seat seat, Bitboard free_steps, Move move,
+                    int arriving);
+
+// Whether, after the move of another seat `mover` (not yet played on `level`), the seat's King
+// could step to a square no piece then reaches: an escape, so that the move mates the seat
+// whatever else it does. Answers only for a seat with one King, under its own control, that the
+// move does not take; false otherwise, and false is no claim either way.
+bool CanStepAwayAfter(const Game& game, int level, Seat seat, Seat mover, Move move);
 
 // Whether the move, not yet played on `board`, moves, drops or takes a King of any seat, which
 // changes the King the rules' scan finds for that seat.

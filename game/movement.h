@@ -119,12 +119,12 @@ inline void ApplyMove(Game& game, int level, Seat seat, Move move) {
 // and the material it moves, worked out before the move from the level's cells. Flipping the same
 // bits again and returning the material takes the move back.
 struct DerivedChange {
-  Bitboard from;      // the source square; empty for a drop
-  Bitboard to;        // the target square
-  Bitboard sliders;   // flipped in sliders
-  int8_t owner;       // who controls the piece that moves or is dropped
-  int8_t taken_owner; // who controlled the captured piece; 0 for none
-  int8_t hand_seat;   // whose hand gains a capture or gives a drop; 0 for neither
+  Bitboard from;       // the source square; empty for a drop
+  Bitboard to;         // the target square
+  Bitboard sliders;    // flipped in sliders
+  int8_t owner;        // who controls the piece that moves or is dropped
+  int8_t taken_owner;  // who controlled the captured piece; 0 for none
+  int8_t hand_seat;    // whose hand gains a capture or gives a drop; 0 for neither
   // The seat whose King code left the source, arrived on the target or was taken there; 0 for
   // none. Each such seat's King find is looked for again.
   int8_t king_left, king_arrived, king_taken;

@@ -52,7 +52,10 @@ QuietKings FindQuietKings(Game& game, int level, Seat mover) {
     if (InCheck(game, level, seat)) continue;
     quiet.seats = static_cast<uint8_t>(quiet.seats | (1U << seat));
     const int king = derived.king[seat];
-    if (king < 0) continue;
+    if (king < 0) {
+      quiet.kingless = static_cast<uint8_t>(quiet.kingless | (1U << seat));
+      continue;
+    }
     quiet.openings |= Openings(derived, seat, king);
     if (seat == mover) continue;  // the mover's own pieces never attack its King
     quiet.near_others |= kSquareSets.neighbours[king];
@@ -65,31 +68,44 @@ QuietKings FindQuietKings(Game& game, int level, Seat mover) {
 }
 
 void NoteQuietKings(Game& game, const QuietKings& quiet, int before, int after, Move move) {
-  const Position& board = game.Board[before];
-  if (MoveTouchesAKing(board, move)) return;
-  const int to = IndexOf(move.to);
-  const int arriving = ArrivingCode(board, quiet.mover, move);
-  bool untouched = false;
+  const int8_t* board = game.Board[before].cell;
+  const int to = SquareMapIndex(move.to.x, move.to.y);
+  if (kCodeTraits.of[board[kSquareSets.cell[to]]].king_of != kNoSeat) return;
+  // Seats with no King stay without one, since the move takes, moves and drops none.
+  uint8_t untouched = quiet.kingless;
+  int arriving = 0;
   if (move.IsDrop()) {
-    untouched = !quiet.drop_checks[move.from.HandKind()].Has(to);
+    const int kind = move.from.HandKind();
+    if (kind == King) return;
+    arriving = PieceCode(Facing(quiet.mover), kind);
+    if (!quiet.drop_checks[kind].Has(to)) untouched = quiet.seats;
   } else {
-    untouched = !quiet.openings.Has(IndexOf(move.from)) && !quiet.near_others.Has(to) &&
-                (!kCodeTraits.of[arriving].slides || !quiet.lines_of_others.Has(to));
+    const int from = SquareMapIndex(move.from.x, move.from.y);
+    const int moved = board[kSquareSets.cell[from]];
+    if (kCodeTraits.of[moved].king_of != kNoSeat) return;
+    arriving = moved + (move.promote == 1 ? kPromotionStep : 0);
+    if (!quiet.openings.Has(from) && !quiet.near_others.Has(to) &&
+        (!kCodeTraits.of[arriving].slides || !quiet.lines_of_others.Has(to))) {
+      untouched = quiet.seats;
+    }
+  }
+  // Near a quiet King the move is asked about each.
+  for (const Seat seat : kAllSeats) {
+    if ((untouched & quiet.seats) == quiet.seats) break;
+    if (((quiet.seats >> seat) & 1) == 0 || ((untouched >> seat) & 1) != 0) continue;
+    const int king = game.Derived[before].king[seat];
+    const bool may_be_attacked =
+        seat == quiet.mover
+            ? !move.IsDrop() && MayOpenLineTo(game, before, seat, king, IndexOf(move.from))
+            : MayAttackAfter(game, before, seat, king, move, arriving);
+    if (!may_be_attacked) untouched = static_cast<uint8_t>(untouched | (1U << seat));
   }
   DerivedState& derived = game.Derived[after];
   for (const Seat seat : kAllSeats) {
-    if (((quiet.seats >> seat) & 1) == 0) continue;
-    const int king = game.Derived[before].king[seat];
-    if (king >= 0 && !untouched) {
-      const bool may_be_attacked =
-          seat == quiet.mover
-              ? !move.IsDrop() && MayOpenLineTo(game, before, seat, king, IndexOf(move.from))
-              : MayAttackAfter(game, before, seat, king, move, arriving);
-      if (may_be_attacked) continue;
-    }
-    KORVANI_EXPECTS(!KingAttacked(game, after, seat));
-    NoteCheck(derived, seat, false);
+    KORVANI_EXPECTS(((untouched >> seat) & 1) == 0 || !KingAttacked(game, after, seat));
   }
+  derived.checks_known = static_cast<uint8_t>(derived.checks_known | untouched);
+  derived.checks = static_cast<uint8_t>(derived.checks & ~untouched);
 }
 
 }  // namespace korvani

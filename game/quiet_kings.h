@@ -12,8 +12,9 @@ namespace korvani {
 
 struct QuietKings {
   Seat mover = kNoSeat;
-  // Bit s: seat s's King is not attacked on the level, or the seat has none.
+  // Bit s: seat s's King is not attacked on the level; in `kingless` the seats that have none.
   uint8_t seats = 0;
+  uint8_t kingless = 0;
   // Where a drop of each kind by the mover attacks one of those Kings: next to it with a step of
   // the dropped piece's pattern towards it, or, a Rook, on its line with nothing between.
   Bitboard drop_checks[Gold + 1];
