@@ -1,7 +1,5 @@
 #include "ai/probes.h"
 
-#include <cstdlib>
-
 #include "ai/tries.h"
 #include "game/bitboard.h"
 #include "game/check.h"
@@ -13,20 +11,25 @@
 
 namespace korvani {
 
+namespace {
+
+// The board squares from which a piece is worth trying as a checking move against a King on
+// square index `king`: a Rook or Dragon anywhere, any piece within two squares of the King
+// either way, or on its column or row, from where a move may uncover a line.
+Bitboard CheckSources(const DerivedState& derived, int king) {
+  return derived.sliders | kSquareSets.within_two[king] | kSquareSets.lines[king];
+}
+
+}  // namespace
+
 bool CouldGiveCheck(const Game& game, int level, Square from, Square king) {
   KORVANI_EXPECTS(level >= 1 && level < kLevels);
-  const int x = from.x;
-  const int y = from.y;
-  const int king_x = king.x;
-  const int king_y = king.y;
-  // Drops are always tried: a hand kind can land anywhere.
+  // Drops are always tried: a hand kind can land anywhere. On the board, CheckSources read off
+  // the piece itself.
   if (from.IsHand()) return true;
-  // A slider checks from afar.
-  const int kind = KindOf(game.Board[level].at(x, y));
-  if (kind == Rook || kind == Dragon) return true;
-  // Close to the King, or on its column or row, from where a move may uncover a line.
-  if (std::abs(king_x - x) <= 2 && std::abs(king_y - y) <= 2) return true;
-  return x == king_x || y == king_y;
+  const int square = IndexOf(from);
+  return kCodeTraits.of[game.Board[level].at(from)].slides ||
+         (kSquareSets.within_two[IndexOf(king)] | kSquareSets.lines[IndexOf(king)]).Has(square);
 }
 
 namespace {
@@ -57,7 +60,6 @@ bool CanMateInOne(Game& game, int level, Attacker attacker_role, Victim victim_r
   // Without an upright King the zone is empty, so no try could land in it.
   const int king = game.Derived[level].king[victim];
   if (king < 0) return false;
-  const Square king_square = SquareOfIndex(king);
   // Only moves that land in the victim's king zone are played out; against a King not in check,
   // only those that can give check.
   const Bitboard zone = kSquareSets.king_zone[king];
@@ -73,34 +75,48 @@ bool CanMateInOne(Game& game, int level, Attacker attacker_role, Victim victim_r
     TakeBack(game, played);
     return mated;
   };
-  Bitboard free_steps;
-  bool free_steps_known = false;
-  auto mates = [&](Move move) {
-    // A try that takes one of the victim's Kings is always played out.
-    if (!victim_was_quiet || game.Derived[level].kings[victim].Has(IndexOf(move.to))) {
-      return mated_after(move);
-    }
+  FreeKingSteps free_steps(game, level, victim);
+  // A check that leaves the King a step to a square no piece then reaches mates nobody, which is
+  // seen without the try: nearly every check is answered so.
+  auto mates_if_checked = [&](Move move) {
     const int arriving = ArrivingCode(game.Board[level], attacker, move);
-    if (!MayAttackAfter(game, level, victim, king, move, arriving)) return false;
-    // Nearly every check leaves the King a square to step to, which is seen without the try:
-    // one of its free steps that the try cannot reach, or else one it leaves free.
-    if (!free_steps_known) {
-      free_steps = FreeSteps(game, level, victim);
-      free_steps_known = true;
-    }
-    if (KeepsAFreeStep(game, level, victim, free_steps, move, arriving) ||
+    if (free_steps.OneStaysFree(move, arriving) ||
         CanStepAwayAfter(game, level, victim, attacker, move)) {
       KORVANI_EXPECTS(!mated_after(move));
       return false;
     }
     return mated_after(move);
   };
-  return AnyControlledCell(game, level, attacker, [&](Square from) {
-    if (!CouldGiveCheck(game, level, from, king_square)) return false;
+  auto mates = [&](Move move) {
+    // A try that takes one of the victim's Kings is always played out.
+    if (!victim_was_quiet || game.Derived[level].kings[victim].Has(IndexOf(move.to))) {
+      return mated_after(move);
+    }
+    const int arriving = ArrivingCode(game.Board[level], attacker, move);
+    return MayAttackAfter(game, level, victim, king, move, arriving) && mates_if_checked(move);
+  };
+  // The answer does not depend on which mating try is found first, so the tries are taken in
+  // the order that costs least: the drops first, onto the squares from which the dropped piece
+  // gives check (it can give no other), then the pieces on the board worth trying.
+  const DerivedState& derived = game.Derived[level];
+  for (int kind = Pawn; kind <= Gold; ++kind) {
+    const Square hand = Square::Hand(attacker, kind);
+    if (game.Board[level].at(hand) <= 0) continue;
+    if (!victim_was_quiet) {
+      if (AnyTryWithin(game, level, hand, zone, mates)) return true;
+      continue;
+    }
+    const Bitboard checks = ReachingSquares(derived, PieceCode(Facing(attacker), kind), king);
+    if (AnyTryWithin(game, level, hand, checks & zone, mates_if_checked)) return true;
+  }
+  const Bitboard sources = derived.owned[attacker] & CheckSources(derived, king);
+  for (const int source : sources) {
+    const Square from = SquareOfIndex(source);
     const Bitboard landings =
         victim_was_quiet ? CheckingLandings(game, level, victim, from, king) : zone;
-    return landings.Any() && AnyTryWithin(game, level, from, landings, mates);
-  });
+    if (landings.Any() && AnyTryWithin(game, level, from, landings, mates)) return true;
+  }
+  return false;
 }
 
 bool CheckForcesMate(Game& game, int level, Attacker attacker_role, Victim victim_role) {

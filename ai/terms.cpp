@@ -20,25 +20,20 @@ namespace {
 [[gnu::always_inline]] inline void AddReach(const Game& game, int level, Square from,
                                             SquareMap& counts, int delta = 1) {
   if (from.IsHand()) return;
-  const int x = from.x;
-  const int y = from.y;
-  const ReachTable::Moves& moves = kReach.of[game.Board[level].at(x, y)];
-  const int8_t* owners = game.OwnerMap[level].cell;
-  const int square = SquareMapIndex(x, y);
+  const ReachTable::Moves& moves = kReach.of[game.Board[level].at(from)];
+  const int square = SquareMapIndex(from.x, from.y);
   const unsigned on_board = kNeighbourMasks.of[square];
   for (unsigned steps = moves.step_mask & on_board; steps != 0; steps &= steps - 1) {
     counts.cell[square + kSquareMapStep[std::countr_zero(steps)]] += delta;
   }
-  for (unsigned slides = moves.slide_mask & on_board; slides != 0; slides &= slides - 1) {
-    const int d = std::countr_zero(slides);
-    const int length = kRayLengths.length[square][d];
-    int s = square;
-    int c = PositionIndex(x, y);
-    for (int k = 0; k < length; ++k) {
-      s += kSquareMapStep[d];
-      c += kPositionStep[d];
-      counts.cell[s] += delta;
-      if (owners[c] != 0) break;  // any occupant, a FallenKing too, ends the line
+  // Any occupant, a FallenKing too, ends a line, and is reached.
+  const Bitboard occupied = game.Derived[level].occupied;
+  for (unsigned slides = moves.slide_mask; slides != 0; slides &= slides - 1) {
+    const int line = kLineOfDirection[std::countr_zero(slides)];
+    const Bitboard ray = kSquareSets.ray[square][line];
+    const int stop = NearestOnLine(square, line, occupied);
+    for (const int reached : stop < 0 ? ray : ray.Without(kSquareSets.ray[stop][line])) {
+      counts.cell[reached] += delta;
     }
   }
 }
@@ -152,53 +147,59 @@ void BuildAttackMaps(Game& game, int level, Seat seat) {
 void DeriveAttackMaps(Game& game, int parent, int level, Seat seat, Move move) {
   KORVANI_EXPECTS(parent >= 1 && level > parent && level < kLevels && IsSeat(seat));
   KORVANI_EXPECTS(game.OwnerMapCurrent[parent] && game.OwnerMapCurrent[level]);
-  const Position& before = game.Board[parent];
   game.OwnAttackCount[level].CopyFrom(game.OwnAttackCount[parent]);
   game.EnemyAttackCount[level].CopyFrom(game.EnemyAttackCount[parent]);
-  // The squares whose piece may reach differently: the move's source and target (the piece
-  // that left, the piece taken, the piece that arrived), and every slider whose line runs into
-  // a square whose occupancy the move changed. A step reaches the same squares however full
-  // the board is, so no other piece's reach changes.
-  Square changed[2 + 2 * kDirections];
-  int count = 0;
-  auto note = [&](Square square) {
-    for (int i = 0; i < count; ++i) {
-      if (changed[i] == square) return;
-    }
-    changed[count++] = square;
-  };
-  auto note_sliders_into = [&](Square square) {
-    const int cell = PositionIndex(square.x, square.y);
-    const int map_square = SquareMapIndex(square.x, square.y);
-    for (int d = 0; d < kDirections; ++d) {
-      int c = cell;
-      for (int k = 0; k < kRayLengths.length[map_square][d]; ++k) {
-        c += kPositionStep[d];
-        const int code = before.cell[c];
-        if (code == 0) continue;
-        // The first piece that way slides back along the opposite direction, 7 - d.
-        if ((kReach.of[code].slide_mask >> (kDirections - 1 - d)) & 1) {
-          note(Square(square.x + (k + 1) * kDirectionDx[d], square.y + (k + 1) * kDirectionDy[d]));
-        }
-        break;
-      }
+  // The pieces that may reach differently: those on the move's source and target (the piece
+  // that left, the piece taken, the piece that arrived), whose reach is taken out and put back
+  // whole; and every slider whose line runs into a square whose occupancy the move changed,
+  // whose reach changes along its lines only. A step reaches the same squares however full the
+  // board is, so no other piece's reach changes. The counts are sums, so the order the pieces
+  // are taken in does not matter.
+  const DerivedState& before = game.Derived[parent];
+  const Bitboard after_occupied = game.Derived[level].occupied;
+  const int to = IndexOf(move.to);
+  Bitboard moved = kSquareSets.bit[to];
+  Bitboard sliders;
+  auto note_sliders_into = [&](int square) {
+    for (int line = 0; line < kLines; ++line) {
+      const int nearest = NearestOnLine(square, line, before.occupied);
+      if (nearest >= 0 && before.sliders.Has(nearest)) sliders |= kSquareSets.bit[nearest];
     }
   };
-  if (!move.IsDrop()) note(move.from);
-  note(move.to);
-  if (!move.IsDrop()) note_sliders_into(move.from);
-  if (before.at(move.to) == 0) note_sliders_into(move.to);
+  if (!move.IsDrop()) {
+    const int from = IndexOf(move.from);
+    moved |= kSquareSets.bit[from];
+    note_sliders_into(from);
+  }
+  if (!before.occupied.Has(to)) note_sliders_into(to);
   auto side = [&](int owner) -> SquareMap* {
     if (owner == seat) return &game.OwnAttackCount[level];
     if (IsOtherSeat(owner, seat)) return &game.EnemyAttackCount[level];
     return nullptr;
   };
-  for (int i = 0; i < count; ++i) {
-    if (SquareMap* map = side(game.OwnerMap[parent].at(changed[i]))) {
-      AddReach(game, parent, changed[i], *map, -1);
-    }
-    if (SquareMap* map = side(game.OwnerMap[level].at(changed[i]))) {
-      AddReach(game, level, changed[i], *map, 1);
+  for (const int square : moved) {
+    const Square at = SquareOfIndex(square);
+    const int cell = kSquareSets.cell[square];
+    if (SquareMap* map = side(game.OwnerMap[parent].cell[cell]))
+      AddReach(game, parent, at, *map, -1);
+    if (SquareMap* map = side(game.OwnerMap[level].cell[cell])) AddReach(game, level, at, *map, 1);
+  }
+  // A slider's line reaches up to and including the first occupied square.
+  auto along = [](int square, int line, Bitboard occupied) {
+    const int stop = NearestOnLine(square, line, occupied);
+    const Bitboard ray = kSquareSets.ray[square][line];
+    return stop < 0 ? ray : ray.Without(kSquareSets.ray[stop][line]);
+  };
+  for (const int square : sliders.Without(moved)) {
+    SquareMap* map = side(game.OwnerMap[parent].cell[kSquareSets.cell[square]]);
+    if (map == nullptr) continue;
+    for (int line = 0; line < kLines; ++line) {
+      // Only a line through a square whose occupancy changed reaches differently.
+      if ((kSquareSets.ray[square][line] & moved).Empty()) continue;
+      const Bitboard was = along(square, line, before.occupied);
+      const Bitboard now = along(square, line, after_occupied);
+      for (const int lost : was.Without(now)) map->cell[lost] -= 1;
+      for (const int gained : now.Without(was)) map->cell[gained] += 1;
     }
   }
 }

@@ -87,6 +87,10 @@ inline constexpr int kLineDx[kLines] = {0, -1, 1, 0};
 inline constexpr int kLineDy[kLines] = {-1, 0, 0, 1};
 constexpr bool LineRunsDown(int line) { return line >= 2; }
 
+// The line of each of the eight directions of the ray tables (game/rays.h), or -1 for a
+// diagonal.
+inline constexpr int kLineOfDirection[8] = {-1, 1, -1, 0, 3, -1, 2, -1};
+
 struct SquareSets {
   Bitboard bit[kBoardSquares];
   Bitboard neighbours[kBoardSquares];   // the eight squares round it, where on the board

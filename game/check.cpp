@@ -188,40 +188,58 @@ bool MayAttackAfter(const Game& game, int level, Seat seat, int square, Move mov
   return (Between(to, square) & others).Empty();
 }
 
-Bitboard FreeSteps(const Game& game, int level, Seat seat) {
+FreeKingSteps::FreeKingSteps(const Game& game, int level, Seat seat)
+    : game_(game), level_(level), seat_(seat) {
   KORVANI_EXPECTS(game.OwnerMapCurrent[level] && IsSeat(seat));
   const DerivedState& derived = game.Derived[level];
   const int king = derived.king[seat];
   if (king < 0 || !(derived.kings[seat] == kSquareSets.bit[king]) ||
       game.OwnerMap[level].cell[kSquareSets.cell[king]] != seat) {
-    return {};
+    return;
   }
-  Bitboard free;
-  const Bitboard steps =
-      kSquareSets.neighbours[king].Without(derived.owned[seat] | derived.owned[kNoOwner]);
-  for (const int step : steps) {
-    NearbyPosition stepped;
-    stepped.emptied = kSquareSets.bit[king];
-    stepped.Put(step, KingCode(seat), seat);
-    if (!AttackedIn(game, level, stepped, seat, step)) free |= kSquareSets.bit[step];
-  }
-  return free;
+  king_ = king;
+  steps_ = kSquareSets.neighbours[king].Without(derived.owned[seat] | derived.owned[kNoOwner]);
 }
 
-bool KeepsAFreeStep(const Game& game, int level, Seat seat, Bitboard free_steps, Move move,
-                    int arriving) {
-  const int king = game.Derived[level].king[seat];
+bool FreeKingSteps::IsFree(int step) {
+  if (!known_.Has(step)) {
+    NearbyPosition stepped;
+    stepped.emptied = kSquareSets.bit[king_];
+    stepped.Put(step, KingCode(seat_), seat_);
+    known_ |= kSquareSets.bit[step];
+    if (!AttackedIn(game_, level_, stepped, seat_, step)) free_ |= kSquareSets.bit[step];
+  }
+  return free_.Has(step);
+}
+
+bool FreeKingSteps::OneStaysFree(Move move, int arriving) {
   const int to = IndexOf(move.to);
-  KORVANI_EXPECTS(free_steps.Empty() || (king >= 0 && to != king));
-  for (const int step : free_steps) {
+  KORVANI_EXPECTS(king_ < 0 || to != king_);
+  for (const int step : steps_) {
     // The piece arriving on the step itself would be taken there by the King.
     const bool may_be_reached =
         step == to ? !move.IsDrop() && IndexOf(move.from) != step &&
-                         MayOpenLineTo(game, level, seat, step, IndexOf(move.from), king)
-                   : MayAttackAfter(game, level, seat, step, move, arriving, king);
-    if (!may_be_reached) return true;
+                         MayOpenLineTo(game_, level_, seat_, step, IndexOf(move.from), king_)
+                   : MayAttackAfter(game_, level_, seat_, step, move, arriving, king_);
+    if (!may_be_reached && IsFree(step)) return true;
   }
   return false;
+}
+
+Bitboard ReachingSquares(const DerivedState& derived, int code, int square) {
+  Bitboard squares;
+  for (const int from : kSquareSets.neighbours[square]) {
+    if ((kReachBack.of[code] >> (from - square - kSquareMapStep[0])) & 1) {
+      squares |= kSquareSets.bit[from];
+    }
+  }
+  if (!kCodeTraits.of[code].slides) return squares;
+  for (int line = 0; line < kLines; ++line) {
+    const Bitboard ray = kSquareSets.ray[square][line];
+    const int stop = NearestOnLine(square, line, derived.occupied);
+    squares |= stop < 0 ? ray : ray.Without(kSquareSets.ray[stop][line] | kSquareSets.bit[stop]);
+  }
+  return squares;
 }
 
 bool CanStepAwayAfter(const Game& game, int level, Seat seat, Seat mover, Move move) {

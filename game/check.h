@@ -74,16 +74,36 @@ bool MayOpenLineTo(const Game& game, int level, Seat seat, int square, int from,
 bool MayAttackAfter(const Game& game, int level, Seat seat, int square, Move move, int arriving,
                     int lifted = -1);
 
-// The squares next to the seat's King that it could step to on `level`, none of its own pieces
-// or a FallenKing there and no piece of another owner reaching them with the King moved there.
-// Only for a seat with one King, under its own control; empty otherwise.
-Bitboard FreeSteps(const Game& game, int level, Seat seat);
+// The squares next to a seat's King that it could step to on a level, none of its own pieces or
+// a FallenKing there and no piece of another owner reaching them with the King moved there; each
+// found when first asked about. Only for a seat with one King, under its own control: for any
+// other seat it knows no free step.
+class FreeKingSteps {
+ public:
+  FreeKingSteps(const Game& game, int level, Seat seat);
 
-// Whether one of `free_steps` (FreeSteps of the level) stays free after a move of another owner's
-// piece that does not take the King (not yet played, leaving `arriving` on its target): the King
-// can then still step there, so the move mates nobody. False is no claim.
-bool KeepsAFreeStep(const Game& game, int level, Seat seat, Bitboard free_steps, Move move,
-                    int arriving);
+  // Whether one of the free steps stays free after a move of another owner's piece that does not
+  // take the King (not yet played, leaving `arriving` on its target): the King can then still
+  // step there, so the move mates nobody. False is no claim.
+  bool OneStaysFree(Move move, int arriving);
+
+ private:
+  bool IsFree(int step);
+
+  const Game& game_;
+  int level_;
+  Seat seat_;
+  int king_ = -1;
+  Bitboard steps_;
+  Bitboard known_;
+  Bitboard free_;
+};
+
+// The squares from which a piece of `code` would reach square index `square` on a level with the
+// derived state given: next to it with a step or slide of its pattern towards it, and for a Rook
+// or Dragon along its lines up to the nearest piece. For a drop, these are where it gives check
+// to a King on `square`.
+Bitboard ReachingSquares(const DerivedState& derived, int code, int square);
 
 // Whether, after the move of another seat `mover` (not yet played on `level`), the seat's King
 // could step to a square no piece then reaches: an escape, so that the move mates the seat

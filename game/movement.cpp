@@ -11,10 +11,6 @@ namespace korvani {
 
 namespace {
 
-// The line of the bitboard tables (game/bitboard.h) that each of the eight directions runs
-// along, or -1 for a diagonal; only Rooks and Dragons slide, and only along lines.
-constexpr int kLineOfDirection[kDirections] = {-1, 1, -1, 0, 3, -1, 2, -1};
-
 Bitboard BoardTargets(const Game& game, int level, int from_x, int from_y) {
   const DerivedState& derived = game.Derived[level];
   const int code = game.Board[level].at(from_x, from_y);

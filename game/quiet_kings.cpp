@@ -9,25 +9,6 @@ namespace korvani {
 
 namespace {
 
-// Where a piece of `code` dropped would attack the King on `king`: next to it with a step or
-// slide of its pattern towards it, and for a Rook or Dragon along its lines up to the nearest
-// piece.
-Bitboard DropChecks(const DerivedState& derived, int code, int king) {
-  Bitboard squares;
-  for (const int from : kSquareSets.neighbours[king]) {
-    if ((kReachBack.of[code] >> (from - king - kSquareMapStep[0])) & 1) {
-      squares |= kSquareSets.bit[from];
-    }
-  }
-  if (!kCodeTraits.of[code].slides) return squares;
-  for (int line = 0; line < kLines; ++line) {
-    const Bitboard ray = kSquareSets.ray[king][line];
-    const int stop = NearestOnLine(king, line, derived.occupied);
-    squares |= stop < 0 ? ray : ray.Without(kSquareSets.ray[stop][line] | kSquareSets.bit[stop]);
-  }
-  return squares;
-}
-
 // The square of the one piece between the King and a Rook or Dragon of another owner than the
 // seat along each of its lines, as MayOpenLineTo finds them.
 Bitboard Openings(const DerivedState& derived, Seat seat, int king) {
@@ -61,7 +42,7 @@ QuietKings FindQuietKings(Game& game, int level, Seat mover) {
     quiet.near_others |= kSquareSets.neighbours[king];
     quiet.lines_of_others |= kSquareSets.lines[king];
     for (int kind = Pawn; kind <= Gold; ++kind) {
-      quiet.drop_checks[kind] |= DropChecks(derived, PieceCode(Facing(mover), kind), king);
+      quiet.drop_checks[kind] |= ReachingSquares(derived, PieceCode(Facing(mover), kind), king);
     }
   }
   return quiet;

@@ -106,4 +106,17 @@ constexpr ReachTable DeriveReach() {
 
 inline constexpr ReachTable kReach = DeriveReach();
 
+// Only Rooks and Dragons slide, every Facing of them in each of the four line directions (1, 3,
+// 4 and 6), so the pieces whose slide may run into a square are the nearest piece along each of
+// its lines, when that piece is a Rook or Dragon.
+constexpr bool SlidesAreAlongLines() {
+  for (int code = 0; code < 40; ++code) {
+    const int kind = KindOf(code);
+    const bool slider = code % 10 != 0 && (kind == Rook || kind == Dragon);
+    if (kReach.of[code].slide_mask != (slider ? 0b01011010 : 0)) return false;
+  }
+  return true;
+}
+static_assert(SlidesAreAlongLines());
+
 }  // namespace korvani
