@@ -49,6 +49,18 @@ Bitboard CheckingLandings(const Game& game, int level, Seat victim, Square from,
   return (landings | derived.kings[victim]) & zone;
 }
 
+// Plays the attacker's try on the level and says whether it mates the victim: the victim in check,
+// the attacker not, and no escape. The victim's check is asked first: most tries give none, and
+// every test here only reads the level, so the order cannot change the answer. Kept out of line,
+// so that the loops over the tries stay small.
+[[gnu::noinline]] bool MatedAfter(Game& game, int level, Seat attacker, Seat victim, Move move) {
+  const PlayedMove played = PlayInPlace(game, level, attacker, move);
+  const bool mated = KingAttacked(game, level, victim) && !KingAttacked(game, level, attacker) &&
+                     !CanEscape(game, level, victim);
+  TakeBack(game, played);
+  return mated;
+}
+
 }  // namespace
 
 bool CanMateInOne(Game& game, int level, Attacker attacker_role, Victim victim_role) {
@@ -65,16 +77,7 @@ bool CanMateInOne(Game& game, int level, Attacker attacker_role, Victim victim_r
   const Bitboard zone = kSquareSets.king_zone[king];
   const bool victim_was_quiet =
       game.MatedBy[victim] == kNoSeat && attacker != victim && !InCheck(game, level, victim);
-  // Each try is played on the level itself and taken back there. The victim's check is asked
-  // first: most tries give none, and every test here only reads the level, so the order cannot
-  // change the answer.
-  auto mated_after = [&](Move move) {
-    const PlayedMove played = PlayInPlace(game, level, attacker, move);
-    const bool mated = KingAttacked(game, level, victim) && !KingAttacked(game, level, attacker) &&
-                       !CanEscape(game, level, victim);
-    TakeBack(game, played);
-    return mated;
-  };
+  auto mated_after = [&](Move move) { return MatedAfter(game, level, attacker, victim, move); };
   FreeKingSteps free_steps(game, level, victim);
   // A check that leaves the King a step to a square no piece then reaches mates nobody, which is
   // seen without the try: nearly every check is answered so.

@@ -6,6 +6,7 @@
 
 #include "game/bitboard.h"
 #include "game/game.h"
+#include "game/owner_map.h"
 #include "game/piece.h"
 
 namespace korvani {
@@ -148,8 +149,132 @@ struct PlayedMove {
 // Performs the move or drop on a level whose derived state is current and patches it, keeping
 // what TakeBack needs to restore the level exactly. Trying many moves on one level this way
 // spares a copy of the level per try; tries nest, each taken back before the one it is in.
-PlayedMove PlayInPlace(Game& game, int level, Seat seat, Move move);
-void TakeBack(Game& game, const PlayedMove& played);
+// Inline, with the flip they share: they are the hottest calls of the search and its probes.
+// Flips the change into the derived state: `sign` 1 plays it, -1 takes it back (the bits flip
+// back, the material returns).
+inline void ApplyChange(DerivedState& derived, const DerivedChange& change, int sign) {
+  const Bitboard both = change.from | change.to;
+  derived.owned[change.owner] ^= both;
+  if (change.taken_owner != 0) {
+    derived.owned[change.taken_owner] ^= change.to;
+    derived.occupied ^= change.from;
+    derived.material[change.taken_owner] -= sign * change.taken_loss;
+  } else {
+    derived.occupied ^= both;
+  }
+  derived.sliders ^= change.sliders;
+  derived.material[change.owner] += sign * change.owner_gain;
+  derived.material[change.hand_seat] += sign * change.hand_gain;
+  derived.checks_known = 0;
+  if ((change.king_left | change.king_arrived | change.king_taken) == 0) return;
+  // A King moved, arrived or was taken: the rules' find of its seat is looked for again.
+  auto flip_king = [&](int seat, Bitboard square) {
+    if (seat == kNoSeat) return;
+    derived.kings[seat] ^= square;
+    derived.king[seat] = static_cast<int8_t>(RulesKingIndex(derived.kings[seat]));
+  };
+  flip_king(change.king_left, change.from);
+  flip_king(change.king_arrived, change.to);
+  flip_king(change.king_taken, change.to);
+}
+
+inline PlayedMove PlayInPlace(Game& game, int level, Seat seat, Move move) {
+  KORVANI_EXPECTS(level >= 1 && level < kLevels && game.OwnerMapCurrent[level]);
+  int8_t* board = game.Board[level].cell;
+  int8_t* owners = game.OwnerMap[level].cell;
+  DerivedState& derived = game.Derived[level];
+  const bool drop = move.IsDrop();
+  const int from = PositionIndex(move.from.x, move.from.y);
+  const int to = PositionIndex(move.to.x, move.to.y);
+  const int moved = board[from];  // for a drop, the count in hand
+  const int taken = board[to];
+  KORVANI_EXPECTS(taken >= 0 && KindOf(taken) != FallenKing && moved > 0);
+  const int arrived = drop ? PieceCode(Facing(seat), move.from.HandKind())
+                           : moved + (move.promote == 1 ? kPromotionStep : 0);
+  PlayedMove played;
+  played.level = static_cast<int8_t>(level);
+  played.from = static_cast<int8_t>(from);
+  played.to = static_cast<int8_t>(to);
+  played.hand = -1;
+  played.from_code = static_cast<int8_t>(moved);
+  played.to_code = static_cast<int8_t>(taken);
+  played.from_owner = owners[from];
+  played.to_owner = owners[to];
+  played.checks_known = derived.checks_known;
+  played.checks = derived.checks;
+
+  // What the move changes in the derived state.
+  DerivedChange& change = played.change;
+  const CodeTraits& arriving = kCodeTraits.of[arrived];
+  change.to = kSquareSets.bit[SquareMapIndex(move.to.x, move.to.y)];
+  change.sliders = arriving.slides ? change.to : Bitboard{};
+  change.king_arrived = arriving.king_of;
+  if (drop) {
+    const int kind = move.from.HandKind();
+    change.from = {};
+    change.owner = static_cast<int8_t>(OwnerOfSeat(game, seat));
+    change.owner_gain = arriving.value;
+    change.hand_seat = move.from.HandSeat();
+    change.hand_gain = static_cast<int16_t>(-(PieceValue[kind] + kHandBonus));
+    change.king_left = kNoSeat;
+  } else {
+    const CodeTraits& leaving = kCodeTraits.of[moved];
+    change.from = kSquareSets.bit[SquareMapIndex(move.from.x, move.from.y)];
+    if (leaving.slides) change.sliders ^= change.from;
+    change.owner = owners[from];
+    change.owner_gain = static_cast<int16_t>(arriving.value - leaving.value);
+    change.hand_seat = kNoSeat;
+    change.hand_gain = 0;
+    change.king_left = leaving.king_of;
+  }
+  if (taken > 0) {
+    // The captured piece leaves the board and enters the seat's hand unpromoted.
+    const CodeTraits& captured = kCodeTraits.of[taken];
+    change.taken_owner = owners[to];
+    change.taken_loss = captured.value;
+    if (captured.slides) change.sliders ^= change.to;
+    change.hand_seat = seat;
+    change.hand_gain = static_cast<int16_t>(PieceValue[captured.hand_kind] + kHandBonus);
+    change.king_taken = captured.king_of;
+    played.hand = static_cast<int8_t>(HandCellOfCapture(seat, taken));
+    played.hand_count = board[played.hand];
+    played.hand_owner = owners[played.hand];
+  } else {
+    change.taken_owner = 0;
+    change.taken_loss = 0;
+    change.king_taken = kNoSeat;
+  }
+
+  WriteMove(board, seat, move, from, to, played.hand);
+  // The owners of the cells the move changed, as BuildOwnerMap would make them: a piece keeps
+  // its owner when it moves or promotes, a drop takes its Facing's (never a FallenKing's), and
+  // the captured kind now has a count in the seat's hand row.
+  owners[to] = change.owner;
+  if (board[from] == 0) owners[from] = 0;
+  if (played.hand >= 0) owners[played.hand] = seat;
+  ApplyChange(derived, change, 1);
+  game.OwnerMapCurrent.Set(level, true);
+  return played;
+}
+
+inline void TakeBack(Game& game, const PlayedMove& played) {
+  int8_t* board = game.Board[played.level].cell;
+  int8_t* owners = game.OwnerMap[played.level].cell;
+  if (played.hand >= 0) {
+    board[played.hand] = played.hand_count;
+    owners[played.hand] = played.hand_owner;
+  }
+  board[played.to] = played.to_code;
+  owners[played.to] = played.to_owner;
+  board[played.from] = played.from_code;
+  owners[played.from] = played.from_owner;
+  DerivedState& derived = game.Derived[played.level];
+  ApplyChange(derived, played.change, -1);
+  derived.checks_known = played.checks_known;
+  derived.checks = played.checks;
+  game.OwnerMapCurrent.Set(played.level, true);
+}
+
 
 // Copies level to level + 1 whole and performs the move or drop there, as ApplyMove does. When
 // the level's derived state is current, the copy's is too: only what the move changes is

@@ -23,6 +23,15 @@ Bitboard Openings(const DerivedState& derived, Seat seat, int king) {
   return squares;
 }
 
+// Whether no King noted quiet on the level is attacked: the checking builds' comparison of the
+// notes with the attack test.
+[[maybe_unused]] bool NotesHold(const Game& game, int level, uint8_t quiet) {
+  for (const Seat seat : kAllSeats) {
+    if (((quiet >> seat) & 1) != 0 && KingAttacked(game, level, seat)) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 QuietKings FindQuietKings(Game& game, int level, Seat mover) {
@@ -81,10 +90,8 @@ void NoteQuietKings(Game& game, const QuietKings& quiet, int before, int after, 
             : MayAttackAfter(game, before, seat, king, move, arriving);
     if (!may_be_attacked) untouched = static_cast<uint8_t>(untouched | (1U << seat));
   }
+  KORVANI_EXPECTS(NotesHold(game, after, untouched));
   DerivedState& derived = game.Derived[after];
-  for (const Seat seat : kAllSeats) {
-    KORVANI_EXPECTS(((untouched >> seat) & 1) == 0 || !KingAttacked(game, after, seat));
-  }
   derived.checks_known = static_cast<uint8_t>(derived.checks_known | untouched);
   derived.checks = static_cast<uint8_t>(derived.checks & ~untouched);
 }
