@@ -130,6 +130,20 @@ bool MovesAKing(const Game& game, int level, Seat seat, Square from);
 // Meaningful for a seat in check; false for a seat without a King on the level.
 bool CanEscape(Game& game, int level, Seat seat);
 
+// Whether the level is known, from what InCheck and the search have noted, to have no seat in
+// check; false when that is not known.
+inline bool KnownNoneInCheck(const Game& game, int level) {
+  constexpr uint8_t kEverySeat = 0b11110;
+  const DerivedState& derived = game.Derived[level];
+  const bool known = game.OwnerMapCurrent[level] &&
+                     (derived.checks_known & kEverySeat) == kEverySeat &&
+                     (derived.checks & kEverySeat) == 0;
+  KORVANI_EXPECTS(
+      !known || (!KingAttacked(game, level, kBottomSeat) && !KingAttacked(game, level, kLeftSeat) &&
+                 !KingAttacked(game, level, kTopSeat) && !KingAttacked(game, level, kRightSeat)));
+  return known;
+}
+
 // The mate test every caller makes: in check, and no escape.
 inline bool IsMated(Game& game, int level, Seat seat) {
   return InCheck(game, level, seat) && !CanEscape(game, level, seat);

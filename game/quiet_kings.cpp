@@ -50,7 +50,9 @@ QuietKings FindQuietKings(Game& game, int level, Seat mover) {
     if (seat == mover) continue;  // the mover's own pieces never attack its King
     quiet.near_others |= kSquareSets.neighbours[king];
     quiet.lines_of_others |= kSquareSets.lines[king];
+    // Only the kinds the mover holds can be dropped.
     for (int kind = Pawn; kind <= Gold; ++kind) {
+      if (game.Board[level].at(Square::Hand(mover, kind)) <= 0) continue;
       quiet.drop_checks[kind] |= ReachingSquares(derived, PieceCode(Facing(mover), kind), king);
     }
   }
@@ -60,29 +62,36 @@ QuietKings FindQuietKings(Game& game, int level, Seat mover) {
 void NoteQuietKings(Game& game, const QuietKings& quiet, int before, int after, Move move) {
   const int8_t* board = game.Board[before].cell;
   const int to = SquareMapIndex(move.to.x, move.to.y);
-  if (kCodeTraits.of[board[kSquareSets.cell[to]]].king_of != kNoSeat) return;
-  // Seats with no King stay without one, since the move takes, moves and drops none.
+  // A seat whose King the move moves, drops or takes may find another King afterwards: it is
+  // not noted. For every other seat a King moved or dropped is a piece like any other.
+  uint8_t changed_kings =
+      static_cast<uint8_t>(1U << kCodeTraits.of[board[kSquareSets.cell[to]]].king_of);
+  // Seats with no King stay without one, unless one is dropped or moved in.
   uint8_t untouched = quiet.kingless;
   int arriving = 0;
   if (move.IsDrop()) {
     const int kind = move.from.HandKind();
-    if (kind == King) return;
     arriving = PieceCode(Facing(quiet.mover), kind);
     if (!quiet.drop_checks[kind].Has(to)) untouched = quiet.seats;
   } else {
     const int from = SquareMapIndex(move.from.x, move.from.y);
     const int moved = board[kSquareSets.cell[from]];
-    if (kCodeTraits.of[moved].king_of != kNoSeat) return;
+    changed_kings = static_cast<uint8_t>(changed_kings | (1U << kCodeTraits.of[moved].king_of));
     arriving = moved + (move.promote == 1 ? kPromotionStep : 0);
     if (!quiet.openings.Has(from) && !quiet.near_others.Has(to) &&
         (!kCodeTraits.of[arriving].slides || !quiet.lines_of_others.Has(to))) {
       untouched = quiet.seats;
     }
   }
+  changed_kings = static_cast<uint8_t>(changed_kings | (1U << kCodeTraits.of[arriving].king_of));
+  // Bit 0 stands for no King at all.
+  changed_kings = static_cast<uint8_t>(changed_kings & ~1U);
+  untouched = static_cast<uint8_t>(untouched & ~changed_kings);
+  const uint8_t asked = static_cast<uint8_t>(quiet.seats & ~changed_kings);
   // Near a quiet King the move is asked about each.
   for (const Seat seat : kAllSeats) {
-    if ((untouched & quiet.seats) == quiet.seats) break;
-    if (((quiet.seats >> seat) & 1) == 0 || ((untouched >> seat) & 1) != 0) continue;
+    if ((untouched & asked) == asked) break;
+    if (((asked >> seat) & 1) == 0 || ((untouched >> seat) & 1) != 0) continue;
     const int king = game.Derived[before].king[seat];
     const bool may_be_attacked =
         seat == quiet.mover
