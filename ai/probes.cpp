@@ -50,13 +50,16 @@ Bitboard CheckingLandings(const Game& game, int level, Seat victim, Square from,
 }
 
 // Plays the attacker's try on the level and says whether it mates the victim: the victim in check,
-// the attacker not, and no escape. The victim's check is asked first: most tries give none, and
-// every test here only reads the level, so the order cannot change the answer. Kept out of line,
-// so that the loops over the tries stay small.
-[[gnu::noinline]] bool MatedAfter(Game& game, int level, Seat attacker, Seat victim, Move move) {
+// the attacker not, and no escape (none but by a step of the King, when `steps_blocked` says that
+// no step escapes). The victim's check is asked first: most tries give none, and every test here
+// only reads the level, so the order cannot change the answer. Kept out of line, so that the
+// loops over the tries stay small.
+[[gnu::noinline]] bool MatedAfter(Game& game, int level, Seat attacker, Seat victim, Move move,
+                                  bool steps_blocked = false) {
   const PlayedMove played = PlayInPlace(game, level, attacker, move);
   const bool mated = KingAttacked(game, level, victim) && !KingAttacked(game, level, attacker) &&
-                     !CanEscape(game, level, victim);
+                     !(steps_blocked ? CanEscapeOtherwise(game, level, victim)
+                                     : CanEscape(game, level, victim));
   TakeBack(game, played);
   return mated;
 }
@@ -83,12 +86,14 @@ bool CanMateInOne(Game& game, int level, Attacker attacker_role, Victim victim_r
   // seen without the try: nearly every check is answered so.
   auto mates_if_checked = [&](Move move) {
     const int arriving = ArrivingCode(game.Board[level], attacker, move);
-    if (free_steps.OneStaysFree(move, arriving) ||
-        CanStepAwayAfter(game, level, victim, attacker, move)) {
+    const StepAway step = free_steps.OneStaysFree(move, arriving)
+                              ? StepAway::kCan
+                              : KingStepAfter(game, level, victim, attacker, move);
+    if (step == StepAway::kCan) {
       KORVANI_EXPECTS(!mated_after(move));
       return false;
     }
-    return mated_after(move);
+    return MatedAfter(game, level, attacker, victim, move, step == StepAway::kCannot);
   };
   auto mates = [&](Move move) {
     // A try that takes one of the victim's Kings is always played out.

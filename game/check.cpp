@@ -242,18 +242,18 @@ Bitboard ReachingSquares(const DerivedState& derived, int code, int square) {
   return squares;
 }
 
-bool CanStepAwayAfter(const Game& game, int level, Seat seat, Seat mover, Move move) {
+StepAway KingStepAfter(const Game& game, int level, Seat seat, Seat mover, Move move) {
   KORVANI_EXPECTS(game.OwnerMapCurrent[level] && IsSeat(seat) && IsSeat(mover));
   const DerivedState& derived = game.Derived[level];
   const int8_t* owners = game.OwnerMap[level].cell;
   const int king = derived.king[seat];
-  if (king < 0 || !(derived.kings[seat] == kSquareSets.bit[king])) return false;
-  if (owners[kSquareSets.cell[king]] != seat) return false;
+  if (king < 0 || !(derived.kings[seat] == kSquareSets.bit[king])) return StepAway::kUnknown;
+  if (owners[kSquareSets.cell[king]] != seat) return StepAway::kUnknown;
   const int to = IndexOf(move.to);
-  if (to == king) return false;
+  if (to == king) return StepAway::kUnknown;
   const int mover_owner = move.IsDrop() ? int{OwnerOfSeat(game, mover)}
                                         : owners[PositionIndex(move.from.x, move.from.y)];
-  if (mover_owner == seat) return false;
+  if (mover_owner == seat) return StepAway::kUnknown;
   // The position after the move, the King lifted.
   NearbyPosition after;
   after.emptied = kSquareSets.bit[king];
@@ -265,9 +265,9 @@ bool CanStepAwayAfter(const Game& game, int level, Seat seat, Seat mover, Move m
   for (const int step : steps) {
     NearbyPosition stepped = after;
     stepped.Put(step, KingCode(seat), seat);
-    if (!AttackedIn(game, level, stepped, seat, step)) return true;
+    if (!AttackedIn(game, level, stepped, seat, step)) return StepAway::kCan;
   }
-  return false;
+  return StepAway::kCannot;
 }
 
 bool MoveTouchesAKing(const Position& board, Move move) {
@@ -290,8 +290,10 @@ constexpr bool KingsStepEveryWay() {
 }
 static_assert(KingsStepEveryWay());
 
-bool CanEscape(Game& game, int level, Seat seat) {
-  KORVANI_EXPECTS(FitsScratch(level, kScratchDepth.CanEscape) && IsSeat(seat));
+namespace {
+
+// CanEscape, with or without the King's own steps.
+bool AnyEscape(Game& game, int level, Seat seat, bool try_king_steps) {
   RefreshOwnerMap(game, level);
   const DerivedState& derived = game.Derived[level];
   const int king = derived.king[seat];
@@ -315,7 +317,7 @@ bool CanEscape(Game& game, int level, Seat seat) {
   };
   // Any escape will do, so the King, which most often has one, is tried first; its steps all
   // land in its own zone. With a second King the rules' scan may then find that one.
-  if (game.OwnerMap[level].cell[kSquareSets.cell[king]] == seat) {
+  if (try_king_steps && game.OwnerMap[level].cell[kSquareSets.cell[king]] == seat) {
     const Bitboard other_kings = derived.kings[seat].Without(kSquareSets.bit[king]);
     const Bitboard steps =
         kSquareSets.neighbours[king].Without(derived.owned[seat] | derived.owned[kNoOwner]);
@@ -338,6 +340,20 @@ bool CanEscape(Game& game, int level, Seat seat) {
     }
     return false;
   });
+}
+
+}  // namespace
+
+bool CanEscape(Game& game, int level, Seat seat) {
+  KORVANI_EXPECTS(FitsScratch(level, kScratchDepth.CanEscape) && IsSeat(seat));
+  return AnyEscape(game, level, seat, true);
+}
+
+bool CanEscapeOtherwise(Game& game, int level, Seat seat) {
+  KORVANI_EXPECTS(FitsScratch(level, kScratchDepth.CanEscape) && IsSeat(seat));
+  const bool escapes = AnyEscape(game, level, seat, false);
+  KORVANI_EXPECTS(escapes == AnyEscape(game, level, seat, true));
+  return escapes;
 }
 
 }  // namespace korvani

@@ -108,8 +108,9 @@ Bitboard ReachingSquares(const DerivedState& derived, int code, int square);
 // Whether, after the move of another seat `mover` (not yet played on `level`), the seat's King
 // could step to a square no piece then reaches: an escape, so that the move mates the seat
 // whatever else it does. Answers only for a seat with one King, under its own control, that the
-// move does not take; false otherwise, and false is no claim either way.
-bool CanStepAwayAfter(const Game& game, int level, Seat seat, Seat mover, Move move);
+// move does not take; kUnknown otherwise.
+enum class StepAway { kCan, kCannot, kUnknown };
+StepAway KingStepAfter(const Game& game, int level, Seat seat, Seat mover, Move move);
 
 // Whether the move, not yet played on `board`, moves, drops or takes a King of any seat, which
 // changes the King the rules' scan finds for that seat.
@@ -143,6 +144,10 @@ inline bool KnownNoneInCheck(const Game& game, int level) {
                  !KingAttacked(game, level, kTopSeat) && !KingAttacked(game, level, kRightSeat)));
   return known;
 }
+
+// CanEscape for a caller that knows that no step of the King escapes: only the other moves and
+// drops are tried.
+bool CanEscapeOtherwise(Game& game, int level, Seat seat);
 
 // The mate test every caller makes: in check, and no escape.
 inline bool IsMated(Game& game, int level, Seat seat) {
