@@ -15,7 +15,7 @@ namespace korvani {
 // it takes each back.
 template <typename TryMove>
 bool AnyTryWithin(const Game& game, int level, Square from, Bitboard within, TryMove&& try_move) {
-  for (const int square : TargetsOf(game, level, from) & within) {
+  for (const int square : TargetsOf(game, level, from, within)) {
     const Square to = SquareOfIndex(square);
     if (from.IsHand()) {
       if (try_move(Move(from, to))) return true;

@@ -335,7 +335,7 @@ bool AnyEscape(Game& game, int level, Seat seat, bool try_king_steps) {
   return AnyControlledCell(game, level, seat, [&](Square from) {
     if (from == king_square) return false;
     const Bitboard landings = MovesAKing(game, level, seat, from) ? zone : answers;
-    for (const int to : TargetsOf(game, level, from) & landings) {
+    for (const int to : TargetsOf(game, level, from, landings)) {
       if (escapes(from, to)) return true;
     }
     return false;

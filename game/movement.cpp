@@ -11,7 +11,7 @@ namespace korvani {
 
 namespace {
 
-Bitboard BoardTargets(const Game& game, int level, int from_x, int from_y) {
+Bitboard BoardTargets(const Game& game, int level, int from_x, int from_y, Bitboard within) {
   const DerivedState& derived = game.Derived[level];
   const int code = game.Board[level].at(from_x, from_y);
   KORVANI_EXPECTS(code != 0 && IsBoardCode(code));
@@ -29,10 +29,11 @@ Bitboard BoardTargets(const Game& game, int level, int from_x, int from_y) {
   for (unsigned slides = moves.slide_mask; slides != 0; slides &= slides - 1) {
     const int line = kLineOfDirection[std::countr_zero(slides)];
     const Bitboard ray = kSquareSets.ray[square][line];
+    if ((ray & within).Empty()) continue;
     const int stop = NearestOnLine(square, line, derived.occupied);
     reach |= stop < 0 ? ray : ray.Without(kSquareSets.ray[stop][line]);
   }
-  return reach.Without(closed);
+  return reach.Without(closed) & within;
 }
 
 // The last line a dropped Pawn may not stand on, and the lines the two-pawn rule examines, for
@@ -46,14 +47,14 @@ constexpr PawnDropRule kPawnDropRule[5] = {
     {true, 0}, {true, 1}, {false, 9}, {true, 9}, {false, 1},
 };
 
-Bitboard DropTargets(const Game& game, int level, Square hand) {
+Bitboard DropTargets(const Game& game, int level, Square hand, Bitboard within) {
   const Position& board = game.Board[level];
   const DerivedState& derived = game.Derived[level];
   const int kind = hand.HandKind();
   KORVANI_EXPECTS(kind >= 1 && kind <= Gold && board.at(hand.x, hand.y) > 0);
   // Every empty square.
-  const Bitboard empty = kEveryBoardSquare.Without(derived.occupied);
-  if (kind != Pawn) return empty;
+  const Bitboard empty = within.Without(derived.occupied);
+  if (kind != Pawn || empty.Empty()) return empty;
   // A Pawn: not on the last line, and never a second unpromoted Pawn of the same Facing in one
   // line. The seat's Pawns on the board are all under the seat's controller.
   const Seat seat = hand.HandSeat();
@@ -62,7 +63,16 @@ Bitboard DropTargets(const Game& game, int level, Square hand) {
   const Bitboard last_line =
       rule.lines_are_columns ? kSquareSets.row[rule.last_line] : kSquareSets.column[rule.last_line];
   Bitboard closed = last_line;
-  for (const int square : derived.owned[OwnerOfSeat(game, seat)].Without(last_line)) {
+  // Asked about a few squares, only the lines through them are looked at.
+  Bitboard lines = kEveryBoardSquare;
+  if (!(within == kEveryBoardSquare)) {
+    lines = {};
+    for (const int square : empty.Without(last_line)) {
+      const Square at = SquareOfIndex(square);
+      lines |= rule.lines_are_columns ? kSquareSets.column[at.x] : kSquareSets.row[at.y];
+    }
+  }
+  for (const int square : (derived.owned[OwnerOfSeat(game, seat)] & lines).Without(last_line)) {
     const Square at = SquareOfIndex(square);
     if (board.at(at) != own_pawn) continue;
     closed |= rule.lines_are_columns ? kSquareSets.column[at.x] : kSquareSets.row[at.y];
@@ -72,10 +82,11 @@ Bitboard DropTargets(const Game& game, int level, Square hand) {
 
 }  // namespace
 
-Bitboard TargetsOf(const Game& game, int level, Square from) {
+Bitboard TargetsOf(const Game& game, int level, Square from, Bitboard within) {
   KORVANI_EXPECTS(level >= 1 && level < kLevels && OnGrid(from.x, from.y));
   KORVANI_EXPECTS(game.OwnerMapCurrent[level]);
-  return from.IsHand() ? DropTargets(game, level, from) : BoardTargets(game, level, from.x, from.y);
+  return from.IsHand() ? DropTargets(game, level, from, within)
+                       : BoardTargets(game, level, from.x, from.y, within);
 }
 
 void GenerateTargets(Game& game, int level, Square from) {

@@ -62,9 +62,9 @@ inline constexpr int kMustPromote = 1;
 inline constexpr int kMayPromote = 2;
 
 // The squares the piece on the board square `from`, or the hand kind of the hand cell `from`,
-// may go to. Pseudo-legal: check is the callers' business. The level's derived state must be
-// current.
-Bitboard TargetsOf(const Game& game, int level, Square from);
+// may go to, of those in `within`. Pseudo-legal: check is the callers' business. The level's
+// derived state must be current.
+Bitboard TargetsOf(const Game& game, int level, Square from, Bitboard within = kEveryBoardSquare);
 
 // Fills MoveTargets[level] with TargetsOf, for the move entry and whoever shows the reach;
 // rebuilds the level's OwnerMap first when it is stale, so it takes the Game mutable.
