@@ -76,11 +76,6 @@ int LargestStake(const Game& game, int level, const SquareMap& attackers,
 
 }  // namespace
 
-int Material(Game& game, int level, Seat seat) {
-  KORVANI_EXPECTS(level >= 1 && level < kLevels && IsSeat(seat));
-  RefreshOwnerMap(game, level);
-  return game.Derived[level].material[seat];
-}
 
 int ThreatenedMaterial(Game& game, int level, Seat seat) {
   KORVANI_EXPECTS(FitsScratch(level, kScratchDepth.ThreatenedMaterial) && IsSeat(seat));

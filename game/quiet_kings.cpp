@@ -23,16 +23,14 @@ Bitboard Openings(const DerivedState& derived, Seat seat, int king) {
   return squares;
 }
 
-// Whether no King noted quiet on the level is attacked: the checking builds' comparison of the
-// notes with the attack test.
-[[maybe_unused]] bool NotesHold(const Game& game, int level, uint8_t quiet) {
+}  // namespace
+
+bool QuietNotesHold(const Game& game, int level, uint8_t quiet) {
   for (const Seat seat : kAllSeats) {
     if (((quiet >> seat) & 1) != 0 && KingAttacked(game, level, seat)) return false;
   }
   return true;
 }
-
-}  // namespace
 
 QuietKings FindQuietKings(Game& game, int level, Seat mover) {
   QuietKings quiet;
@@ -59,7 +57,7 @@ QuietKings FindQuietKings(Game& game, int level, Seat mover) {
   return quiet;
 }
 
-void NoteQuietKings(Game& game, const QuietKings& quiet, int before, int after, Move move) {
+void NoteQuietKingsNear(Game& game, const QuietKings& quiet, int before, int after, Move move) {
   const int8_t* board = game.Board[before].cell;
   const int to = SquareMapIndex(move.to.x, move.to.y);
   // A seat whose King the move moves, drops or takes may find another King afterwards: it is
@@ -99,7 +97,7 @@ void NoteQuietKings(Game& game, const QuietKings& quiet, int before, int after, 
             : MayAttackAfter(game, before, seat, king, move, arriving);
     if (!may_be_attacked) untouched = static_cast<uint8_t>(untouched | (1U << seat));
   }
-  KORVANI_EXPECTS(NotesHold(game, after, untouched));
+  KORVANI_EXPECTS(QuietNotesHold(game, after, untouched));
   DerivedState& derived = game.Derived[after];
   derived.checks_known = static_cast<uint8_t>(derived.checks_known | untouched);
   derived.checks = static_cast<uint8_t>(derived.checks & ~untouched);

@@ -26,13 +26,29 @@ struct QuietKings {
   Bitboard lines_of_others;
 };
 
+// Whether no King of the seats in `quiet` is attacked on the level: the checking builds'
+// comparison of the notes with the attack test.
+bool QuietNotesHold(const Game& game, int level, uint8_t quiet);
+
 // The quiet Kings of `level`, whose derived state must be current, for moves of `mover`.
 QuietKings FindQuietKings(Game& game, int level, Seat mover);
 
 // Notes on level `after`, which holds level `before` after the mover's `move`, that each quiet
-// King the move cannot have attacked is still not attacked, so InCheck answers from the note. A
-// move that moves, drops or takes a King changes a seat's King, so it notes nothing. With the
-// checks built in, every note is compared with the attack test.
-void NoteQuietKings(Game& game, const QuietKings& quiet, int before, int after, Move move);
+// King the move cannot have attacked is still not attacked, so InCheck answers from the note.
+// A seat whose King the move moves, drops or takes may find another King afterwards, so it is
+// not noted. With the checks built in, every note is compared with the attack test.
+void NoteQuietKingsNear(Game& game, const QuietKings& quiet, int before, int after, Move move);
+inline void NoteQuietKings(Game& game, const QuietKings& quiet, int before, int after, Move move) {
+  // Most candidates are drops of a piece other than a King far from every quiet King.
+  if (move.IsDrop() && move.from.HandKind() != King &&
+      !quiet.drop_checks[move.from.HandKind()].Has(SquareMapIndex(move.to.x, move.to.y))) {
+    KORVANI_EXPECTS(QuietNotesHold(game, after, quiet.seats));
+    DerivedState& derived = game.Derived[after];
+    derived.checks_known = static_cast<uint8_t>(derived.checks_known | quiet.seats);
+    derived.checks = static_cast<uint8_t>(derived.checks & ~quiet.seats);
+    return;
+  }
+  NoteQuietKingsNear(game, quiet, before, after, move);
+}
 
 }  // namespace korvani
