@@ -17,11 +17,9 @@ namespace {
 // Adds `delta` (1, or -1 to take a reach out) to `counts` on every square the board piece on
 // `from` reaches: one step where its pattern says 1, a slide up to and including the first
 // occupied square where it says 2.
-[[gnu::always_inline]] inline void AddReach(const Game& game, int level, Square from,
-                                            SquareMap& counts, int delta = 1) {
-  if (from.IsHand()) return;
-  const ReachTable::Moves& moves = kReach.of[game.Board[level].at(from)];
-  const int square = SquareMapIndex(from.x, from.y);
+[[gnu::always_inline]] inline void AddReachAt(const Game& game, int level, int square,
+                                              SquareMap& counts, int delta = 1) {
+  const ReachTable::Moves& moves = kReach.of[game.Board[level].cell[kSquareSets.cell[square]]];
   const unsigned on_board = kNeighbourMasks.of[square];
   for (unsigned steps = moves.step_mask & on_board; steps != 0; steps &= steps - 1) {
     counts.cell[square + kSquareMapStep[std::countr_zero(steps)]] += delta;
@@ -36,6 +34,12 @@ namespace {
       counts.cell[reached] += delta;
     }
   }
+}
+
+[[gnu::always_inline]] inline void AddReach(const Game& game, int level, Square from,
+                                            SquareMap& counts, int delta = 1) {
+  if (from.IsHand()) return;
+  AddReachAt(game, level, IndexOf(from), counts, delta);
 }
 
 bool IsOtherSeat(int owner, Seat seat) { return owner != seat && owner >= 1 && owner <= kSeats; }
@@ -123,20 +127,16 @@ void BuildOwnAttack(Game& game, int level, Seat seat) {
 }
 
 void BuildAttackMaps(Game& game, int level, Seat seat) {
-  KORVANI_EXPECTS(level >= 1 && level < kLevels && IsSeat(seat));
+  KORVANI_EXPECTS(level >= 1 && level < kLevels && IsSeat(seat) && game.OwnerMapCurrent[level]);
   game.OwnAttackCount[level].CopyFrom(game.OwnAttackCount[0]);
   game.EnemyAttackCount[level].CopyFrom(game.EnemyAttackCount[0]);
-  const int8_t* owners = game.OwnerMap[level].cell;
-  for (int x = 1; x <= 9; ++x) {
-    for (int y = 1; y <= 9; ++y) {
-      const int owner = owners[PositionIndex(x, y)];
-      if (owner == seat) {
-        AddReach(game, level, Square(x, y), game.OwnAttackCount[level]);
-      } else if (owner >= 1 && owner <= kSeats) {
-        AddReach(game, level, Square(x, y), game.EnemyAttackCount[level]);
-      }
-    }
+  // The counts are sums, so the pieces are taken side by side rather than in scan order.
+  const DerivedState& derived = game.Derived[level];
+  for (const int square : derived.owned[seat]) {
+    AddReachAt(game, level, square, game.OwnAttackCount[level]);
   }
+  const Bitboard others = derived.occupied.Without(derived.owned[seat] | derived.owned[kNoOwner]);
+  for (const int square : others) AddReachAt(game, level, square, game.EnemyAttackCount[level]);
 }
 
 void DeriveAttackMaps(Game& game, int parent, int level, Seat seat, Move move) {

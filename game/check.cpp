@@ -215,7 +215,9 @@ bool FreeKingSteps::IsFree(int step) {
 bool FreeKingSteps::OneStaysFree(Move move, int arriving) {
   const int to = IndexOf(move.to);
   KORVANI_EXPECTS(king_ < 0 || to != king_);
-  for (const int step : steps_) {
+  // Steps already found attacked are passed over; the others are asked whether the move can
+  // reach them, and only then, once, whether they are free.
+  for (const int step : steps_.Without(known_.Without(free_))) {
     // The piece arriving on the step itself would be taken there by the King.
     const bool may_be_reached =
         step == to ? !move.IsDrop() && IndexOf(move.from) != step &&
