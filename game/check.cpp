@@ -62,14 +62,19 @@ bool InCheckAfter(Game& game, int level, Seat seat, Move move) {
   return attacked;
 }
 
-// Whether `square` would be attacked, for the seat, after a plain move or drop of a piece the seat
-// controls from `from` (a square index, -1 for a drop) to `to`, leaving `code` there: the attack
-// test on the position after the move, without playing it.
+// Whether `square` would be attacked, for the seat, after a plain move or drop of the seat from
+// `from` (a square index, -1 for a drop) to `to`, leaving `code` there: the attack test on the
+// position after the move, without playing it. A board piece keeps its owner; a dropped one
+// takes its Facing's, which for a seat already mated is its mater's.
 bool AttackedAfterOwnMove(const Game& game, int level, Seat seat, int square, int from, int to,
                           int code) {
   NearbyPosition after;
-  if (from >= 0) after.emptied = kSquareSets.bit[from];
-  after.Put(to, code, seat);
+  int owner = OwnerOfSeat(game, seat);
+  if (from >= 0) {
+    after.emptied = kSquareSets.bit[from];
+    owner = game.OwnerMap[level].cell[kSquareSets.cell[from]];
+  }
+  after.Put(to, code, owner);
   return AttackedIn(game, level, after, seat, square);
 }
 
