@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "game/check.h"
 #include "game/movement.h"
 #include "game/owner_map.h"
@@ -74,6 +76,49 @@ TEST(MayAttackAfter, NeverMissesAnAttackTheMoveGivesOrOpens) {
   });
   // Most tries are ruled out without playing them.
   EXPECT_GT(ruled_out, 10 * kept);
+}
+
+TEST(MayAttackAfter, SeesTheArrivingPieceAndTheLineItLeaves) {
+  struct Placed {
+    Square at;
+    int code;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Placed> pieces;  // besides seat 1's King on (5, 9)
+    Move move;                   // of seat 3, whose pieces step down the board
+    bool may;
+  };
+  const Square silver = Square::Hand(kTopSeat, Silver);
+  const Square gold = Square::Hand(kTopSeat, Gold);
+  const Square rook = Square::Hand(kTopSeat, Rook);
+  const Case cases[] = {
+      {"a Gold dropped in front of it", {}, {gold, {5, 8}}, true},
+      {"a Silver dropped beside it, which has no step sideways", {}, {silver, {4, 9}}, false},
+      {"a Gold dropped two squares away", {}, {gold, {5, 7}}, false},
+      {"a Rook dropped on its column", {}, {rook, {5, 3}}, true},
+      {"a Rook dropped behind a piece", {{{5, 6}, 21}}, {rook, {5, 3}}, false},
+      {"a Silver leaving the one square between it and a Rook",
+       {{{4, 9}, 22}, {{1, 9}, 23}},
+       {{4, 9}, {3, 8}},
+       true},
+      {"a Silver leaving a line a second piece still holds",
+       {{{4, 9}, 22}, {{3, 9}, 1}, {{1, 9}, 23}},
+       {{4, 9}, {3, 8}},
+       false},
+      {"a Silver moving far from it", {{{7, 3}, 22}}, {{7, 3}, {7, 4}}, false},
+  };
+  for (const Case& c : cases) {
+    testing::Fixture f;
+    f.Put(5, 9, 4).Hand(3, Silver, 1).Hand(3, Gold, 1).Hand(3, Rook, 1);
+    for (const Placed& p : c.pieces) f.Put(p.at.x, p.at.y, p.code);
+    Game& g = f.game();
+    BuildOwnerMap(g, 1);
+    const int king = IndexOf(Square(5, 9));
+    ASSERT_FALSE(Attacked(g, 1, kBottomSeat, king)) << c.name;
+    const int arriving = ArrivingCode(g.Board[1], kTopSeat, c.move);
+    EXPECT_EQ(MayAttackAfter(g, 1, kBottomSeat, king, c.move, arriving), c.may) << c.name;
+  }
 }
 
 TEST(MayOpenLineTo, FindsTheOnePieceBetweenASquareAndALineAttacker) {
