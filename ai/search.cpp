@@ -52,7 +52,6 @@ class CandidateOnLevelTwo {
 bool TryCandidate(Game& game, Search& search, Move move) {
   const CandidateOnLevelTwo candidate(game, search.mover, move);
   NoteQuietKings(game, search.quiet, 1, 2, move);
-  if (search.derives_attack_maps) DeriveAttackMaps(game, 1, 2, search.mover, move);
   // Checking the Partner is refused, and the next acceptable candidate replaces whatever was
   // recorded before, even when it scores lower.
   if (game.GameMode == kDoubles && InCheck(game, 2, search.partner)) {
@@ -61,6 +60,8 @@ bool TryCandidate(Game& game, Search& search, Move move) {
   }
   // A move that leaves the mover in check is passed over.
   if (InCheck(game, 2, search.mover)) return false;
+  // Only a candidate that is scored needs its attack maps.
+  if (search.derives_attack_maps) DeriveAttackMaps(game, 1, 2, search.mover, move);
   // A Pawn drop may not mate: it is never recorded, the move recorded before it stays, and the
   // next acceptable candidate replaces that one.
   const int v = search.derives_attack_maps ? EvalYellowGreenWithAttackMaps(game, 2, search.mover)
