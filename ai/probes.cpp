@@ -57,9 +57,9 @@ Bitboard CheckingLandings(const Game& game, int level, Seat victim, Square from,
 [[gnu::noinline]] bool MatedAfter(Game& game, int level, Seat attacker, Seat victim, Move move,
                                   bool steps_blocked = false) {
   const PlayedMove played = PlayInPlace(game, level, attacker, move);
-  const bool mated = KingAttacked(game, level, victim) && !KingAttacked(game, level, attacker) &&
-                     !(steps_blocked ? CanEscapeOtherwise(game, level, victim)
-                                     : CanEscape(game, level, victim));
+  const bool mated =
+      KingAttacked(game, level, victim) && !KingAttacked(game, level, attacker) &&
+      !(steps_blocked ? CanEscapeOtherwise(game, level, victim) : CanEscape(game, level, victim));
   TakeBack(game, played);
   return mated;
 }

@@ -80,7 +80,6 @@ int LargestStake(const Game& game, int level, const SquareMap& attackers,
 
 }  // namespace
 
-
 int ThreatenedMaterial(Game& game, int level, Seat seat) {
   KORVANI_EXPECTS(FitsScratch(level, kScratchDepth.ThreatenedMaterial) && IsSeat(seat));
   RefreshOwnerMap(game, level);
@@ -105,38 +104,27 @@ int ThreatenedMaterial(Game& game, int level, Seat seat) {
 }
 
 void AddOwnReach(Game& game, int level, Square from) {
-  KORVANI_EXPECTS(level >= 1 && level < kLevels && from.x >= 1 && from.x <= 9 && from.y >= 1 &&
-                  from.y <= 13);
+  KORVANI_EXPECTS(level >= 1 && level < kLevels && OnGrid(from.x, from.y));
   AddReach(game, level, from, game.OwnAttackCount[level]);
 }
 
 void AddEnemyReach(Game& game, int level, Square from) {
-  KORVANI_EXPECTS(level >= 1 && level < kLevels && from.x >= 1 && from.x <= 9 && from.y >= 1 &&
-                  from.y <= 13);
+  KORVANI_EXPECTS(level >= 1 && level < kLevels && OnGrid(from.x, from.y));
   AddReach(game, level, from, game.EnemyAttackCount[level]);
 }
 
 void BuildOwnAttack(Game& game, int level, Seat seat) {
-  KORVANI_EXPECTS(level >= 1 && level < kLevels && IsSeat(seat));
+  KORVANI_EXPECTS(level >= 1 && level < kLevels && IsSeat(seat) && game.OwnerMapCurrent[level]);
   game.OwnAttackCount[level].CopyFrom(game.OwnAttackCount[0]);
-  for (int x = 1; x <= 9; ++x) {
-    for (int y = 1; y <= 9; ++y) {
-      if (game.OwnerMap[level].at(x, y) == seat) AddOwnReach(game, level, Square(x, y));
-    }
+  // The counts are sums, so the pieces are taken as a set rather than in scan order.
+  for (const int square : game.Derived[level].owned[seat]) {
+    AddReachAt(game, level, square, game.OwnAttackCount[level]);
   }
 }
 
 void BuildAttackMaps(Game& game, int level, Seat seat) {
-  KORVANI_EXPECTS(level >= 1 && level < kLevels && IsSeat(seat) && game.OwnerMapCurrent[level]);
-  game.OwnAttackCount[level].CopyFrom(game.OwnAttackCount[0]);
-  game.EnemyAttackCount[level].CopyFrom(game.EnemyAttackCount[0]);
-  // The counts are sums, so the pieces are taken side by side rather than in scan order.
-  const DerivedState& derived = game.Derived[level];
-  for (const int square : derived.owned[seat]) {
-    AddReachAt(game, level, square, game.OwnAttackCount[level]);
-  }
-  const Bitboard others = derived.occupied.Without(derived.owned[seat] | derived.owned[kNoOwner]);
-  for (const int square : others) AddReachAt(game, level, square, game.EnemyAttackCount[level]);
+  BuildOwnAttack(game, level, seat);
+  BuildEnemyAttack(game, level, seat);
 }
 
 void DeriveAttackMaps(Game& game, int parent, int level, Seat seat, Move move) {
@@ -207,15 +195,11 @@ bool AttackMapsMatch(const Game& game, int level, Seat seat) {
 }
 
 void BuildEnemyAttack(Game& game, int level, Seat seat) {
-  KORVANI_EXPECTS(level >= 1 && level < kLevels && IsSeat(seat));
+  KORVANI_EXPECTS(level >= 1 && level < kLevels && IsSeat(seat) && game.OwnerMapCurrent[level]);
   game.EnemyAttackCount[level].CopyFrom(game.EnemyAttackCount[0]);
-  for (int x = 1; x <= 9; ++x) {
-    for (int y = 1; y <= 9; ++y) {
-      if (IsOtherSeat(game.OwnerMap[level].at(x, y), seat)) {
-        AddEnemyReach(game, level, Square(x, y));
-      }
-    }
-  }
+  const DerivedState& derived = game.Derived[level];
+  const Bitboard others = derived.occupied.Without(derived.owned[seat] | derived.owned[kNoOwner]);
+  for (const int square : others) AddReachAt(game, level, square, game.EnemyAttackCount[level]);
 }
 
 int HangingOwn(const Game& game, int level, Seat seat) {

@@ -12,20 +12,31 @@
 //     columns holding one the last, the topmost there), -1 for none.
 //   - material[s]: Material(s) of the evaluation, board pieces s controls at PieceValue and the
 //     pieces in s's own hand at PieceValue + kHandBonus.
+//   - checks_known and checks: for each seat, whether its King is known to be attacked on the
+//     level as it stands, and if so whether it is. Not built: filled as InCheck answers and as
+//     the search notes the checks a candidate cannot have given (game/quiet_kings.h).
 //
 // Who keeps it current: BuildOwnerMap builds all of it from Board[L] and the live MatedBy, and
 // sets the level's bit in Game::OwnerMapCurrent. CopyLevel carries a current level's state to the
 // copy. PlayInPlace and PlayOnNextLevel patch only what the move changes (its source, target and
-// captured piece); TakeBack restores what PlayInPlace saved. Everything else that writes a level
-// (ApplyMove, MarkMated, TransferHand, the fixtures) marks it stale with MarkLevelChanged, and a
-// change of MatedBy, which moves pieces from one owner to another, marks every level stale
+// captured piece: bits flipped in the sets, material moved, the King looked for again when a King
+// moved, arrived or was taken) and forget what was known of the checks; TakeBack flips the same
+// bits back and restores what was known. Everything else that writes a level (ApplyMove,
+// MarkMated, TransferHand, the fixtures) marks it stale with MarkLevelChanged, and a change of
+// MatedBy, which moves pieces from one owner to another, marks every level stale
 // (ForgetOwnerMaps). A stale level is rebuilt by the next RefreshOwnerMap, so the state is current
 // or known stale, never silently stale.
 //
 // How it is checked: with KORVANI_CHECKS, RefreshOwnerMap compares a level taken as current with
-// a fresh build (OwnerMapMatchesBoard compares all of the above), and so do the probes and the
-// search where they trust a level; the owner-map suite plays random games move by move and
-// compares after every PlayInPlace, TakeBack and PlayOnNextLevel.
+// a fresh build (OwnerMapMatchesBoard compares all of the above but the checks), InCheck compares
+// a check it reads from the level with the attack test, and each shortcut that answers from the
+// kept state without playing a move (the escape and mate probes, the quiet Kings' notes) is
+// compared with playing it. The suites hold the same to random play move by move: the owner-map
+// and derived-state suites after every PlayInPlace, TakeBack and PlayOnNextLevel, the attack and
+// quiet-King suites for every shortcut.
+//
+// Memory: one fixed DerivedState (240 bytes on x86-64) per level; a Game is 8832 bytes there, 6192
+// before the sets were kept.
 
 #include <cstdint>
 

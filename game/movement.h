@@ -275,7 +275,6 @@ inline void TakeBack(Game& game, const PlayedMove& played) {
   game.OwnerMapCurrent.Set(played.level, true);
 }
 
-
 // Copies level to level + 1 whole and performs the move or drop there, as ApplyMove does. When
 // the level's derived state is current, the copy's is too: only what the move changes is
 // rewritten, which is exactly what BuildOwnerMap would make of it.
