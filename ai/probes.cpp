@@ -27,9 +27,11 @@ bool CouldGiveCheck(const Game& game, int level, Square from, Square king) {
   // Drops are always tried: a hand kind can land anywhere. On the board, CheckSources read off
   // the piece itself.
   if (from.IsHand()) return true;
-  const int square = IndexOf(from);
-  return kCodeTraits.of[game.Board[level].at(from)].slides ||
-         (kSquareSets.within_two[IndexOf(king)] | kSquareSets.lines[IndexOf(king)]).Has(square);
+  if (kCodeTraits.of[game.Board[level].at(from)].slides) return true;
+  // Without a King (x = 0) nothing is near it.
+  if (king.x == 0) return false;
+  return (kSquareSets.within_two[IndexOf(king)] | kSquareSets.lines[IndexOf(king)])
+      .Has(IndexOf(from));
 }
 
 namespace {

@@ -18,7 +18,7 @@ namespace korvani {
 
 // Whether the piece or hand kind on `from` is worth trying as a checking move against a King on
 // `king`: a hand kind, a Rook or Dragon, a piece within two squares of the King either way, or
-// one on the King's column or row.
+// one on the King's column or row. With no King (x = 0), the hand kinds, Rooks and Dragons.
 bool CouldGiveCheck(const Game& game, int level, Square from, Square king);
 
 // Whether the attacker has a move, landing in the victim's king zone, from a source that
