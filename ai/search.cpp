@@ -92,7 +92,9 @@ bool ComputerMove(Game& game) {
                 game.PlayerType[game.SeatToMove()] == kYellowGreenPlayer,
                 {}};
   game.Mover = search.mover;
-  BuildOwnerMap(game, 1);
+  // The live level's derived state is most often current already: the turn's check tests
+  // after the last move brought it up to date.
+  RefreshOwnerMap(game, 1);
   search.quiet = FindQuietKings(game, 1, search.mover);
   if (search.derives_attack_maps) BuildAttackMaps(game, 1, search.mover);
   // Each candidate is played on level 2 and taken back there.
