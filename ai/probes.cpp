@@ -1,9 +1,9 @@
 #include "ai/probes.h"
 
-#include <cstdlib>
-
 #include "ai/tries.h"
+#include "game/bitboard.h"
 #include "game/check.h"
+#include "game/controlled_cells.h"
 #include "game/movement.h"
 #include "game/owner_map.h"
 #include "game/piece.h"
@@ -11,56 +11,59 @@
 
 namespace korvani {
 
+namespace {
+
+// The board squares from which a piece is worth trying as a checking move against a King on
+// square index `king`: a Rook or Dragon anywhere, any piece within two squares of the King
+// either way, or on its column or row, from where a move may uncover a line.
+Bitboard CheckSources(const DerivedState& derived, int king) {
+  return derived.sliders | kSquareSets.within_two[king] | kSquareSets.lines[king];
+}
+
+}  // namespace
+
 bool CouldGiveCheck(const Game& game, int level, Square from, Square king) {
   KORVANI_EXPECTS(level >= 1 && level < kLevels);
-  const int x = from.x;
-  const int y = from.y;
-  const int king_x = king.x;
-  const int king_y = king.y;
-  // Drops are always tried: a hand kind can land anywhere.
+  // Drops are always tried: a hand kind can land anywhere. On the board, CheckSources read off
+  // the piece itself.
   if (from.IsHand()) return true;
-  // A slider checks from afar.
-  const int kind = KindOf(game.Board[level].at(x, y));
-  if (kind == Rook || kind == Dragon) return true;
-  // Close to the King, or on its column or row, from where a move may uncover a line.
-  if (std::abs(king_x - x) <= 2 && std::abs(king_y - y) <= 2) return true;
-  return x == king_x || y == king_y;
+  if (kCodeTraits.of[game.Board[level].at(from)].slides) return true;
+  // Without a King (x = 0) nothing is near it.
+  if (king.x == 0) return false;
+  return (kSquareSets.within_two[IndexOf(king)] | kSquareSets.lines[IndexOf(king)])
+      .Has(IndexOf(from));
 }
 
 namespace {
 
-// Whether the move, which leaves `code` on its target, can have put the King on `king` in check,
-// for a King that was not in check before, that still stands there and whose owner neither moved
-// nor lost a piece. Only two things change what reaches the King: the piece that arrived, by a
-// step towards it or a slide along its row or column, and a line opened through the square the
-// piece left. A false answer is certain; a true one is checked. Asked before the move is
-// played, so a try it rules out costs nothing more.
-bool MayHaveGivenCheck(int code, Move move, Square king) {
-  const int x = move.from.x;
-  const int y = move.from.y;
-  const int to_x = move.to.x;
-  const int to_y = move.to.y;
-  const int king_x = king.x;
-  const int king_y = king.y;
-  const int dx = king_x - to_x;
-  const int dy = king_y - to_y;
-  if (std::abs(dx) <= 1 && std::abs(dy) <= 1 && MovePattern(code, dx, dy) != 0) return true;
-  const int kind = KindOf(code);
-  if ((to_x == king_x || to_y == king_y) && (kind == Rook || kind == Dragon)) return true;
-  return !move.IsDrop() && (x == king_x || y == king_y);
+// Where the tries from `from` can give check to the victim's King on square index `king`, for a
+// King not in check before whose owner neither moves nor is mated (MayAttackAfter says why): next
+// to the King; for a Rook, promoted or not, or a Dragon, anywhere on its lines; anywhere in the
+// zone for a piece whose leaving opens a line; and onto any of the victim's Kings, a capture that
+// is always played out. A square left out is certain to give no check.
+Bitboard CheckingLandings(const Game& game, int level, Seat victim, Square from, int king) {
+  const DerivedState& derived = game.Derived[level];
+  const Bitboard zone = kSquareSets.king_zone[king];
+  if (!from.IsHand() && MayOpenLineTo(game, level, victim, king, IndexOf(from))) return zone;
+  const int kind = from.IsHand() ? from.HandKind() : KindOf(game.Board[level].at(from));
+  Bitboard landings = kSquareSets.neighbours[king];
+  if (kind == Rook || kind == Dragon) landings |= kSquareSets.lines[king];
+  return (landings | derived.kings[victim]) & zone;
 }
 
-// The code a move leaves on its target, as ApplyMove writes it.
-int ArrivingCode(const Position& board, Seat seat, Move move) {
-  if (move.IsDrop()) return PieceCode(Facing(seat), move.from.HandKind());
-  return board.at(move.from) + (move.promote == 1 ? kPromotionStep : 0);
-}
-
-// Whether the move changes a cell that holds or held `code`: the rules' scan for a King of that
-// code finds the same square after any other move.
-bool TouchesCode(const Position& board, Move move, int arriving, int code) {
-  return (!move.IsDrop() && board.at(move.from) == code) || board.at(move.to) == code ||
-         arriving == code;
+// Plays the attacker's try on the level and says whether it mates the victim: the victim in check,
+// the attacker not, and no escape (none but by a step of the King, when `steps_blocked` says that
+// no step escapes). The victim's check is asked first: most tries give none, and every test here
+// only reads the level, so the order cannot change the answer. Kept out of line, so that the
+// loops over the tries stay small.
+[[gnu::noinline]] bool MatedAfter(Game& game, int level, Seat attacker, Seat victim, Move move,
+                                  bool steps_blocked = false) {
+  const PlayedMove played = PlayInPlace(game, level, attacker, move);
+  const bool mated =
+      KingAttacked(game, level, victim) && !KingAttacked(game, level, attacker) &&
+      !(steps_blocked ? CanEscapeOtherwise(game, level, victim) : CanEscape(game, level, victim));
+  TakeBack(game, played);
+  return mated;
 }
 
 }  // namespace
@@ -70,59 +73,58 @@ bool CanMateInOne(Game& game, int level, Attacker attacker_role, Victim victim_r
   const Seat victim = victim_role.seat;
   KORVANI_EXPECTS(FitsScratch(level, kScratchDepth.CanMateInOne) && IsSeat(attacker) &&
                   IsSeat(victim));
-  // The victim's king zone, and who owns what.
-  const Square king = BuildKingZone(game, level, victim);
   RefreshOwnerMap(game, level);
   // Without an upright King the zone is empty, so no try could land in it.
-  if (king.x == 0) return false;
-  // Only moves that land in the victim's king zone are played out.
-  const ZoneSquares zone = ListKingZone(king);
-  const int trial = level + 1;
-  const int victim_king = KingCode(victim);
-  const int attacker_king = KingCode(attacker);
-  const bool victim_was_quiet = game.MatedBy[victim] == kNoSeat && attacker != victim &&
-                                !InCheckWithKingAt(game, level, victim, king);
-  // The attacker's own King, found on the level once, when first asked.
-  bool attacker_king_known = false;
-  Square attacker_king_square;
-  auto mates = [&](Move move) {
-    const Position& board = game.Board[level];
-    const int arriving = ArrivingCode(board, attacker, move);
-    if (victim_was_quiet && board.at(move.to) != victim_king &&
-        !MayHaveGivenCheck(arriving, move, king)) {
+  const int king = game.Derived[level].king[victim];
+  if (king < 0) return false;
+  // Only moves that land in the victim's king zone are played out; against a King not in check,
+  // only those that can give check.
+  const Bitboard zone = kSquareSets.king_zone[king];
+  const bool victim_was_quiet =
+      game.MatedBy[victim] == kNoSeat && attacker != victim && !InCheck(game, level, victim);
+  auto mated_after = [&](Move move) { return MatedAfter(game, level, attacker, victim, move); };
+  FreeKingSteps free_steps(game, level, victim);
+  // A check that leaves the King a step to a square no piece then reaches mates nobody, which is
+  // seen without the try: nearly every check is answered so.
+  auto mates_if_checked = [&](Move move) {
+    const int arriving = ArrivingCode(game.Board[level], attacker, move);
+    const StepAway step = free_steps.OneStaysFree(move, arriving)
+                              ? StepAway::kCan
+                              : KingStepAfter(game, level, victim, attacker, move);
+    if (step == StepAway::kCan) {
+      KORVANI_EXPECTS(!mated_after(move));
       return false;
     }
-    const bool victim_king_moved = TouchesCode(board, move, arriving, victim_king);
-    const bool attacker_king_moved = TouchesCode(board, move, arriving, attacker_king);
-    const PlayedMove played = PlayInPlace(game, trial, attacker, move);
-    // The victim's check is asked first: most tries give none, and every test here only
-    // reads the trial level, so the order cannot change the answer.
-    bool mated = victim_king_moved ? InCheck(game, trial, victim)
-                                   : InCheckWithKingAt(game, trial, victim, king);
-    if (mated) {
-      if (!attacker_king_known) {
-        int kx = 0;
-        int ky = 0;
-        if (FindKingSquare(board, attacker, kx, ky)) attacker_king_square = Square(kx, ky);
-        attacker_king_known = true;
-      }
-      const bool attacker_in_check =
-          attacker_king_moved ? InCheck(game, trial, attacker)
-                              : InCheckWithKingAt(game, trial, attacker, attacker_king_square);
-      mated = !attacker_in_check && !CanEscape(game, trial, victim);
-    }
-    TakeBack(game, played);
-    return mated;
+    return MatedAfter(game, level, attacker, victim, move, step == StepAway::kCannot);
   };
-  // Each try is played on the trial level and taken back there.
-  CopyLevel(game, level, trial);
-  for (int x = 1; x <= 9; ++x) {
-    for (int y = 1; y <= 13; ++y) {
-      if (game.OwnerMap[level].at(x, y) != attacker) continue;
-      const Square from(x, y);
-      if (!CouldGiveCheck(game, level, from, king)) continue;
-      if (AnyTry(game, level, from, &zone, mates)) return true;
+  auto mates = [&](Move move) {
+    // A try that takes one of the victim's Kings is always played out.
+    if (!victim_was_quiet || game.Derived[level].kings[victim].Has(IndexOf(move.to))) {
+      return mated_after(move);
     }
+    const int arriving = ArrivingCode(game.Board[level], attacker, move);
+    return MayAttackAfter(game, level, victim, king, move, arriving) && mates_if_checked(move);
+  };
+  // The answer does not depend on which mating try is found first, so the tries are taken in
+  // the order that costs least: the drops first, onto the squares from which the dropped piece
+  // gives check (it can give no other), then the pieces on the board worth trying.
+  const DerivedState& derived = game.Derived[level];
+  for (int kind = Pawn; kind <= Gold; ++kind) {
+    const Square hand = Square::Hand(attacker, kind);
+    if (game.Board[level].at(hand) <= 0) continue;
+    if (!victim_was_quiet) {
+      if (AnyTryWithin(game, level, hand, zone, mates)) return true;
+      continue;
+    }
+    const Bitboard checks = ReachingSquares(derived, PieceCode(Facing(attacker), kind), king);
+    if (AnyTryWithin(game, level, hand, checks & zone, mates_if_checked)) return true;
+  }
+  const Bitboard sources = derived.owned[attacker] & CheckSources(derived, king);
+  for (const int source : sources) {
+    const Square from = SquareOfIndex(source);
+    const Bitboard landings =
+        victim_was_quiet ? CheckingLandings(game, level, victim, from, king) : zone;
+    if (landings.Any() && AnyTryWithin(game, level, from, landings, mates)) return true;
   }
   return false;
 }
@@ -132,30 +134,30 @@ bool CheckForcesMate(Game& game, int level, Attacker attacker_role, Victim victi
   const Seat victim = victim_role.seat;
   KORVANI_EXPECTS(FitsScratch(level, kScratchDepth.CheckForcesMate) && IsSeat(victim) &&
                   IsSeat(attacker));
-  // Answers to a check land in the king zone.
   RefreshOwnerMap(game, level);
-  const ZoneSquares zone = ListKingZone(BuildKingZone(game, level, victim));
+  // Without a King there is no zone: no reply lands in it, so none holds.
+  const int king = game.Derived[level].king[victim];
+  if (king < 0) return true;
+  // Answers to a check land in the king zone, and only a reply that ends the check can hold.
+  const Bitboard zone = kSquareSets.king_zone[king];
+  const Bitboard answers = CheckAnswers(game, level, victim, king) & zone;
   // The first reply that escapes and leaves no mate in one holds.
-  const int trial = level + 1;
   auto holds = [&](Move move) {
-    PlayOnNextLevel(game, level, victim, move);
-    return !InCheck(game, trial, victim) &&
-           !CanMateInOne(game, trial, Attacker(attacker), Victim(victim));
+    const PlayedMove played = PlayInPlace(game, level, victim, move);
+    const bool held = !KingAttacked(game, level, victim) &&
+                      !CanMateInOne(game, level, Attacker(attacker), Victim(victim));
+    TakeBack(game, played);
+    return held;
   };
-  for (int x = 1; x <= 9; ++x) {
-    for (int y = 1; y <= 13; ++y) {
-      if (game.OwnerMap[level].at(x, y) != victim) continue;
-      if (AnyTry(game, level, Square(x, y), &zone, holds)) return false;
-    }
-  }
-  return true;
+  return !AnyControlledCell(game, level, victim, [&](Square from) {
+    const Bitboard landings = MovesAKing(game, level, victim, from) ? zone : answers;
+    return landings.Any() && AnyTryWithin(game, level, from, landings, holds);
+  });
 }
 
 bool CanMatePreviousSeat(Game& game, int level, Seat seat) {
   KORVANI_EXPECTS(FitsScratch(level, kScratchDepth.CanMatePreviousSeat) && IsSeat(seat));
-  // The copy keeps the level's maps as they were for the caller.
-  CopyLevel(game, level, level + 1);
-  return CanMateInOne(game, level + 1, Attacker(seat), Victim(PreviousSeatInPlay(game, seat)));
+  return CanMateInOne(game, level, Attacker(seat), Victim(PreviousSeatInPlay(game, seat)));
 }
 
 }  // namespace korvani

@@ -4,9 +4,11 @@
 #include "ai/terms.h"
 #include "ai/tries.h"
 #include "game/check.h"
+#include "game/controlled_cells.h"
 #include "game/movement.h"
 #include "game/owner_map.h"
 #include "game/piece.h"
+#include "game/quiet_kings.h"
 #include "game/refusals.h"
 #include "game/seat.h"
 
@@ -27,16 +29,32 @@ struct Search {
   // Yellow-green scores by the attack maps: those of each candidate are derived from the live
   // level's, built once, rather than rebuilt per candidate.
   bool derives_attack_maps;
-  // Whether some seat is in check on the live level before any try.
-  bool check_before;
+  // The Kings not attacked on the live level, whose checks most candidates cannot change.
+  QuietKings quiet;
 };
 
-// Whether a seat can be in check after the Pawn drop, so that the drop could mate. A drop adds
-// one piece and takes nothing away, so the only new attack is the Pawn's one step forward: a
-// seat is in check after it only if some seat was in check before or a King stands right in
-// front of the Pawn.
+// A candidate played on level 2, which holds the live level, and taken back when it goes out of
+// scope, so level 2 holds the live level again for the next one.
+class CandidateOnLevelTwo {
+ public:
+  CandidateOnLevelTwo(Game& game, Seat mover, Move move)
+      : game_(game), played_(PlayInPlace(game, 2, mover, move)) {}
+  CandidateOnLevelTwo(const CandidateOnLevelTwo&) = delete;
+  CandidateOnLevelTwo& operator=(const CandidateOnLevelTwo&) = delete;
+  ~CandidateOnLevelTwo() { TakeBack(game_, played_); }
+
+ private:
+  Game& game_;
+  const PlayedMove played_;
+};
+
+// Whether a seat can be in check after the Pawn drop on level 2, so that the drop could mate. A
+// drop adds one piece and takes nothing away, so the only new attack is the Pawn's one step
+// forward: a seat is in check after it only if some seat was in check before (not every seat's
+// King was quiet on the live level) or a King stands right in front of the Pawn.
 bool DropCouldCheck(const Game& game, const Search& search, Move move) {
-  if (search.check_before) return true;
+  constexpr uint8_t kEverySeat = 0b11110;
+  if ((search.quiet.seats & kEverySeat) != kEverySeat) return true;
   const Step forward = ForwardStep(search.mover);
   const int x = move.to.x + forward.dx;
   const int y = move.to.y + forward.dy;
@@ -53,13 +71,15 @@ bool DropCouldCheck(const Game& game, const Search& search, Move move) {
 // drop that mates is judged only after the candidate is scored, so that every random draw of
 // the strength's noise falls where it does for every other candidate.
 bool TryCandidate(Game& game, Search& search, Move move) {
-  PlayOnNextLevel(game, 1, search.mover, move);
-  if (search.derives_attack_maps) DeriveAttackMaps(game, 1, 2, search.mover, move);
+  const CandidateOnLevelTwo candidate(game, search.mover, move);
+  NoteQuietKings(game, search.quiet, 1, 2, move);
   if (LeavesPartnerAttacked(game, 2, search.mover)) {
     search.best = kRefused;
     return false;
   }
   if (LeavesOwnKingAttacked(game, 2, search.mover)) return false;
+  // Only a candidate that is scored needs its attack maps.
+  if (search.derives_attack_maps) DeriveAttackMaps(game, 1, 2, search.mover, move);
   const int v = search.derives_attack_maps ? EvalYellowGreenWithAttackMaps(game, 2, search.mover)
                                            : Evaluate(game, 2, search.mover);
   // A Pawn drop may not mate: it is never recorded, the move recorded before it stays, and the
@@ -90,22 +110,18 @@ bool ComputerMove(Game& game) {
                 0,
                 false,
                 game.PlayerType[game.SeatToMove()] == kYellowGreenPlayer,
-                false};
+                {}};
   game.Mover = search.mover;
-  BuildOwnerMap(game, 1);
-  for (const Seat seat : kAllSeats)
-    search.check_before = search.check_before || InCheck(game, 1, seat);
+  // The live level's derived state is most often current already: the turn's check tests
+  // after the last move brought it up to date.
+  RefreshOwnerMap(game, 1);
+  search.quiet = FindQuietKings(game, 1, search.mover);
   if (search.derives_attack_maps) BuildAttackMaps(game, 1, search.mover);
-  // Board squares of a column first, then the hand kind of the same number.
-  for (int x = 1; x <= 9; ++x) {
-    for (int y = 1; y <= 13; ++y) {
-      if (game.OwnerMap[1].at(x, y) != search.mover) continue;
-      if (AnyTry(game, 1, Square(x, y), nullptr,
-                 [&](Move move) { return TryCandidate(game, search, move); })) {
-        return search.recorded;
-      }
-    }
-  }
+  // Each candidate is played on level 2 and taken back there.
+  CopyLevel(game, 1, 2);
+  AnyControlledCell(game, 1, search.mover, [&](Square from) {
+    return AnyTry(game, 1, from, [&](Move move) { return TryCandidate(game, search, move); });
+  });
   return search.recorded;
 }
 

@@ -9,12 +9,15 @@ namespace korvani {
 // sets Mover. Returns whether it recorded a candidate in this search: when it did not,
 // ChosenMove still describes an older move, which must never be played.
 //
-// Every candidate is tried on level 2 and scored by the seat's strength (Evaluate); the first
-// best score wins ties. A candidate that leaves the mover, or in doubles its Partner, in check is
-// refused, and so is a Pawn drop that mates. The live level 1 is unchanged; OwnerMap[1],
-// MoveTargets[1], for yellow-green OwnAttackCount[1] and EnemyAttackCount[1] (the attack maps
-// each candidate's are derived from), and level 2 and the scratch levels above it that the
-// seat's strength uses (kScratchDepth) of every table are overwritten. Allocates nothing.
+// Every candidate is played on level 2, a copy of the live level, scored by the seat's strength
+// (Evaluate) and taken back; the first best score wins ties. A candidate that leaves the mover,
+// or in doubles its Partner, in check is refused, and so is a Pawn drop that mates. The checks a
+// candidate cannot have given are noted on level 2 from the live level's quiet Kings
+// (game/quiet_kings.h), so the strength's tests of them cost nothing. The live level 1 is
+// unchanged; OwnerMap[1] and its derived state are brought up to date, for yellow-green
+// OwnAttackCount[1] and EnemyAttackCount[1] (the attack maps each candidate's are derived from)
+// are built, and level 2 ends as a copy of level 1, for yellow-green with the last scored
+// candidate's attack maps. Allocates nothing.
 bool ComputerMove(Game& game);
 
 // Stores the move into ChosenMove. A drop comes from the mover's hand cell of its kind.

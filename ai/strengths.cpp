@@ -18,6 +18,7 @@ bool PartnerInCheck(Game& game, int level, Seat seat) {
 // Whether any seat, taken 1 to 4, is in check and cannot escape. A seat already out of the
 // game has its King face down and is never in check.
 bool SomeSeatMated(Game& game, int level) {
+  if (KnownNoneInCheck(game, level)) return false;
   for (const Seat s : kAllSeats) {
     if (IsMated(game, level, s)) return true;
   }

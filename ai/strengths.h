@@ -18,7 +18,8 @@ int Evaluate(Game& game, int level, Seat seat);
 
 // Each scores Board[level] for the seat that has just moved there, higher being better, and
 // draws the noise game.random(5) exactly once unless it returns a reserved score first. Levels
-// above `level` are scratch as far as kScratchDepth says for each.
+// above `level` are scratch as far as kScratchDepth says for each (none: every probe plays its
+// tries on `level` and takes them back).
 //
 // Pink: mates, else own Material plus noise.
 int EvalPink(Game& game, int level, Seat seat);

@@ -2,11 +2,11 @@
 
 #include <bit>
 
-#include "ai/piece_value.h"
 #include "game/check.h"
 #include "game/movement.h"
 #include "game/owner_map.h"
 #include "game/piece.h"
+#include "game/piece_value.h"
 #include "game/rays.h"
 #include "game/seat.h"
 
@@ -17,30 +17,29 @@ namespace {
 // Adds `delta` (1, or -1 to take a reach out) to `counts` on every square the board piece on
 // `from` reaches: one step where its pattern says 1, a slide up to and including the first
 // occupied square where it says 2.
-[[gnu::always_inline]] inline void AddReach(const Game& game, int level, Square from,
-                                            SquareMap& counts, int delta = 1) {
-  if (from.IsHand()) return;
-  const int x = from.x;
-  const int y = from.y;
-  const ReachTable::Moves& moves = kReach.of[game.Board[level].at(x, y)];
-  const int8_t* owners = game.OwnerMap[level].cell;
-  const int square = SquareMapIndex(x, y);
+[[gnu::always_inline]] inline void AddReachAt(const Game& game, int level, int square,
+                                              SquareMap& counts, int delta = 1) {
+  const ReachTable::Moves& moves = kReach.of[game.Board[level].cell[kSquareSets.cell[square]]];
   const unsigned on_board = kNeighbourMasks.of[square];
   for (unsigned steps = moves.step_mask & on_board; steps != 0; steps &= steps - 1) {
     counts.cell[square + kSquareMapStep[std::countr_zero(steps)]] += delta;
   }
-  for (unsigned slides = moves.slide_mask & on_board; slides != 0; slides &= slides - 1) {
-    const int d = std::countr_zero(slides);
-    const int length = kRayLengths.length[square][d];
-    int s = square;
-    int c = PositionIndex(x, y);
-    for (int k = 0; k < length; ++k) {
-      s += kSquareMapStep[d];
-      c += kPositionStep[d];
-      counts.cell[s] += delta;
-      if (owners[c] != 0) break;  // any occupant, a FallenKing too, ends the line
+  // Any occupant, a FallenKing too, ends a line, and is reached.
+  const Bitboard occupied = game.Derived[level].occupied;
+  for (unsigned slides = moves.slide_mask; slides != 0; slides &= slides - 1) {
+    const int line = kLineOfDirection[std::countr_zero(slides)];
+    const Bitboard ray = kSquareSets.ray[square][line];
+    const int stop = NearestOnLine(square, line, occupied);
+    for (const int reached : stop < 0 ? ray : ray.Without(kSquareSets.ray[stop][line])) {
+      counts.cell[reached] += delta;
     }
   }
+}
+
+[[gnu::always_inline]] inline void AddReach(const Game& game, int level, Square from,
+                                            SquareMap& counts, int delta = 1) {
+  if (from.IsHand()) return;
+  AddReachAt(game, level, IndexOf(from), counts, delta);
 }
 
 bool IsOtherSeat(int owner, Seat seat) { return owner != seat && owner >= 1 && owner <= kSeats; }
@@ -64,151 +63,126 @@ int LargerStake(int r, int v, bool defended) {
   return r < stake ? stake : r;
 }
 
-// The largest stake over the attacked board pieces whose owner `counts`: attacked where
-// `attackers` is positive, defended where `defenders` is not zero.
-template <typename OwnerTest>
+// The largest stake over the attacked board pieces of `pieces`: attacked where `attackers` is
+// positive, defended where `defenders` is not zero. The largest does not depend on the order the
+// pieces are looked at in.
 int LargestStake(const Game& game, int level, const SquareMap& attackers,
-                 const SquareMap& defenders, OwnerTest counts) {
-  const int8_t* owners = game.OwnerMap[level].cell;
+                 const SquareMap& defenders, Bitboard pieces) {
   const int8_t* board = game.Board[level].cell;
   int r = 0;
-  for (int x = 1; x <= 9; ++x) {
-    for (int y = 1; y <= 9; ++y) {
-      const int cell = PositionIndex(x, y);
-      const int square = SquareMapIndex(x, y);
-      if (!counts(owners[cell]) || attackers.cell[square] <= 0) continue;
-      r = LargerStake(r, kCodeValues.value[board[cell]], defenders.cell[square] != 0);
-    }
+  for (const int square : pieces) {
+    if (attackers.cell[square] <= 0) continue;
+    r = LargerStake(r, kCodeValues.value[board[kSquareSets.cell[square]]],
+                    defenders.cell[square] != 0);
   }
   return r;
 }
 
 }  // namespace
 
-int Material(Game& game, int level, Seat seat) {
-  KORVANI_EXPECTS(level >= 1 && level < kLevels && IsSeat(seat));
-  RefreshOwnerMap(game, level);
-  const Position& board = game.Board[level];
-  // Board pieces the seat controls, its mated seats' pieces included.
-  int total = 0;
-  const int8_t* owners = game.OwnerMap[level].cell;
-  for (int x = 1; x <= 9; ++x) {
-    const int column = PositionIndex(x, 1);
-    for (int y = 0; y < 9; ++y) {
-      if (owners[column + y] == seat) total += kCodeValues.value[board.cell[column + y]];
-    }
-  }
-  // The seat's own hand, read from the Board.
-  for (int kind = Pawn; kind <= Gold; ++kind) {
-    total += board.at(Square::Hand(seat, kind)) * (PieceValue[kind] + kHandBonus);
-  }
-  return total;
-}
-
 int ThreatenedMaterial(Game& game, int level, Seat seat) {
   KORVANI_EXPECTS(FitsScratch(level, kScratchDepth.ThreatenedMaterial) && IsSeat(seat));
   RefreshOwnerMap(game, level);
+  const DerivedState& derived = game.Derived[level];
+  const int8_t* board = game.Board[level].cell;
+  // Every square looked at is the seat's own, so the attack test's owners are the same for all:
+  // Attacked for each, with what they share worked out once.
+  const Bitboard steppers = derived.occupied.Without(derived.owned[seat] | derived.owned[kNoOwner]);
+  const Bitboard line_attackers = derived.sliders.Without(derived.owned[seat]);
   int total = 0;
-  for (int x = 1; x <= 9; ++x) {
-    for (int y = 1; y <= 9; ++y) {
-      if (game.OwnerMap[level].at(x, y) != seat) continue;
-      if (AttacksSquare(game, level, seat, Square(x, y))) {
-        total += kCodeValues.value[game.Board[level].at(x, y)];
-      }
+  for (const int square : derived.owned[seat]) {
+    KORVANI_EXPECTS(game.OwnerMap[level].cell[kSquareSets.cell[square]] == seat);
+    if (AnyNeighbourReaches(board, square, steppers) ||
+        AnyLineReaches(square, line_attackers, derived.occupied)) {
+      KORVANI_EXPECTS(Attacked(game, level, seat, square));
+      total += kCodeValues.value[board[kSquareSets.cell[square]]];
+    } else {
+      KORVANI_EXPECTS(!Attacked(game, level, seat, square));
     }
   }
   return total;
 }
 
 void AddOwnReach(Game& game, int level, Square from) {
-  KORVANI_EXPECTS(level >= 1 && level < kLevels && from.x >= 1 && from.x <= 9 && from.y >= 1 &&
-                  from.y <= 13);
+  KORVANI_EXPECTS(level >= 1 && level < kLevels && OnGrid(from.x, from.y));
   AddReach(game, level, from, game.OwnAttackCount[level]);
 }
 
 void AddEnemyReach(Game& game, int level, Square from) {
-  KORVANI_EXPECTS(level >= 1 && level < kLevels && from.x >= 1 && from.x <= 9 && from.y >= 1 &&
-                  from.y <= 13);
+  KORVANI_EXPECTS(level >= 1 && level < kLevels && OnGrid(from.x, from.y));
   AddReach(game, level, from, game.EnemyAttackCount[level]);
 }
 
 void BuildOwnAttack(Game& game, int level, Seat seat) {
-  KORVANI_EXPECTS(level >= 1 && level < kLevels && IsSeat(seat));
+  KORVANI_EXPECTS(level >= 1 && level < kLevels && IsSeat(seat) && game.OwnerMapCurrent[level]);
   game.OwnAttackCount[level].CopyFrom(game.OwnAttackCount[0]);
-  for (int x = 1; x <= 9; ++x) {
-    for (int y = 1; y <= 9; ++y) {
-      if (game.OwnerMap[level].at(x, y) == seat) AddOwnReach(game, level, Square(x, y));
-    }
+  // The counts are sums, so the pieces are taken as a set rather than in scan order.
+  for (const int square : game.Derived[level].owned[seat]) {
+    AddReachAt(game, level, square, game.OwnAttackCount[level]);
   }
 }
 
 void BuildAttackMaps(Game& game, int level, Seat seat) {
-  KORVANI_EXPECTS(level >= 1 && level < kLevels && IsSeat(seat));
-  game.OwnAttackCount[level].CopyFrom(game.OwnAttackCount[0]);
-  game.EnemyAttackCount[level].CopyFrom(game.EnemyAttackCount[0]);
-  const int8_t* owners = game.OwnerMap[level].cell;
-  for (int x = 1; x <= 9; ++x) {
-    for (int y = 1; y <= 9; ++y) {
-      const int owner = owners[PositionIndex(x, y)];
-      if (owner == seat) {
-        AddReach(game, level, Square(x, y), game.OwnAttackCount[level]);
-      } else if (owner >= 1 && owner <= kSeats) {
-        AddReach(game, level, Square(x, y), game.EnemyAttackCount[level]);
-      }
-    }
-  }
+  BuildOwnAttack(game, level, seat);
+  BuildEnemyAttack(game, level, seat);
 }
 
 void DeriveAttackMaps(Game& game, int parent, int level, Seat seat, Move move) {
   KORVANI_EXPECTS(parent >= 1 && level > parent && level < kLevels && IsSeat(seat));
   KORVANI_EXPECTS(game.OwnerMapCurrent[parent] && game.OwnerMapCurrent[level]);
-  const Position& before = game.Board[parent];
   game.OwnAttackCount[level].CopyFrom(game.OwnAttackCount[parent]);
   game.EnemyAttackCount[level].CopyFrom(game.EnemyAttackCount[parent]);
-  // The squares whose piece may reach differently: the move's source and target (the piece
-  // that left, the piece taken, the piece that arrived), and every slider whose line runs into
-  // a square whose occupancy the move changed. A step reaches the same squares however full
-  // the board is, so no other piece's reach changes.
-  Square changed[2 + 2 * kDirections];
-  int count = 0;
-  auto note = [&](Square square) {
-    for (int i = 0; i < count; ++i) {
-      if (changed[i] == square) return;
-    }
-    changed[count++] = square;
-  };
-  auto note_sliders_into = [&](Square square) {
-    const int cell = PositionIndex(square.x, square.y);
-    const int map_square = SquareMapIndex(square.x, square.y);
-    for (int d = 0; d < kDirections; ++d) {
-      int c = cell;
-      for (int k = 0; k < kRayLengths.length[map_square][d]; ++k) {
-        c += kPositionStep[d];
-        const int code = before.cell[c];
-        if (code == 0) continue;
-        // The first piece that way slides back along the opposite direction, 7 - d.
-        if ((kReach.of[code].slide_mask >> (kDirections - 1 - d)) & 1) {
-          note(Square(square.x + (k + 1) * kDirectionDx[d], square.y + (k + 1) * kDirectionDy[d]));
-        }
-        break;
-      }
+  // The pieces that may reach differently: those on the move's source and target (the piece
+  // that left, the piece taken, the piece that arrived), whose reach is taken out and put back
+  // whole; and every slider whose line runs into a square whose occupancy the move changed,
+  // whose reach changes along its lines only. A step reaches the same squares however full the
+  // board is, so no other piece's reach changes. The counts are sums, so the order the pieces
+  // are taken in does not matter.
+  const DerivedState& before = game.Derived[parent];
+  const Bitboard after_occupied = game.Derived[level].occupied;
+  const int to = IndexOf(move.to);
+  Bitboard moved = kSquareSets.bit[to];
+  Bitboard sliders;
+  auto note_sliders_into = [&](int square) {
+    for (int line = 0; line < kLines; ++line) {
+      const int nearest = NearestOnLine(square, line, before.occupied);
+      if (nearest >= 0 && before.sliders.Has(nearest)) sliders |= kSquareSets.bit[nearest];
     }
   };
-  if (!move.IsDrop()) note(move.from);
-  note(move.to);
-  if (!move.IsDrop()) note_sliders_into(move.from);
-  if (before.at(move.to) == 0) note_sliders_into(move.to);
+  if (!move.IsDrop()) {
+    const int from = IndexOf(move.from);
+    moved |= kSquareSets.bit[from];
+    note_sliders_into(from);
+  }
+  if (!before.occupied.Has(to)) note_sliders_into(to);
   auto side = [&](int owner) -> SquareMap* {
     if (owner == seat) return &game.OwnAttackCount[level];
     if (IsOtherSeat(owner, seat)) return &game.EnemyAttackCount[level];
     return nullptr;
   };
-  for (int i = 0; i < count; ++i) {
-    if (SquareMap* map = side(game.OwnerMap[parent].at(changed[i]))) {
-      AddReach(game, parent, changed[i], *map, -1);
-    }
-    if (SquareMap* map = side(game.OwnerMap[level].at(changed[i]))) {
-      AddReach(game, level, changed[i], *map, 1);
+  for (const int square : moved) {
+    const Square at = SquareOfIndex(square);
+    const int cell = kSquareSets.cell[square];
+    if (SquareMap* map = side(game.OwnerMap[parent].cell[cell]))
+      AddReach(game, parent, at, *map, -1);
+    if (SquareMap* map = side(game.OwnerMap[level].cell[cell])) AddReach(game, level, at, *map, 1);
+  }
+  // A slider's line reaches up to and including the first occupied square.
+  auto along = [](int square, int line, Bitboard occupied) {
+    const int stop = NearestOnLine(square, line, occupied);
+    const Bitboard ray = kSquareSets.ray[square][line];
+    return stop < 0 ? ray : ray.Without(kSquareSets.ray[stop][line]);
+  };
+  for (const int square : sliders.Without(moved)) {
+    SquareMap* map = side(game.OwnerMap[parent].cell[kSquareSets.cell[square]]);
+    if (map == nullptr) continue;
+    for (int line = 0; line < kLines; ++line) {
+      // Only a line through a square whose occupancy changed reaches differently.
+      if ((kSquareSets.ray[square][line] & moved).Empty()) continue;
+      const Bitboard was = along(square, line, before.occupied);
+      const Bitboard now = along(square, line, after_occupied);
+      for (const int lost : was.Without(now)) map->cell[lost] -= 1;
+      for (const int gained : now.Without(was)) map->cell[gained] += 1;
     }
   }
 }
@@ -221,27 +195,25 @@ bool AttackMapsMatch(const Game& game, int level, Seat seat) {
 }
 
 void BuildEnemyAttack(Game& game, int level, Seat seat) {
-  KORVANI_EXPECTS(level >= 1 && level < kLevels && IsSeat(seat));
+  KORVANI_EXPECTS(level >= 1 && level < kLevels && IsSeat(seat) && game.OwnerMapCurrent[level]);
   game.EnemyAttackCount[level].CopyFrom(game.EnemyAttackCount[0]);
-  for (int x = 1; x <= 9; ++x) {
-    for (int y = 1; y <= 9; ++y) {
-      if (IsOtherSeat(game.OwnerMap[level].at(x, y), seat)) {
-        AddEnemyReach(game, level, Square(x, y));
-      }
-    }
-  }
+  const DerivedState& derived = game.Derived[level];
+  const Bitboard others = derived.occupied.Without(derived.owned[seat] | derived.owned[kNoOwner]);
+  for (const int square : others) AddReachAt(game, level, square, game.EnemyAttackCount[level]);
 }
 
 int HangingOwn(const Game& game, int level, Seat seat) {
   KORVANI_EXPECTS(level >= 1 && level < kLevels && IsSeat(seat));
   return LargestStake(game, level, game.EnemyAttackCount[level], game.OwnAttackCount[level],
-                      [seat](int owner) { return owner == seat; });
+                      game.Derived[level].owned[seat]);
 }
 
 int HangingEnemy(const Game& game, int level, Seat seat) {
   KORVANI_EXPECTS(level >= 1 && level < kLevels && IsSeat(seat));
+  const DerivedState& derived = game.Derived[level];
+  const Bitboard others = derived.occupied.Without(derived.owned[seat] | derived.owned[kNoOwner]);
   return LargestStake(game, level, game.OwnAttackCount[level], game.EnemyAttackCount[level],
-                      [seat](int owner) { return IsOtherSeat(owner, seat); });
+                      others);
 }
 
 }  // namespace korvani

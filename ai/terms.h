@@ -6,12 +6,18 @@
 // owns a FallenKing, and in doubles the Partner's pieces count as another owner's.
 
 #include "game/game.h"
+#include "game/owner_map.h"
 
 namespace korvani {
 
 // What the seat owns on Board[level]: board pieces at PieceValue, hand pieces at PieceValue
-// + 10. Rebuilds OwnerMap[level] when it is stale, so it takes the Game mutable.
-int Material(Game& game, int level, Seat seat);
+// + 10. Rebuilds OwnerMap[level] when it is stale, so it takes the Game mutable; read from the
+// level's derived state, which keeps it move by move.
+inline int Material(Game& game, int level, Seat seat) {
+  KORVANI_EXPECTS(level >= 1 && level < kLevels && IsSeat(seat));
+  RefreshOwnerMap(game, level);
+  return game.Derived[level].material[seat];
+}
 
 // The value of the seat's board pieces that another owner attacks, each at full value however
 // well defended. Rebuilds OwnerMap[level] when it is stale; no scratch above it (kScratchDepth).

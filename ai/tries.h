@@ -2,39 +2,36 @@
 // The tries one source makes: each square of its reach, a drop once plain, a board move plain,
 // promoted or both as PromotionOption allows, plain first.
 
-#include "game/check.h"
+#include "game/bitboard.h"
 #include "game/game.h"
 #include "game/movement.h"
 
 namespace korvani {
 
-// Generates the reach of the piece or hand kind on `from` of `level` into MoveTargets[level] and
-// calls try_move(move) for each try in scan order (destination x outer, y inner), only on the
-// squares of `zone` when a zone is given. Stops and returns true at the first try for which
-// try_move returns true. try_move may use only the levels above `level`.
+// Calls try_move(move) for each try of the piece or hand kind on `from` of `level`, whose derived
+// state must be current, in scan order (destination x outer, y inner), onto the squares of
+// `within` only. Stops and returns true at the first try for which try_move returns true. The
+// reach is taken before the first try, so try_move may play moves on the level itself as long as
+// it takes each back.
 template <typename TryMove>
-bool AnyTry(Game& game, int level, Square from, const ZoneSquares* zone, TryMove&& try_move) {
-  GenerateTargets(game, level, from);
-  const SquareMap& targets = game.MoveTargets[level];
-  auto try_square = [&](Square to) {
-    if (from.IsHand()) return try_move(Move(from, to));
+bool AnyTryWithin(const Game& game, int level, Square from, Bitboard within, TryMove&& try_move) {
+  for (const int square : TargetsOf(game, level, from, within)) {
+    const Square to = SquareOfIndex(square);
+    if (from.IsHand()) {
+      if (try_move(Move(from, to))) return true;
+      continue;
+    }
     const int option = PromotionOption(game, level, from, to);
     if (option != kMustPromote && try_move(Move(from, to, 0))) return true;
-    return option != kCannotPromote && try_move(Move(from, to, 1));
-  };
-  if (zone != nullptr) {
-    for (int i = 0; i < zone->count; ++i) {
-      const Square to(zone->x[i], zone->y[i]);
-      if (targets.at(to.x, to.y) == 1 && try_square(to)) return true;
-    }
-    return false;
-  }
-  for (int tx = 1; tx <= 9; ++tx) {
-    for (int ty = 1; ty <= 9; ++ty) {
-      if (targets.at(tx, ty) == 1 && try_square(Square(tx, ty))) return true;
-    }
+    if (option != kCannotPromote && try_move(Move(from, to, 1))) return true;
   }
   return false;
+}
+
+// As AnyTryWithin, onto every square of the reach.
+template <typename TryMove>
+bool AnyTry(const Game& game, int level, Square from, TryMove&& try_move) {
+  return AnyTryWithin(game, level, from, kEveryBoardSquare, try_move);
 }
 
 }  // namespace korvani

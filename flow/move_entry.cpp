@@ -5,6 +5,7 @@
 #include "ai/tries.h"
 #include "flow/turns.h"
 #include "game/check.h"
+#include "game/controlled_cells.h"
 #include "game/movement.h"
 #include "game/owner_map.h"
 #include "game/piece.h"
@@ -93,16 +94,9 @@ bool HasAcceptableMove(Game& game, Seat seat) {
   KORVANI_EXPECTS(IsSeat(seat));
   BuildOwnerMap(game, 1);
   // Every cell the seat could choose, with every try the computer's search would make from it.
-  for (int x = 1; x <= 9; ++x) {
-    for (int y = 1; y <= 13; ++y) {
-      if (game.OwnerMap[1].at(x, y) != seat) continue;
-      if (AnyTry(game, 1, Square(x, y), nullptr,
-                 [&](Move move) { return AcceptsMove(game, seat, move); })) {
-        return true;
-      }
-    }
-  }
-  return false;
+  return AnyControlledCell(game, 1, seat, [&](Square from) {
+    return AnyTry(game, 1, from, [&](Move move) { return AcceptsMove(game, seat, move); });
+  });
 }
 
 }  // namespace korvani

@@ -20,8 +20,8 @@ bool AcceptsMove(Game& game, Seat seat, Move move);
 
 // Whether the seat has a move or drop that HumanClick would accept: a piece or hand kind it
 // controls to a square that piece reaches, plain or promoted as PromotionOption allows, that
-// none of the three refusals holds against. Each try is made on level 2 (the refusals use 3..5);
-// OwnerMap[1] is rebuilt and MoveTargets[1] overwritten, so it is for a turn with nothing chosen.
+// none of the three refusals holds against. Each try is made on level 2 (the refusals use no level
+// above it); OwnerMap[1] is rebuilt, so it is for a turn with nothing chosen.
 // ChosenMove is left alone. Allocates nothing.
 bool HasAcceptableMove(Game& game, Seat seat);
 

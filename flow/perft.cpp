@@ -7,6 +7,7 @@
 #include "flow/move_entry.h"
 #include "flow/turns.h"
 #include "game/check.h"
+#include "game/controlled_cells.h"
 #include "game/owner_map.h"
 #include "game/player_type.h"
 #include "game/seat.h"
@@ -70,19 +71,16 @@ class PerftWalk {
     bool accepted_any = false;
     // Every cell the seat could choose, with every destination and promotion answer the move
     // entry offers for it, kept when the move entry accepts the move.
-    for (int x = 1; x <= 9; ++x) {
-      for (int y = 1; y <= 13; ++y) {
-        if (game.OwnerMap[1].at(x, y) != seat) continue;
-        AnyTry(game, 1, Square(x, y), nullptr, [&](Move move) {
-          if (!AcceptsMove(game, seat, move)) return false;
-          accepted_any = true;
-          const PerftCounts below = AfterMove(ply, left, move);
-          if (divide != nullptr) (*divide)(PerftPly{false, move}, below);
-          counts += below;
-          return false;
-        });
-      }
-    }
+    AnyControlledCell(game, 1, seat, [&](Square from) {
+      return AnyTry(game, 1, from, [&](Move move) {
+        if (!AcceptsMove(game, seat, move)) return false;
+        accepted_any = true;
+        const PerftCounts below = AfterMove(ply, left, move);
+        if (divide != nullptr) (*divide)(PerftPly{false, move}, below);
+        counts += below;
+        return false;
+      });
+    });
     // A seat with no acceptable move passes.
     if (!accepted_any) {
       const PerftCounts below = AfterPass(ply, left);

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "game/attack.h"
+#include "game/controlled_cells.h"
 #include "game/movement.h"
 #include "game/owner_map.h"
 #include "game/piece.h"
@@ -48,131 +50,75 @@ bool FindKingSquare(const Position& board, Seat seat, int& king_x, int& king_y) 
 
 namespace {
 
-// The two row directions, left and right, among the eight of the ray tables.
-constexpr int kRowLines[2] = {1, 6};
-
-// The codes that attack along a whole line: Rooks and Dragons of every Facing.
-struct LineSliderTable {
-  bool slides[40];
-};
-constexpr LineSliderTable DeriveLineSliders() {
-  LineSliderTable t{};
-  for (int code = 1; code < 40; ++code)
-    t.slides[code] = KindOf(code) == Rook || KindOf(code) == Dragon;
-  return t;
-}
-inline constexpr LineSliderTable kLineSliders = DeriveLineSliders();
-
-// Whether a piece of another owner than seat reaches (x0, y0): first the eight neighbours,
-// then the four lines, where only a Rook or Dragon at the first occupied square attacks. A
-// neighbour reaches (x0, y0) exactly when its pattern has a step or a slide towards it and the
-// square is neither its owner's nor a FallenKing's, as its generated targets would say; reading
-// that off the table spares a copy of the level per neighbour. The answer alone is returned, so
-// the order of the looks does not matter.
-bool AttackedFrom(const Game& game, int level, Seat seat, int x0, int y0) {
-  const int8_t* owners = game.OwnerMap[level].cell;
-  const int8_t* board = game.Board[level].cell;
-  const int square = SquareMapIndex(x0, y0);
-  const int cell = PositionIndex(x0, y0);
-  const int target_owner = owners[cell];
-  // Nobody captures a FallenKing, so nothing steps onto one.
-  if (target_owner != kNoOwner) {
-    // The owners whose neighbouring pieces count: another owner than the seat, and not the
-    // target's own (an owner's pieces never step onto its own square). Bit o for owner o.
-    const unsigned attackers = 0b11110u & ~(1u << seat) & ~(1u << target_owner);
-    for (unsigned around = kNeighbourMasks.of[square]; around != 0; around &= around - 1) {
-      const int d = std::countr_zero(around);
-      const int c = cell + kPositionStep[d];
-      if (((attackers >> owners[c]) & 1) == 0) continue;
-      // The neighbour in direction d reaches back along the opposite one, 7 - d.
-      if ((kReach.of[board[c]].mask >> (kDirections - 1 - d)) & 1) return true;
-    }
-  }
-  // Up and down: a column's nine squares lie side by side, so rows 1..8 are read as one word
-  // and the nearest occupied square either way is found from its non-empty bytes.
-  const int8_t* column = board + PositionIndex(x0, 1);
-  const int8_t* column_owners = owners + PositionIndex(x0, 1);
-  auto line_attacker_at = [&](int y_index) {
-    return kLineSliders.slides[column[y_index]] && column_owners[y_index] != seat;
-  };
-  uint64_t rows;
-  std::memcpy(&rows, column, sizeof rows);
-  constexpr uint64_t kLows = 0x7F7F7F7F7F7F7F7FULL;
-  const uint64_t occupied = (((rows & kLows) + kLows) | rows) & ~kLows;  // a high bit per piece
-  const int y_index = y0 - 1;
-  const uint64_t above = y_index == 8 ? occupied : occupied & ((1ULL << (8 * y_index)) - 1);
-  if (above != 0 && line_attacker_at((63 - std::countl_zero(above)) / 8)) return true;
-  if (y_index < 8) {
-    const uint64_t below = y_index == 7 ? 0 : occupied & ~((2ULL << (8 * y_index + 7)) - 1);
-    if (below != 0) {
-      if (line_attacker_at(std::countr_zero(below) / 8)) return true;
-    } else if (column[8] != 0 && line_attacker_at(8)) {
-      return true;
-    }
-  }
-  for (const int d : kRowLines) {
-    const int length = kRayLengths.length[square][d];
-    int c = cell;
-    for (int k = 0; k < length; ++k) {
-      c += kPositionStep[d];
-      const int code = board[c];
-      if (code == 0) continue;
-      if (kLineSliders.slides[code] && owners[c] != seat) return true;
-      break;  // any other piece blocks the line
-    }
-  }
-  return false;
-}
-
 // Plays the seat's plain move or drop on `level`, says whether its King is attacked there, as
-// InCheck would, and takes the move back, so the level and its OwnerMap are as before, which
-// spares a copy of the level for every try of an escape. (king_x, king_y) is where the
-// rules' scan finds the King before the move; the scan is made again only when the move
-// changes a cell that holds or held the seat's King code, as no other cell can change its find.
-bool InCheckAfter(Game& game, int level, Seat seat, Move move, int king_x, int king_y) {
-  const Position& board = game.Board[level];
-  const int king = KingCode(seat);
-  const int taken = board.at(move.to);
-  const int moved = board.at(move.from);
+// InCheck would, and takes the move back, so the level and its derived state are as before. The
+// King is looked up after the move, so a move of a second King, or the drop of one, is judged by
+// the King the rules' scan then finds.
+bool InCheckAfter(Game& game, int level, Seat seat, Move move) {
   const PlayedMove played = PlayInPlace(game, level, seat, move);
-  bool attacked = false;
-  if ((!move.IsDrop() && moved == king) || taken == king || board.at(move.to) == king) {
-    int kx = 0;
-    int ky = 0;
-    attacked = FindKingSquare(board, seat, kx, ky) && AttackedFrom(game, level, seat, kx, ky);
-  } else {
-    attacked = AttackedFrom(game, level, seat, king_x, king_y);
-  }
+  const int king = game.Derived[level].king[seat];
+  const bool attacked = king >= 0 && Attacked(game, level, seat, king);
   TakeBack(game, played);
   return attacked;
 }
 
-}  // namespace
-
-bool InCheck(Game& game, int level, Seat seat) {
-  KORVANI_EXPECTS(FitsScratch(level, kScratchDepth.InCheck) && IsSeat(seat));
-  RefreshOwnerMap(game, level);
-  int king_x = 0;
-  int king_y = 0;
-  if (!FindKingSquare(game.Board[level], seat, king_x, king_y)) return false;
-  // The King's own square is the seat's, so the neighbour test passes over it.
-  return AttackedFrom(game, level, seat, king_x, king_y);
+// Whether `square` would be attacked, for the seat, after a plain move or drop of the seat from
+// `from` (a square index, -1 for a drop) to `to`, leaving `code` there: the attack test on the
+// position after the move, without playing it. A board piece keeps its owner; a dropped one
+// takes its Facing's, which for a seat already mated is its mater's.
+bool AttackedAfterOwnMove(const Game& game, int level, Seat seat, int square, int from, int to,
+                          int code) {
+  NearbyPosition after;
+  int owner = OwnerOfSeat(game, seat);
+  if (from >= 0) {
+    after.emptied = kSquareSets.bit[from];
+    owner = game.OwnerMap[level].cell[kSquareSets.cell[from]];
+  }
+  after.Put(to, code, owner);
+  return AttackedIn(game, level, after, seat, square);
 }
 
-bool InCheckWithKingAt(Game& game, int level, Seat seat, Square king) {
-  KORVANI_EXPECTS(FitsScratch(level, kScratchDepth.InCheck) && IsSeat(seat));
+}  // namespace
+
+Bitboard Attackers(const Game& game, int level, Seat seat, int square) {
+  KORVANI_EXPECTS(game.OwnerMapCurrent[level] && square >= 0 && square < kBoardSquares);
+  const DerivedState& derived = game.Derived[level];
+  const int8_t* board = game.Board[level].cell;
+  Bitboard found;
+  for (const int from : NeighbourAttackersOf(game, level, seat, square)) {
+    if ((kReachBack.of[board[kSquareSets.cell[from]]] >> (from - square - kSquareMapStep[0])) & 1) {
+      found |= kSquareSets.bit[from];
+    }
+  }
+  const Bitboard line_attackers = derived.sliders.Without(derived.owned[seat]);
+  for (int line = 0; line < kLines; ++line) {
+    if ((line_attackers & kSquareSets.ray[square][line]).Empty()) continue;
+    const int nearest = NearestOnLine(square, line, derived.occupied);
+    if (line_attackers.Has(nearest)) found |= kSquareSets.bit[nearest];
+  }
+  return found;
+}
+
+bool InCheckAfresh(Game& game, int level, Seat seat) {
   RefreshOwnerMap(game, level);
-  KORVANI_EXPECTS(king.x == 0 ||
-                  (OnBoard(king.x, king.y) && game.Board[level].at(king) == KingCode(seat)));
-  if (king.x == 0) return false;
-  return AttackedFrom(game, level, seat, king.x, king.y);
+  DerivedState& derived = game.Derived[level];
+  if ((derived.checks_known >> seat) & 1) return (derived.checks >> seat) & 1;
+  const bool attacked = KingAttacked(game, level, seat);
+  NoteCheck(derived, seat, attacked);
+  return attacked;
+}
+
+bool KingAttacked(const Game& game, int level, Seat seat) {
+  const int king = game.Derived[level].king[seat];
+  // The King's own square is the seat's, so the neighbour test passes over it.
+  return king >= 0 && Attacked(game, level, seat, king);
 }
 
 bool AttacksSquare(Game& game, int level, Seat seat, Square square) {
   KORVANI_EXPECTS(FitsScratch(level, kScratchDepth.AttacksSquare) && IsSeat(seat) &&
                   OnBoard(square.x, square.y));
   RefreshOwnerMap(game, level);
-  return AttackedFrom(game, level, seat, square.x, square.y);
+  return Attacked(game, level, seat, IndexOf(square));
 }
 
 Square BuildKingZone(Game& game, int level, Seat seat) {
@@ -187,34 +133,158 @@ Square BuildKingZone(Game& game, int level, Seat seat) {
       if (OnBoard(x, y)) zone.at(x, y) = 1;
     }
   }
-  for (int x = 1; x <= 9; ++x) zone.at(x, ky) = 1;
-  for (int y = 1; y <= 9; ++y) zone.at(kx, y) = 1;
+  for (int x = 1; x <= kBoardSize; ++x) zone.at(x, ky) = 1;
+  for (int y = 1; y <= kBoardSize; ++y) zone.at(kx, y) = 1;
   return Square(kx, ky);
 }
 
-ZoneSquares ListKingZone(Square king) {
-  const int king_x = king.x;
-  const int king_y = king.y;
-  ZoneSquares list;
-  list.count = 0;
-  if (king_x == 0) return list;
-  auto add = [&](int x, int y) {
-    list.x[list.count] = static_cast<int8_t>(x);
-    list.y[list.count] = static_cast<int8_t>(y);
-    ++list.count;
-  };
-  for (int x = 1; x <= 9; ++x) {
-    if (x == king_x) {
-      for (int y = 1; y <= 9; ++y) add(x, y);
-    } else if (x == king_x - 1 || x == king_x + 1) {
-      for (int y = king_y - 1; y <= king_y + 1; ++y) {
-        if (y >= 1 && y <= 9) add(x, y);
-      }
-    } else {
-      add(x, king_y);
+Bitboard KingZoneOf(Square king) {
+  if (king.x == 0) return {};
+  return kSquareSets.king_zone[IndexOf(king)];
+}
+
+// A move that leaves the King where it stands answers a check only by taking the one piece that
+// gives it or by stepping in between along its line: the pieces that attack keep attacking
+// otherwise, since a move of the seat takes away no attacker and opens no line that it does not
+// leave open. Two checks at once leave only the King to move.
+Bitboard CheckAnswers(const Game& game, int level, Seat seat, int king) {
+  const Bitboard attackers = Attackers(game, level, seat, king);
+  Bitboard answers;
+  if (attackers.Empty()) {
+    answers = kEveryBoardSquare;  // not in check: any move that leaves the King unattacked
+  } else if (attackers.Count() == 1) {
+    answers = attackers | Between(king, attackers.Lowest());
+  }
+  return answers | game.Derived[level].kings[seat];
+}
+
+bool MayOpenLineTo(const Game& game, int level, Seat seat, int square, int from, int lifted) {
+  KORVANI_EXPECTS(game.OwnerMapCurrent[level] && square >= 0 && from >= 0 && from != square);
+  if (!kSquareSets.lines[square].Has(from)) return false;
+  const DerivedState& derived = game.Derived[level];
+  const Bitboard occupied =
+      lifted >= 0 ? derived.occupied.Without(kSquareSets.bit[lifted]) : derived.occupied;
+  for (int line = 0; line < kLines; ++line) {
+    if (!kSquareSets.ray[square][line].Has(from)) continue;
+    if (NearestOnLine(square, line, occupied) != from) return false;
+    const int beyond = NearestOnLine(from, line, occupied);
+    return beyond >= 0 && derived.sliders.Without(derived.owned[seat]).Has(beyond);
+  }
+  return false;
+}
+
+bool MayAttackAfter(const Game& game, int level, Seat seat, int square, Move move, int arriving,
+                    int lifted) {
+  const int to = IndexOf(move.to);
+  KORVANI_EXPECTS(game.OwnerMapCurrent[level] && square >= 0 && to != square);
+  const int from = move.IsDrop() ? -1 : IndexOf(move.from);
+  const bool leaves_a_line = from >= 0 && from != square && kSquareSets.lines[square].Has(from);
+  // Every square an attack can come from after the move lies in the square's zone.
+  if (!leaves_a_line && !kSquareSets.king_zone[square].Has(to)) return false;
+  if (leaves_a_line && MayOpenLineTo(game, level, seat, square, from, lifted)) return true;
+  const Square at = SquareOfIndex(square);
+  const int dx = at.x - move.to.x;
+  const int dy = at.y - move.to.y;
+  if (dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1 && MovePattern(arriving, dx, dy) != 0) return true;
+  if (!kCodeTraits.of[arriving].slides || (dx != 0 && dy != 0)) return false;
+  Bitboard others = game.Derived[level].occupied;
+  if (from >= 0) others = others.Without(kSquareSets.bit[from]);
+  if (lifted >= 0) others = others.Without(kSquareSets.bit[lifted]);
+  return (Between(to, square) & others).Empty();
+}
+
+FreeKingSteps::FreeKingSteps(const Game& game, int level, Seat seat)
+    : game_(game), level_(level), seat_(seat) {
+  KORVANI_EXPECTS(game.OwnerMapCurrent[level] && IsSeat(seat));
+  const DerivedState& derived = game.Derived[level];
+  const int king = derived.king[seat];
+  if (king < 0 || !(derived.kings[seat] == kSquareSets.bit[king]) ||
+      game.OwnerMap[level].cell[kSquareSets.cell[king]] != seat) {
+    return;
+  }
+  king_ = king;
+  steps_ = kSquareSets.neighbours[king].Without(derived.owned[seat] | derived.owned[kNoOwner]);
+}
+
+bool FreeKingSteps::IsFree(int step) {
+  if (!known_.Has(step)) {
+    NearbyPosition stepped;
+    stepped.emptied = kSquareSets.bit[king_];
+    stepped.Put(step, KingCode(seat_), seat_);
+    known_ |= kSquareSets.bit[step];
+    if (!AttackedIn(game_, level_, stepped, seat_, step)) free_ |= kSquareSets.bit[step];
+  }
+  return free_.Has(step);
+}
+
+bool FreeKingSteps::OneStaysFree(Move move, int arriving) {
+  const int to = IndexOf(move.to);
+  KORVANI_EXPECTS(king_ < 0 || to != king_);
+  // Steps already found attacked are passed over; the others are asked whether the move can
+  // reach them, and only then, once, whether they are free.
+  for (const int step : steps_.Without(known_.Without(free_))) {
+    // The piece arriving on the step itself would be taken there by the King.
+    const bool may_be_reached =
+        step == to ? !move.IsDrop() && IndexOf(move.from) != step &&
+                         MayOpenLineTo(game_, level_, seat_, step, IndexOf(move.from), king_)
+                   : MayAttackAfter(game_, level_, seat_, step, move, arriving, king_);
+    if (!may_be_reached && IsFree(step)) return true;
+  }
+  return false;
+}
+
+Bitboard ReachingSquares(const DerivedState& derived, int code, int square) {
+  Bitboard squares;
+  for (const int from : kSquareSets.neighbours[square]) {
+    if ((kReachBack.of[code] >> (from - square - kSquareMapStep[0])) & 1) {
+      squares |= kSquareSets.bit[from];
     }
   }
-  return list;
+  if (!kCodeTraits.of[code].slides) return squares;
+  for (int line = 0; line < kLines; ++line) {
+    const Bitboard ray = kSquareSets.ray[square][line];
+    const int stop = NearestOnLine(square, line, derived.occupied);
+    squares |= stop < 0 ? ray : ray.Without(kSquareSets.ray[stop][line] | kSquareSets.bit[stop]);
+  }
+  return squares;
+}
+
+StepAway KingStepAfter(const Game& game, int level, Seat seat, Seat mover, Move move) {
+  KORVANI_EXPECTS(game.OwnerMapCurrent[level] && IsSeat(seat) && IsSeat(mover));
+  const DerivedState& derived = game.Derived[level];
+  const int8_t* owners = game.OwnerMap[level].cell;
+  const int king = derived.king[seat];
+  if (king < 0 || !(derived.kings[seat] == kSquareSets.bit[king])) return StepAway::kUnknown;
+  if (owners[kSquareSets.cell[king]] != seat) return StepAway::kUnknown;
+  const int to = IndexOf(move.to);
+  if (to == king) return StepAway::kUnknown;
+  const int mover_owner = move.IsDrop() ? int{OwnerOfSeat(game, mover)}
+                                        : owners[PositionIndex(move.from.x, move.from.y)];
+  if (mover_owner == seat) return StepAway::kUnknown;
+  // The position after the move, the King lifted.
+  NearbyPosition after;
+  after.emptied = kSquareSets.bit[king];
+  if (!move.IsDrop()) after.emptied |= kSquareSets.bit[IndexOf(move.from)];
+  after.Put(to, ArrivingCode(game.Board[level], mover, move), mover_owner);
+  // Not onto the seat's own pieces, of which the move may have taken one, nor a FallenKing.
+  const Bitboard steps = kSquareSets.neighbours[king].Without(
+      derived.owned[seat].Without(kSquareSets.bit[to]) | derived.owned[kNoOwner]);
+  for (const int step : steps) {
+    NearbyPosition stepped = after;
+    stepped.Put(step, KingCode(seat), seat);
+    if (!AttackedIn(game, level, stepped, seat, step)) return StepAway::kCan;
+  }
+  return StepAway::kCannot;
+}
+
+bool MoveTouchesAKing(const Position& board, Move move) {
+  if (move.IsDrop()) return move.from.HandKind() == King;
+  return KindOf(board.at(move.from)) == King || KindOf(board.at(move.to)) == King;
+}
+
+bool MovesAKing(const Game& game, int level, Seat seat, Square from) {
+  if (from.IsHand()) return from.HandKind() == King;
+  return game.Board[level].at(from) == KingCode(seat);
 }
 
 // A King steps once in each of the eight directions, whatever its Facing.
@@ -227,56 +297,70 @@ constexpr bool KingsStepEveryWay() {
 }
 static_assert(KingsStepEveryWay());
 
-bool CanEscape(Game& game, int level, Seat seat) {
-  KORVANI_EXPECTS(FitsScratch(level, kScratchDepth.CanEscape) && IsSeat(seat));
-  const int trial = level + 1;
-  CopyLevel(game, level, trial);
-  RefreshOwnerMap(game, trial);
-  int king_x = 0;
-  int king_y = 0;
+namespace {
+
+// CanEscape, with or without the King's own steps.
+bool AnyEscape(Game& game, int level, Seat seat, bool try_king_steps) {
+  RefreshOwnerMap(game, level);
+  const DerivedState& derived = game.Derived[level];
+  const int king = derived.king[seat];
   // Without a King there is no zone, so no try could land in it.
-  if (!FindKingSquare(game.Board[trial], seat, king_x, king_y)) return false;
-  // Each try is played on the level above and taken back there.
-  CopyLevel(game, trial, trial + 1);
-  // Any escape will do, so the King, which most often has one, is tried first. Its steps all
-  // land in its own zone, and the neighbours in direction order are in scan order, so going
-  // through them is going through its targets in the zone without generating them.
-  if (game.OwnerMap[trial].at(king_x, king_y) == seat) {
-    const int8_t* owners = game.OwnerMap[trial].cell;
-    const int cell = PositionIndex(king_x, king_y);
-    const int square = SquareMapIndex(king_x, king_y);
-    // Directions in increasing order are the neighbours in scan order.
-    for (unsigned around = kNeighbourMasks.of[square]; around != 0; around &= around - 1) {
-      const int d = std::countr_zero(around);
-      const int o = owners[cell + kPositionStep[d]];
-      if (o == seat || o == kNoOwner) continue;
-      const Square to(king_x + kDirectionDx[d], king_y + kDirectionDy[d]);
-      if (!InCheckAfter(game, trial + 1, seat, Move(Square(king_x, king_y), to), king_x, king_y)) {
-        return true;
-      }
+  if (king < 0) return false;
+  const Square king_square = SquareOfIndex(king);
+  const Bitboard zone = kSquareSets.king_zone[king];
+  // Whether a plain move of the seat leaves the King that the rules' scan then finds attacked.
+  // A move that moves, drops or takes one of the seat's Kings is played to be sure; any other
+  // leaves the King where it stands and is judged from the position before it.
+  auto escapes = [&](Square from, int to) {
+    const Move move(from, SquareOfIndex(to));
+    if (MovesAKing(game, level, seat, from) || derived.kings[seat].Has(to)) {
+      return !InCheckAfter(game, level, seat, move);
+    }
+    const int left = from.IsHand() ? -1 : IndexOf(from);
+    const bool attacked = AttackedAfterOwnMove(game, level, seat, king, left, to,
+                                               ArrivingCode(game.Board[level], seat, move));
+    KORVANI_EXPECTS(attacked == InCheckAfter(game, level, seat, move));
+    return !attacked;
+  };
+  // Any escape will do, so the King, which most often has one, is tried first; its steps all
+  // land in its own zone. With a second King the rules' scan may then find that one.
+  if (try_king_steps && game.OwnerMap[level].cell[kSquareSets.cell[king]] == seat) {
+    const Bitboard other_kings = derived.kings[seat].Without(kSquareSets.bit[king]);
+    const Bitboard steps =
+        kSquareSets.neighbours[king].Without(derived.owned[seat] | derived.owned[kNoOwner]);
+    for (const int to : steps) {
+      const int found =
+          other_kings.Empty() ? to : RulesKingIndex(other_kings | kSquareSets.bit[to]);
+      const bool attacked =
+          AttackedAfterOwnMove(game, level, seat, found, king, to, KingCode(seat));
+      KORVANI_EXPECTS(attacked ==
+                      InCheckAfter(game, level, seat, Move(king_square, SquareOfIndex(to))));
+      if (!attacked) return true;
     }
   }
-  const ZoneSquares zone = ListKingZone(Square(king_x, king_y));
-  // Every other piece and hand kind of the seat, played out only onto the squares where an
-  // answer to a check can land.
-  auto escapes_from = [&](int x, int y) {
-    if (game.OwnerMap[trial].at(x, y) != seat) return false;
-    GenerateTargets(game, trial, Square(x, y));
-    const SquareMap& targets = game.MoveTargets[trial];
-    for (int i = 0; i < zone.count; ++i) {
-      const Square to(zone.x[i], zone.y[i]);
-      if (targets.at(to.x, to.y) != 1) continue;
-      if (!InCheckAfter(game, trial + 1, seat, Move(Square(x, y), to), king_x, king_y)) return true;
+  const Bitboard answers = CheckAnswers(game, level, seat, king) & zone;
+  return AnyControlledCell(game, level, seat, [&](Square from) {
+    if (from == king_square) return false;
+    const Bitboard landings = MovesAKing(game, level, seat, from) ? zone : answers;
+    for (const int to : TargetsOf(game, level, from, landings)) {
+      if (escapes(from, to)) return true;
     }
     return false;
-  };
-  for (int x = 1; x <= 9; ++x) {
-    for (int y = 1; y <= 13; ++y) {
-      if (x == king_x && y == king_y) continue;
-      if (escapes_from(x, y)) return true;
-    }
-  }
-  return false;
+  });
+}
+
+}  // namespace
+
+bool CanEscape(Game& game, int level, Seat seat) {
+  KORVANI_EXPECTS(FitsScratch(level, kScratchDepth.CanEscape) && IsSeat(seat));
+  return AnyEscape(game, level, seat, true);
+}
+
+bool CanEscapeOtherwise(Game& game, int level, Seat seat) {
+  KORVANI_EXPECTS(FitsScratch(level, kScratchDepth.CanEscape) && IsSeat(seat));
+  const bool escapes = AnyEscape(game, level, seat, false);
+  KORVANI_EXPECTS(escapes == AnyEscape(game, level, seat, true));
+  return escapes;
 }
 
 }  // namespace korvani

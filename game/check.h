@@ -5,14 +5,18 @@
 // orthogonal lines (only Rooks and Dragons slide, and only orthogonally), so these tests look
 // nowhere else. A seat is mated when InCheck is true and CanEscape is false.
 //
-// Scratch levels, as kScratchDepth (game/scratch.h) records them: InCheck and AttacksSquare on
-// level L rebuild OwnerMap[L] only when it is stale and use no level above; BuildKingZone writes
-// KingZone[L] only; CanEscape works on levels L + 1 and L + 2.
+// Scratch levels, as kScratchDepth (game/scratch.h) records them: none. InCheck, AttacksSquare
+// and CanEscape on level L rebuild OwnerMap[L] (and the derived state with it) only when it is
+// stale; CanEscape plays its tries on L itself and takes each back; BuildKingZone writes
+// KingZone[L] only.
 //
 // Each may write a derived map of the level it is given (a stale OwnerMap, KingZone), so each
 // takes the Game mutable.
 
+#include "game/attack.h"
+#include "game/bitboard.h"
 #include "game/game.h"
+#include "game/owner_map.h"
 #include "game/scratch.h"
 
 namespace korvani {
@@ -21,31 +25,106 @@ namespace korvani {
 // last, and in that column the topmost. False when there is none.
 bool FindKingSquare(const Position& board, Seat seat, int& king_x, int& king_y);
 
-// True when the seat's upright King on Board[level] is attacked by a piece of another owner;
-// false when it is not, or when the seat has no upright King there.
-bool InCheck(Game& game, int level, Seat seat);
+// InCheck on a level whose derived state is current, asked afresh: the King the rules' scan finds
+// attacked.
+bool KingAttacked(const Game& game, int level, Seat seat);
 
-// As InCheck, for a caller that knows where the rules' scan finds the seat's King on the level:
-// `king`, or no square (x = 0) for none.
-bool InCheckWithKingAt(Game& game, int level, Seat seat, Square king);
+// True when the seat's upright King on Board[level] is attacked by a piece of another owner;
+// false when it is not, or when the seat has no upright King there. The answer is kept with the
+// level's derived state until the level changes, and read from there when it is known.
+bool InCheckAfresh(Game& game, int level, Seat seat);
+inline bool InCheck(Game& game, int level, Seat seat) {
+  KORVANI_EXPECTS(FitsScratch(level, kScratchDepth.InCheck) && IsSeat(seat));
+  const DerivedState& derived = game.Derived[level];
+  if (game.OwnerMapCurrent[level] && ((derived.checks_known >> seat) & 1)) {
+    KORVANI_EXPECTS(OwnerMapMatchesBoard(game, level) &&
+                    (((derived.checks >> seat) & 1) != 0) == KingAttacked(game, level, seat));
+    return (derived.checks >> seat) & 1;
+  }
+  return InCheckAfresh(game, level, seat);
+}
 
 // True when the board square of Board[level] is attacked by a piece of an owner other than seat.
 bool AttacksSquare(Game& game, int level, Seat seat, Square square);
+
+// The squares of all the pieces that reach square index `square` against the seat, on a level
+// whose derived state is current: those that make Attacked (game/attack.h) true.
+Bitboard Attackers(const Game& game, int level, Seat seat, int square);
 
 // Fills KingZone[level] with the 3 x 3 block round the seat's King and its whole row and column,
 // and returns the King's square. Without a King: no square (x = 0), the zone empty.
 Square BuildKingZone(Game& game, int level, Seat seat);
 
-// The squares a zone map marks, in scan order (x outer, y inner), so that a loop over a piece's
-// targets within the zone looks only there and still meets them in the same order.
-struct ZoneSquares {
-  int count;
-  int8_t x[81];
-  int8_t y[81];
+// The squares BuildKingZone marks round a King on `king`, as a set without a map: walked from its
+// lowest bit it meets them in scan order (x outer, y inner). Empty for no square (x = 0).
+Bitboard KingZoneOf(Square king);
+
+// For a square index `square` that no piece of another owner than `seat` reaches on `level`,
+// with the square `lifted` (if not -1) taken as empty: whether leaving square index `from` opens
+// a line to it, that is whether the piece there is the one piece between it and a Rook or Dragon
+// of another owner than the seat.
+bool MayOpenLineTo(const Game& game, int level, Seat seat, int square, int from, int lifted = -1);
+
+// For the same square, and a move not yet played on `level` that is made by none of the seat's
+// pieces and does not land on the square, leaving `arriving` on its target: whether a piece of
+// another owner may reach the square after it. Only two things change what reaches it: the piece
+// that arrives, by a step of its pattern towards it or as a Rook or Dragon on its line with
+// nothing left between; and a line opened where the piece left. A false answer is certain. For a
+// King, `square` is its own, and the move must take none of the seat's Kings.
+bool MayAttackAfter(const Game& game, int level, Seat seat, int square, Move move, int arriving,
+                    int lifted = -1);
+
+// The squares next to a seat's King that it could step to on a level, none of its own pieces or
+// a FallenKing there and no piece of another owner reaching them with the King moved there; each
+// found when first asked about. Only for a seat with one King, under its own control: for any
+// other seat it knows no free step.
+class FreeKingSteps {
+ public:
+  FreeKingSteps(const Game& game, int level, Seat seat);
+
+  // Whether one of the free steps stays free after a move of another owner's piece that does not
+  // take the King (not yet played, leaving `arriving` on its target): the King can then still
+  // step there, so the move mates nobody. False is no claim.
+  bool OneStaysFree(Move move, int arriving);
+
+ private:
+  bool IsFree(int step);
+
+  const Game& game_;
+  int level_;
+  Seat seat_;
+  int king_ = -1;
+  Bitboard steps_;
+  Bitboard known_;
+  Bitboard free_;
 };
-// The squares BuildKingZone marks round a King on `king`, listed without a map; empty for no
-// square (x = 0).
-ZoneSquares ListKingZone(Square king);
+
+// The squares from which a piece of `code` would reach square index `square` on a level with the
+// derived state given: next to it with a step or slide of its pattern towards it, and for a Rook
+// or Dragon along its lines up to the nearest piece. For a drop, these are where it gives check
+// to a King on `square`.
+Bitboard ReachingSquares(const DerivedState& derived, int code, int square);
+
+// Whether, after the move of another seat `mover` (not yet played on `level`), the seat's King
+// could step to a square no piece then reaches: an escape, so that the move mates the seat
+// whatever else it does. Answers only for a seat with one King, under its own control, that the
+// move does not take; kUnknown otherwise.
+enum class StepAway { kCan, kCannot, kUnknown };
+StepAway KingStepAfter(const Game& game, int level, Seat seat, Seat mover, Move move);
+
+// Whether the move, not yet played on `board`, moves, drops or takes a King of any seat, which
+// changes the King the rules' scan finds for that seat.
+bool MoveTouchesAKing(const Position& board, Move move);
+
+// The squares where a move of the seat that leaves its King on square index `king` can end a
+// check there: the one piece giving it and the squares in between, none when two pieces give it,
+// every square when none does; and the squares holding one of the seat's King codes, whose
+// capture would change the King the rules' scan finds.
+Bitboard CheckAnswers(const Game& game, int level, Seat seat, int king);
+
+// Whether a try from `from` moves or drops one of the seat's Kings, after which the rules' scan
+// may find another King than before.
+bool MovesAKing(const Game& game, int level, Seat seat, Square from);
 
 // True when some plain (unpromoted) move or drop of the seat onto its King's zone leaves the King
 // the rules' scan then finds unattacked. The zone is BuildKingZone's, round the King the scan
@@ -53,8 +132,27 @@ ZoneSquares ListKingZone(Square king);
 // check can land, so with one upright King this is every escape. A captured King the seat holds
 // is tried only onto the zone, and once dropped it may be the King the scan finds, attacked or
 // not. Neither the partner's King nor the Pawn-drop-mate rule is looked at. Meaningful for a
-// seat in check; false for a seat without a King on the level.
+// seat in check; false for a seat without a King on the level. Tries that cannot end the check
+// (CheckAnswers) are passed over without being played: the answer is the same.
 bool CanEscape(Game& game, int level, Seat seat);
+
+// Whether the level is known, from what InCheck and the search have noted, to have no seat in
+// check; false when that is not known.
+inline bool KnownNoneInCheck(const Game& game, int level) {
+  constexpr uint8_t kEverySeat = 0b11110;
+  const DerivedState& derived = game.Derived[level];
+  const bool known = game.OwnerMapCurrent[level] &&
+                     (derived.checks_known & kEverySeat) == kEverySeat &&
+                     (derived.checks & kEverySeat) == 0;
+  KORVANI_EXPECTS(
+      !known || (!KingAttacked(game, level, kBottomSeat) && !KingAttacked(game, level, kLeftSeat) &&
+                 !KingAttacked(game, level, kTopSeat) && !KingAttacked(game, level, kRightSeat)));
+  return known;
+}
+
+// CanEscape for a caller that knows that no step of the King escapes: only the other moves and
+// drops are tried.
+bool CanEscapeOtherwise(Game& game, int level, Seat seat);
 
 // The mate test every caller makes: in check, and no escape.
 inline bool IsMated(Game& game, int level, Seat seat) {

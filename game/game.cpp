@@ -9,6 +9,7 @@ namespace {
 void ZeroTables(Game& game) {
   std::memset(game.Board, 0, sizeof game.Board);
   std::memset(game.OwnerMap, 0, sizeof game.OwnerMap);
+  for (DerivedState& derived : game.Derived) derived = DerivedState{};
   std::memset(game.MoveTargets, 0, sizeof game.MoveTargets);
   std::memset(game.KingZone, 0, sizeof game.KingZone);
   std::memset(game.OwnAttackCount, 0, sizeof game.OwnAttackCount);
@@ -26,7 +27,10 @@ void CopyLevel(Game& game, int from, int to) {
   KORVANI_EXPECTS(from >= 0 && from < kLevels && to >= 1 && to < kLevels);
   game.Board[to].CopyFrom(game.Board[from]);
   game.OwnerMapCurrent.Set(to, game.OwnerMapCurrent[from]);
-  if (game.OwnerMapCurrent[from]) game.OwnerMap[to].CopyFrom(game.OwnerMap[from]);
+  if (game.OwnerMapCurrent[from]) {
+    game.OwnerMap[to].CopyFrom(game.OwnerMap[from]);
+    game.Derived[to] = game.Derived[from];
+  }
 }
 
 void ForgetOwnerMaps(Game& game) { game.OwnerMapCurrent.ClearAll(); }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "game/derived_state.h"
 #include "game/player_type.h"
 #include "game/position.h"
 #include "game/random.h"
@@ -36,9 +37,6 @@ enum GameMode : int8_t {
 // The size of an array indexed by place 1st..4th, index 0 unused: a place for every seat.
 inline constexpr int kPlaceIndices = kSeats + 1;
 
-// OwnerMap value of a FallenKing, which nobody controls.
-inline constexpr int kNoOwner = 5;
-
 // One flag per Board level, read like an array.
 struct LevelFlags {
   uint16_t bits = 0;
@@ -55,7 +53,9 @@ struct Game {
   // Level 0 the set-up, level 1 the live game, 2..10 working copies.
   Position Board[kLevels];
   // Per-level maps; level L describes Board level L, level 0 of each stays all zero.
+  // OwnerMap and Derived are kept current move by move (game/derived_state.h says how).
   Position OwnerMap[kLevels];
+  DerivedState Derived[kLevels];
   SquareMap MoveTargets[kLevels];
   SquareMap KingZone[kLevels];
   SquareMap OwnAttackCount[kLevels];
@@ -75,11 +75,11 @@ struct Game {
   Seat MatedBy[kSeatIndices] = {};
   Seat Standing[kPlaceIndices] = {};
 
-  // Whether OwnerMap[L] is what BuildOwnerMap would make of Board[L] under the live MatedBy.
-  // BuildOwnerMap sets it, CopyLevel and PlayOnNextLevel carry it, and whatever else writes a
-  // level clears it (ApplyMove, MarkLevelChanged; ForgetOwnerMaps when MatedBy changes), so a
-  // map is current or known stale, never silently stale. One bit a level, in the bytes the
-  // match fields leave before the generator, so a Game is no larger than before.
+  // Whether OwnerMap[L] and Derived[L] are what BuildOwnerMap would make of Board[L] under the
+  // live MatedBy. BuildOwnerMap sets it, CopyLevel, PlayInPlace, TakeBack and PlayOnNextLevel
+  // carry it, and whatever else writes a level clears it (ApplyMove, MarkLevelChanged;
+  // ForgetOwnerMaps when MatedBy changes), so the state is current or known stale, never silently
+  // stale. One bit a level, in the bytes the match fields leave before the generator.
   LevelFlags OwnerMapCurrent;
 
   Random random;
@@ -92,8 +92,8 @@ struct Game {
   Seat SeatToMove() const { return static_cast<Seat>(GameState - kStatePlaying); }
 };
 
-// Copies level `from` to level `to` whole: the Board, and its OwnerMap with what is known of
-// it, so a current map stays current on the copy.
+// Copies level `from` to level `to` whole: the Board, and its OwnerMap and Derived state with
+// what is known of them, so a current state stays current on the copy.
 void CopyLevel(Game& game, int from, int to);
 
 // For code that writes Board[level] cell by cell: its OwnerMap is no longer known to match.

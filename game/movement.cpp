@@ -11,37 +11,29 @@ namespace korvani {
 
 namespace {
 
-void GenerateBoardTargets(Game& game, int level, Square from) {
-  const int from_x = from.x;
-  const int from_y = from.y;
-  const int8_t* owners = game.OwnerMap[level].cell;
-  int8_t* targets = game.MoveTargets[level].cell;
+Bitboard BoardTargets(const Game& game, int level, int from_x, int from_y, Bitboard within) {
+  const DerivedState& derived = game.Derived[level];
   const int code = game.Board[level].at(from_x, from_y);
   KORVANI_EXPECTS(code != 0 && IsBoardCode(code));
   const ReachTable::Moves& moves = kReach.of[code];
   const int square = SquareMapIndex(from_x, from_y);
-  const int cell = PositionIndex(from_x, from_y);
-  const int own = owners[cell];
+  // Nothing lands on its owner's own pieces or on a FallenKing.
+  const int own = game.OwnerMap[level].cell[PositionIndex(from_x, from_y)];
+  const Bitboard closed = derived.owned[own] | derived.owned[kNoOwner];
+  Bitboard reach;
   const unsigned on_board = kNeighbourMasks.of[square];
   for (unsigned steps = moves.step_mask & on_board; steps != 0; steps &= steps - 1) {
-    const int d = std::countr_zero(steps);
-    const int o = owners[cell + kPositionStep[d]];
-    if (o != own && o != kNoOwner) targets[square + kSquareMapStep[d]] = 1;
+    reach |= kSquareSets.bit[square + kSquareMapStep[std::countr_zero(steps)]];
   }
-  for (unsigned slides = moves.slide_mask & on_board; slides != 0; slides &= slides - 1) {
-    const int d = std::countr_zero(slides);
-    const int length = kRayLengths.length[square][d];
-    int s = square;
-    int c = cell;
-    for (int k = 0; k < length; ++k) {
-      s += kSquareMapStep[d];
-      c += kPositionStep[d];
-      const int o = owners[c];
-      if (o == own || o == kNoOwner) break;
-      targets[s] = 1;
-      if (o != 0) break;  // a capture ends the slide
-    }
+  // A slide runs to the first occupied square, which it may capture.
+  for (unsigned slides = moves.slide_mask; slides != 0; slides &= slides - 1) {
+    const int line = kLineOfDirection[std::countr_zero(slides)];
+    const Bitboard ray = kSquareSets.ray[square][line];
+    if ((ray & within).Empty()) continue;
+    const int stop = NearestOnLine(square, line, derived.occupied);
+    reach |= stop < 0 ? ray : ray.Without(kSquareSets.ray[stop][line]);
   }
+  return reach.Without(closed) & within;
 }
 
 // The last line a dropped Pawn may not stand on, and the lines the two-pawn rule examines, for
@@ -55,54 +47,54 @@ constexpr PawnDropRule kPawnDropRule[5] = {
     {true, 0}, {true, 1}, {false, 9}, {true, 9}, {false, 1},
 };
 
-void GenerateDropTargets(Game& game, int level, Square hand) {
+Bitboard DropTargets(const Game& game, int level, Square hand, Bitboard within) {
   const Position& board = game.Board[level];
-  SquareMap& targets = game.MoveTargets[level];
+  const DerivedState& derived = game.Derived[level];
   const int kind = hand.HandKind();
-  KORVANI_EXPECTS(kind >= 1 && kind <= 5 && board.at(hand.x, hand.y) > 0);
+  KORVANI_EXPECTS(kind >= 1 && kind <= Gold && board.at(hand.x, hand.y) > 0);
   // Every empty square.
-  for (int x = 1; x <= 9; ++x) {
-    for (int y = 1; y <= 9; ++y) {
-      if (board.at(x, y) == 0) targets.at(x, y) = 1;
-    }
-  }
-  if (kind != Pawn) return;
-  // A Pawn: not on the last line, and never a second unpromoted Pawn of the same Facing
-  // in one line.
+  const Bitboard empty = within.Without(derived.occupied);
+  if (kind != Pawn || empty.Empty()) return empty;
+  // A Pawn: not on the last line, and never a second unpromoted Pawn of the same Facing in one
+  // line. The seat's Pawns on the board are all under the seat's controller.
   const Seat seat = hand.HandSeat();
   const PawnDropRule rule = kPawnDropRule[seat];
   const int own_pawn = PieceCode(Facing(seat), Pawn);
-  for (int line = 1; line <= 9; ++line) {
-    // (line, along) is (x, y) for columns, (y, x) for rows.
-    auto square = [&](int along) -> int8_t& {
-      return rule.lines_are_columns ? targets.at(line, along) : targets.at(along, line);
-    };
-    auto code_at = [&](int along) {
-      return rule.lines_are_columns ? board.at(line, along) : board.at(along, line);
-    };
-    square(rule.last_line) = 0;
-    bool has_pawn = false;
-    for (int along = 1; along <= 9; ++along) {
-      if (along != rule.last_line && code_at(along) == own_pawn) has_pawn = true;
-    }
-    if (!has_pawn) continue;
-    for (int along = 1; along <= 9; ++along) {
-      if (along != rule.last_line) square(along) = 0;
+  const Bitboard last_line =
+      rule.lines_are_columns ? kSquareSets.row[rule.last_line] : kSquareSets.column[rule.last_line];
+  Bitboard closed = last_line;
+  // Asked about a few squares, only the lines through them are looked at.
+  Bitboard lines = kEveryBoardSquare;
+  if (!(within == kEveryBoardSquare)) {
+    lines = {};
+    for (const int square : empty.Without(last_line)) {
+      const Square at = SquareOfIndex(square);
+      lines |= rule.lines_are_columns ? kSquareSets.column[at.x] : kSquareSets.row[at.y];
     }
   }
+  for (const int square : (derived.owned[OwnerOfSeat(game, seat)] & lines).Without(last_line)) {
+    const Square at = SquareOfIndex(square);
+    if (board.at(at) != own_pawn) continue;
+    closed |= rule.lines_are_columns ? kSquareSets.column[at.x] : kSquareSets.row[at.y];
+  }
+  return empty.Without(closed);
 }
 
 }  // namespace
 
+Bitboard TargetsOf(const Game& game, int level, Square from, Bitboard within) {
+  KORVANI_EXPECTS(level >= 1 && level < kLevels && OnGrid(from.x, from.y));
+  KORVANI_EXPECTS(game.OwnerMapCurrent[level]);
+  return from.IsHand() ? DropTargets(game, level, from, within)
+                       : BoardTargets(game, level, from.x, from.y, within);
+}
+
 void GenerateTargets(Game& game, int level, Square from) {
-  KORVANI_EXPECTS(level >= 1 && level < kLevels);
-  KORVANI_EXPECTS(from.x >= 1 && from.x <= 9 && from.y >= 1 && from.y <= 13);
-  game.MoveTargets[level].CopyFrom(game.MoveTargets[0]);
-  if (from.IsHand()) {
-    GenerateDropTargets(game, level, from);
-  } else {
-    GenerateBoardTargets(game, level, from);
-  }
+  KORVANI_EXPECTS(level >= 1 && level < kLevels && OnGrid(from.x, from.y));
+  RefreshOwnerMap(game, level);
+  SquareMap& targets = game.MoveTargets[level];
+  targets.CopyFrom(game.MoveTargets[0]);
+  for (const int square : TargetsOf(game, level, from)) targets.cell[square] = 1;
 }
 
 int PromotionOption(const Game& game, int level, Square from, Square to) {
@@ -138,76 +130,17 @@ int PromotionOption(const Game& game, int level, Square from, Square to) {
   return in_zone ? kMayPromote : kCannotPromote;
 }
 
-void PatchOwnerMap(Game& game, int level, Seat seat, Move move, int taken) {
-  const int from_x = move.from.x;
-  const int from_y = move.from.y;
-  const int to_x = move.to.x;
-  const int to_y = move.to.y;
-  const Position& board = game.Board[level];
-  Position& owners = game.OwnerMap[level];
-  // The captured kind now has a count in the seat's hand row.
-  if (taken > 0) owners.at(Square::Hand(seat, HandKindOf(KindOf(taken)))) = seat;
-  if (!move.IsDrop()) {
-    // A piece keeps its Facing when it moves or promotes, so it keeps its owner.
-    owners.at(to_x, to_y) = owners.at(from_x, from_y);
-    owners.at(from_x, from_y) = 0;
-  } else {
-    if (board.at(from_x, from_y) == 0) owners.at(from_x, from_y) = 0;
-    // A drop is never a FallenKing, so its owner is its Facing's.
-    owners.at(to_x, to_y) = OwnerOfPiece(game, board.at(to_x, to_y));
-  }
-  game.OwnerMapCurrent.Set(level, true);
-}
-
-PlayedMove PlayInPlace(Game& game, int level, Seat seat, Move move) {
-  KORVANI_EXPECTS(game.OwnerMapCurrent[level]);
-  const int from_x = move.from.x;
-  const int from_y = move.from.y;
-  const int to_x = move.to.x;
-  const int to_y = move.to.y;
-  const int8_t* board = game.Board[level].cell;
-  const int8_t* owners = game.OwnerMap[level].cell;
-  PlayedMove played;
-  played.level = level;
-  played.from = (from_x - 1) * 13 + (from_y - 1);
-  played.to = (to_x - 1) * 13 + (to_y - 1);
-  played.from_code = board[played.from];
-  played.to_code = board[played.to];
-  played.from_owner = owners[played.from];
-  played.to_owner = owners[played.to];
-  played.hand = -1;
-  const int taken = played.to_code;
-  if (taken > 0) {
-    played.hand = (HandKindOf(KindOf(taken)) - 1) * 13 + (HandRow(seat) - 1);
-    played.hand_count = board[played.hand];
-    played.hand_owner = owners[played.hand];
-  }
-  ApplyMove(game, level, seat, move);
-  PatchOwnerMap(game, level, seat, move, taken);
-  return played;
-}
-
-void TakeBack(Game& game, const PlayedMove& played) {
-  int8_t* board = game.Board[played.level].cell;
-  int8_t* owners = game.OwnerMap[played.level].cell;
-  if (played.hand >= 0) {
-    board[played.hand] = played.hand_count;
-    owners[played.hand] = played.hand_owner;
-  }
-  board[played.to] = played.to_code;
-  owners[played.to] = played.to_owner;
-  board[played.from] = played.from_code;
-  owners[played.from] = played.from_owner;
-  game.OwnerMapCurrent.Set(played.level, true);
-}
-
 void PlayOnNextLevel(Game& game, int level, Seat seat, Move move) {
   KORVANI_EXPECTS(level >= 1 && level + 1 < kLevels);
   const int next = level + 1;
-  const int taken = game.Board[level].at(move.to);
+  if (!game.OwnerMapCurrent[level]) {
+    CopyLevel(game, level, next);
+    ApplyMove(game, next, seat, move);
+    return;
+  }
+  // The move played in place on the copy: the same cells and changes.
   CopyLevel(game, level, next);
-  ApplyMove(game, next, seat, move);
-  if (game.OwnerMapCurrent[level]) PatchOwnerMap(game, next, seat, move, taken);
+  PlayInPlace(game, next, seat, move);
 }
 
 }  // namespace korvani

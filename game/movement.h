@@ -4,7 +4,9 @@
 
 #include <cstdint>
 
+#include "game/bitboard.h"
 #include "game/game.h"
+#include "game/owner_map.h"
 #include "game/piece.h"
 
 namespace korvani {
@@ -59,69 +61,223 @@ inline constexpr int kCannotPromote = 0;
 inline constexpr int kMustPromote = 1;
 inline constexpr int kMayPromote = 2;
 
-// Fills MoveTargets[level] with the squares the piece on the board square `from`, or the hand
-// kind of the hand cell `from`, may go to. Pseudo-legal: check is the callers' business.
-// For a board piece OwnerMap[level] must be current. Writes MoveTargets[level], so it takes the
-// Game mutable.
+// The squares the piece on the board square `from`, or the hand kind of the hand cell `from`,
+// may go to, of those in `within`. Pseudo-legal: check is the callers' business. The level's
+// derived state must be current.
+Bitboard TargetsOf(const Game& game, int level, Square from, Bitboard within = kEveryBoardSquare);
+
+// Fills MoveTargets[level] with TargetsOf, for the move entry and whoever shows the reach;
+// rebuilds the level's OwnerMap first when it is stale, so it takes the Game mutable.
 void GenerateTargets(Game& game, int level, Square from);
 
 // 0 cannot, 1 must, 2 may promote, for a board move; asked before the move is applied.
 int PromotionOption(const Game& game, int level, Square from, Square to);
+
+// The code a move or drop of the seat leaves on its target, as ApplyMove writes it.
+inline int ArrivingCode(const Position& board, Seat seat, Move move) {
+  if (move.IsDrop()) return PieceCode(Facing(seat), move.from.HandKind());
+  return board.at(move.from) + (move.promote == 1 ? kPromotionStep : 0);
+}
+
+// The hand cell of the seat that a capture of `taken` fills: its kind, unpromoted.
+inline int HandCellOfCapture(Seat seat, int taken) {
+  return PositionIndex(kCodeTraits.of[taken].hand_kind, HandRow(seat));
+}
+
+// Writes the move or drop of the seat into the cells of a Position, given the cell indices of its
+// source (a board square, or the hand cell a drop comes from) and target, and of the hand cell a
+// capture fills (-1 for none): the captured piece enters that hand, a board move promotes on
+// request, and a drop takes the dropping seat's Facing, whoever's piece it once was.
+inline void WriteMove(int8_t* cells, Seat seat, Move move, int from, int to, int hand) {
+  if (hand >= 0) cells[hand] = static_cast<int8_t>(cells[hand] + 1);
+  if (!move.IsDrop()) {
+    cells[to] = static_cast<int8_t>(cells[from] + (move.promote == 1 ? kPromotionStep : 0));
+    cells[from] = 0;
+  } else {
+    cells[from] = static_cast<int8_t>(cells[from] - 1);
+    cells[to] = static_cast<int8_t>(PieceCode(Facing(seat), move.from.HandKind()));
+  }
+}
 
 // Performs the move or drop on Board[level]; the capture goes to `seat`'s hand. Only
 // promote = 1 promotes. Checks nothing, touches no other table, and marks the level's OwnerMap
 // stale. Inline, so that a Move built from loop coordinates costs no packing on the hottest
 // call of the search.
 inline void ApplyMove(Game& game, int level, Seat seat, Move move) {
-  const int from_x = move.from.x;
-  const int from_y = move.from.y;
-  const int to_x = move.to.x;
-  const int to_y = move.to.y;
-  KORVANI_EXPECTS(level >= 1 && level < kLevels && IsSeat(seat) && OnBoard(to_x, to_y));
-  Position& board = game.Board[level];
-  // The captured piece enters the mover's hand unpromoted.
-  const int taken = board.at(to_x, to_y);
-  if (taken > 0) {
-    KORVANI_EXPECTS(KindOf(taken) != FallenKing);
-    board.at(Square::Hand(seat, HandKindOf(KindOf(taken)))) += 1;
-  }
-  if (!move.IsDrop()) {
-    // A board move, promoted on request.
-    KORVANI_EXPECTS(board.at(from_x, from_y) != 0);
-    board.set(to_x, to_y, board.at(from_x, from_y) + (move.promote == 1 ? kPromotionStep : 0));
-    board.at(from_x, from_y) = 0;
-  } else {
-    // A drop takes the dropping seat's Facing, whoever's piece it once was.
-    KORVANI_EXPECTS(from_x >= 1 && from_x <= 5 && board.at(from_x, from_y) > 0);
-    board.at(from_x, from_y) -= 1;
-    board.set(to_x, to_y, PieceCode(Facing(seat), from_x));
-  }
+  KORVANI_EXPECTS(level >= 1 && level < kLevels && IsSeat(seat) && OnBoard(move.to.x, move.to.y));
+  int8_t* cells = game.Board[level].cell;
+  const int from = PositionIndex(move.from.x, move.from.y);
+  const int to = PositionIndex(move.to.x, move.to.y);
+  const int taken = cells[to];
+  KORVANI_EXPECTS(taken >= 0 && KindOf(taken) != FallenKing);
+  KORVANI_EXPECTS(move.IsDrop() ? move.from.x >= 1 && move.from.x <= Gold && cells[from] > 0
+                                : cells[from] != 0);
+  WriteMove(cells, seat, move, from, to, taken > 0 ? HandCellOfCapture(seat, taken) : -1);
   MarkLevelChanged(game, level);
 }
 
-// After ApplyMove on `level`, for a level whose OwnerMap was current before the move: rewrites
-// only the cells the move changed (`taken` is the code the move captured, 0 for none), which is
-// exactly what BuildOwnerMap would make of them, and marks the map current again.
-void PatchOwnerMap(Game& game, int level, Seat seat, Move move, int taken);
-
-// A move played in place on a level, with the cells it overwrote (its source, its target and,
-// for a capture, a hand cell, on the Board and the OwnerMap) kept for TakeBack.
-struct PlayedMove {
-  int level;
-  int from, to, hand;  // Position indices; hand -1 when nothing was captured
-  int8_t from_code, to_code, hand_count;
-  int8_t from_owner, to_owner, hand_owner;
+// What a move changes in the derived state of a level (game/derived_state.h): the bits it flips
+// and the material it moves, worked out before the move from the level's cells. Flipping the same
+// bits again and returning the material takes the move back.
+struct DerivedChange {
+  Bitboard from;       // the source square; empty for a drop
+  Bitboard to;         // the target square
+  Bitboard sliders;    // flipped in sliders
+  int8_t owner;        // who controls the piece that moves or is dropped
+  int8_t taken_owner;  // who controlled the captured piece; 0 for none
+  int8_t hand_seat;    // whose hand gains a capture or gives a drop; 0 for neither
+  // The seat whose King code left the source, arrived on the target or was taken there; 0 for
+  // none. Each such seat's King find is looked for again.
+  int8_t king_left, king_arrived, king_taken;
+  int16_t owner_gain;  // the value promotion adds to the piece, or a drop's value on the board
+  int16_t taken_loss;  // the captured piece's value
+  int16_t hand_gain;   // what the hand gains (a capture) or loses (a drop, negative)
 };
 
-// Performs the move or drop on a level whose OwnerMap is current and patches the map, keeping
+// A move played in place on a level, with the cells it overwrote (its source, its target and,
+// for a capture, a hand cell, on the Board and the OwnerMap) and its change to the derived state,
+// kept for TakeBack.
+struct PlayedMove {
+  int8_t level;
+  int8_t from, to, hand;  // Position indices; hand -1 when nothing was captured
+  int8_t from_code, to_code, hand_count;
+  int8_t from_owner, to_owner, hand_owner;
+  uint8_t checks_known, checks;  // what the level knew of the checks before the move
+  DerivedChange change;
+};
+
+// Performs the move or drop on a level whose derived state is current and patches it, keeping
 // what TakeBack needs to restore the level exactly. Trying many moves on one level this way
-// spares a copy of the level per try.
-PlayedMove PlayInPlace(Game& game, int level, Seat seat, Move move);
-void TakeBack(Game& game, const PlayedMove& played);
+// spares a copy of the level per try; tries nest, each taken back before the one it is in.
+// Inline, with the flip they share: they are the hottest calls of the search and its probes.
+// Flips the change into the derived state: `sign` 1 plays it, -1 takes it back (the bits flip
+// back, the material returns).
+inline void ApplyChange(DerivedState& derived, const DerivedChange& change, int sign) {
+  const Bitboard both = change.from | change.to;
+  derived.owned[change.owner] ^= both;
+  if (change.taken_owner != 0) {
+    derived.owned[change.taken_owner] ^= change.to;
+    derived.occupied ^= change.from;
+    derived.material[change.taken_owner] -= sign * change.taken_loss;
+  } else {
+    derived.occupied ^= both;
+  }
+  derived.sliders ^= change.sliders;
+  derived.material[change.owner] += sign * change.owner_gain;
+  derived.material[change.hand_seat] += sign * change.hand_gain;
+  derived.checks_known = 0;
+  if ((change.king_left | change.king_arrived | change.king_taken) == 0) return;
+  // A King moved, arrived or was taken: the rules' find of its seat is looked for again.
+  auto flip_king = [&](int seat, Bitboard square) {
+    if (seat == kNoSeat) return;
+    derived.kings[seat] ^= square;
+    derived.king[seat] = static_cast<int8_t>(RulesKingIndex(derived.kings[seat]));
+  };
+  flip_king(change.king_left, change.from);
+  flip_king(change.king_arrived, change.to);
+  flip_king(change.king_taken, change.to);
+}
+
+inline PlayedMove PlayInPlace(Game& game, int level, Seat seat, Move move) {
+  KORVANI_EXPECTS(level >= 1 && level < kLevels && game.OwnerMapCurrent[level]);
+  int8_t* board = game.Board[level].cell;
+  int8_t* owners = game.OwnerMap[level].cell;
+  DerivedState& derived = game.Derived[level];
+  const bool drop = move.IsDrop();
+  const int from = PositionIndex(move.from.x, move.from.y);
+  const int to = PositionIndex(move.to.x, move.to.y);
+  const int moved = board[from];  // for a drop, the count in hand
+  const int taken = board[to];
+  KORVANI_EXPECTS(taken >= 0 && KindOf(taken) != FallenKing && moved > 0);
+  const int arrived = drop ? PieceCode(Facing(seat), move.from.HandKind())
+                           : moved + (move.promote == 1 ? kPromotionStep : 0);
+  PlayedMove played;
+  played.level = static_cast<int8_t>(level);
+  played.from = static_cast<int8_t>(from);
+  played.to = static_cast<int8_t>(to);
+  played.hand = -1;
+  played.from_code = static_cast<int8_t>(moved);
+  played.to_code = static_cast<int8_t>(taken);
+  played.from_owner = owners[from];
+  played.to_owner = owners[to];
+  played.checks_known = derived.checks_known;
+  played.checks = derived.checks;
+
+  // What the move changes in the derived state.
+  DerivedChange& change = played.change;
+  const CodeTraits& arriving = kCodeTraits.of[arrived];
+  change.to = kSquareSets.bit[SquareMapIndex(move.to.x, move.to.y)];
+  change.sliders = arriving.slides ? change.to : Bitboard{};
+  change.king_arrived = arriving.king_of;
+  if (drop) {
+    const int kind = move.from.HandKind();
+    change.from = {};
+    change.owner = static_cast<int8_t>(OwnerOfSeat(game, seat));
+    change.owner_gain = arriving.value;
+    change.hand_seat = move.from.HandSeat();
+    change.hand_gain = static_cast<int16_t>(-(PieceValue[kind] + kHandBonus));
+    change.king_left = kNoSeat;
+  } else {
+    const CodeTraits& leaving = kCodeTraits.of[moved];
+    change.from = kSquareSets.bit[SquareMapIndex(move.from.x, move.from.y)];
+    if (leaving.slides) change.sliders ^= change.from;
+    change.owner = owners[from];
+    change.owner_gain = static_cast<int16_t>(arriving.value - leaving.value);
+    change.hand_seat = kNoSeat;
+    change.hand_gain = 0;
+    change.king_left = leaving.king_of;
+  }
+  if (taken > 0) {
+    // The captured piece leaves the board and enters the seat's hand unpromoted.
+    const CodeTraits& captured = kCodeTraits.of[taken];
+    change.taken_owner = owners[to];
+    change.taken_loss = captured.value;
+    if (captured.slides) change.sliders ^= change.to;
+    change.hand_seat = seat;
+    change.hand_gain = static_cast<int16_t>(PieceValue[captured.hand_kind] + kHandBonus);
+    change.king_taken = captured.king_of;
+    played.hand = static_cast<int8_t>(HandCellOfCapture(seat, taken));
+    played.hand_count = board[played.hand];
+    played.hand_owner = owners[played.hand];
+  } else {
+    change.taken_owner = 0;
+    change.taken_loss = 0;
+    change.king_taken = kNoSeat;
+  }
+
+  WriteMove(board, seat, move, from, to, played.hand);
+  // The owners of the cells the move changed, as BuildOwnerMap would make them: a piece keeps
+  // its owner when it moves or promotes, a drop takes its Facing's (never a FallenKing's), and
+  // the captured kind now has a count in the seat's hand row.
+  owners[to] = change.owner;
+  if (board[from] == 0) owners[from] = 0;
+  if (played.hand >= 0) owners[played.hand] = seat;
+  ApplyChange(derived, change, 1);
+  game.OwnerMapCurrent.Set(level, true);
+  return played;
+}
+
+inline void TakeBack(Game& game, const PlayedMove& played) {
+  int8_t* board = game.Board[played.level].cell;
+  int8_t* owners = game.OwnerMap[played.level].cell;
+  if (played.hand >= 0) {
+    board[played.hand] = played.hand_count;
+    owners[played.hand] = played.hand_owner;
+  }
+  board[played.to] = played.to_code;
+  owners[played.to] = played.to_owner;
+  board[played.from] = played.from_code;
+  owners[played.from] = played.from_owner;
+  DerivedState& derived = game.Derived[played.level];
+  ApplyChange(derived, played.change, -1);
+  derived.checks_known = played.checks_known;
+  derived.checks = played.checks;
+  game.OwnerMapCurrent.Set(played.level, true);
+}
 
 // Copies level to level + 1 whole and performs the move or drop there, as ApplyMove does. When
-// the level's OwnerMap is current, the copy's is too: only the cells the move changes are
-// rewritten, which is exactly what BuildOwnerMap would make of them.
+// the level's derived state is current, the copy's is too: only what the move changes is
+// rewritten, which is exactly what BuildOwnerMap would make of it.
 void PlayOnNextLevel(Game& game, int level, Seat seat, Move move);
 
 }  // namespace korvani

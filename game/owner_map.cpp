@@ -35,20 +35,38 @@ Controllers LiveControllers(const Game& game) {
   return c;
 }
 
-void FillOwnerMap(const Game& game, const Position& board, Position& owners) {
+// The owner map and the derived state of a board, in one pass over its cells.
+void FillOwnerMap(const Game& game, const Position& board, Position& owners,
+                  DerivedState& derived) {
   const Controllers controllers = LiveControllers(game);
-  for (int x = 1; x <= 9; ++x) {
-    const int8_t* column = &board.cell[(x - 1) * 13];
-    int8_t* out = &owners.cell[(x - 1) * 13];
-    for (int y = 0; y < 9; ++y) {
-      const int v = column[y];
+  derived = DerivedState{};
+  for (int x = 1; x <= kBoardSize; ++x) {
+    const int8_t* column = &board.cell[PositionIndex(x, 1)];
+    int8_t* out = &owners.cell[PositionIndex(x, 1)];
+    for (int y = 1; y <= kBoardSize; ++y) {
+      const int v = column[y - 1];
       KORVANI_EXPECTS(IsBoardCode(v));
-      out[y] = controllers.of[kFacingSeats.seat[v]];
+      const int owner = controllers.of[kFacingSeats.seat[v]];
+      out[y - 1] = static_cast<int8_t>(owner);
+      if (v == 0) continue;
+      const Bitboard square = kSquareSets.bit[SquareMapIndex(x, y)];
+      const CodeTraits& traits = kCodeTraits.of[v];
+      derived.owned[owner] |= square;
+      derived.occupied |= square;
+      if (traits.slides) derived.sliders |= square;
+      if (traits.king_of != kNoSeat) derived.kings[traits.king_of] |= square;
+      derived.material[owner] += traits.value;
     }
     // Hand rows: columns 1..5 hold the counts of the kinds; 6..9 are always empty.
-    for (int y = 9; y < 13; ++y) {
-      out[y] = static_cast<int8_t>(x <= 5 && column[y] > 0 ? SeatOfHandRow(y + 1) : kNoSeat);
+    for (int y = kFirstHandRow; y <= kPositionRows; ++y) {
+      const int count = column[y - 1];
+      const Seat seat = SeatOfHandRow(y);
+      out[y - 1] = static_cast<int8_t>(x <= Gold && count > 0 ? seat : kNoSeat);
+      if (x <= Gold) derived.material[seat] += count * (PieceValue[x] + kHandBonus);
     }
+  }
+  for (const Seat seat : kAllSeats) {
+    derived.king[seat] = static_cast<int8_t>(RulesKingIndex(derived.kings[seat]));
   }
 }
 
@@ -56,14 +74,20 @@ void FillOwnerMap(const Game& game, const Position& board, Position& owners) {
 
 void BuildOwnerMap(Game& game, int level) {
   KORVANI_EXPECTS(level >= 1 && level < kLevels);
-  FillOwnerMap(game, game.Board[level], game.OwnerMap[level]);
+  FillOwnerMap(game, game.Board[level], game.OwnerMap[level], game.Derived[level]);
   game.OwnerMapCurrent.Set(level, true);
 }
 
 bool OwnerMapMatchesBoard(const Game& game, int level) {
   Position fresh;
-  FillOwnerMap(game, game.Board[level], fresh);
-  return fresh == game.OwnerMap[level];
+  DerivedState fresh_derived;
+  FillOwnerMap(game, game.Board[level], fresh, fresh_derived);
+  // What is known of the checks is not built here; InCheck compares it with the attack test
+  // whenever it reads it.
+  const DerivedState& kept = game.Derived[level];
+  fresh_derived.checks_known = kept.checks_known;
+  fresh_derived.checks = kept.checks;
+  return fresh == game.OwnerMap[level] && fresh_derived == kept;
 }
 
 }  // namespace korvani

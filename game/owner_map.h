@@ -19,14 +19,17 @@ inline Seat OwnerOfPiece(const Game& game, int code) {
 
 // Rebuilds OwnerMap[level] (1..10) from Board[level] and the live MatedBy:
 // 0 empty, 1..4 the controlling seat, 5 a FallenKing; a hand cell with a count maps to its seat.
-// Marks the map current.
+// Builds the rest of the level's derived state with it (game/derived_state.h) and marks both
+// current.
 void BuildOwnerMap(Game& game, int level);
 
-// Whether OwnerMap[level] equals what BuildOwnerMap would make of Board[level] now.
+// Whether OwnerMap[level] and Derived[level] equal what BuildOwnerMap would make of Board[level]
+// now.
 bool OwnerMapMatchesBoard(const Game& game, int level);
 
-// Rebuilds OwnerMap[level] only when it is not known to be current. With the checks built in,
-// a map taken as current is compared with a fresh build, so a stale map cannot pass unseen.
+// Rebuilds OwnerMap[level] and Derived[level] only when they are not known to be current. With
+// the checks built in, a state taken as current is compared with a fresh build, so a stale state
+// cannot pass unseen.
 inline void RefreshOwnerMap(Game& game, int level) {
   KORVANI_EXPECTS(level >= 1 && level < kLevels);
   KORVANI_EXPECTS(!game.OwnerMapCurrent[level] || OwnerMapMatchesBoard(game, level));

@@ -15,22 +15,36 @@ inline constexpr int kDirections = 8;
 inline constexpr int kDirectionDx[kDirections] = {-1, -1, -1, 0, 0, 1, 1, 1};
 inline constexpr int kDirectionDy[kDirections] = {-1, 0, 1, -1, 1, -1, 0, 1};
 // Direction d's opposite is 7 - d.
-inline constexpr int kPositionStep[kDirections] = {-14, -13, -12, -1, 1, 12, 13, 14};
-inline constexpr int kSquareMapStep[kDirections] = {-10, -9, -8, -1, 1, 8, 9, 10};
+inline constexpr int kPositionStep[kDirections] = {
+    -kPositionRows - 1, -kPositionRows, -kPositionRows + 1, -1, 1,
+    kPositionRows - 1,  kPositionRows,  kPositionRows + 1};
+inline constexpr int kSquareMapStep[kDirections] = {
+    -kBoardSize - 1, -kBoardSize, -kBoardSize + 1, -1, 1,
+    kBoardSize - 1,  kBoardSize,  kBoardSize + 1};
 
-// Cell indices of board square (x, y) in a Position and in a SquareMap.
-constexpr int PositionIndex(int x, int y) { return (x - 1) * 13 + (y - 1); }
-constexpr int SquareMapIndex(int x, int y) { return (x - 1) * 9 + (y - 1); }
+// The direction of the step from a square to a neighbour, by the difference of their SquareMap
+// indices less kSquareMapStep[0].
+struct StepDirectionTable {
+  int8_t of[kSquareMapStep[kDirections - 1] - kSquareMapStep[0] + 1];
+};
+constexpr StepDirectionTable DeriveStepDirections() {
+  StepDirectionTable t{};
+  for (int d = 0; d < kDirections; ++d) {
+    t.of[kSquareMapStep[d] - kSquareMapStep[0]] = static_cast<int8_t>(d);
+  }
+  return t;
+}
+inline constexpr StepDirectionTable kStepDirections = DeriveStepDirections();
 
 // How many squares lie beyond each board square in each direction before the edge.
 struct RayLengthTable {
-  int8_t length[81][kDirections];
+  int8_t length[kBoardSquares][kDirections];
 };
 
 constexpr RayLengthTable DeriveRayLengths() {
   RayLengthTable t{};
-  for (int x = 1; x <= 9; ++x) {
-    for (int y = 1; y <= 9; ++y) {
+  for (int x = 1; x <= kBoardSize; ++x) {
+    for (int y = 1; y <= kBoardSize; ++y) {
       for (int d = 0; d < kDirections; ++d) {
         int n = 0;
         while (OnBoard(x + (n + 1) * kDirectionDx[d], y + (n + 1) * kDirectionDy[d])) ++n;
@@ -45,12 +59,12 @@ inline constexpr RayLengthTable kRayLengths = DeriveRayLengths();
 
 // For each board square, bit d set when its neighbour in direction d lies on the board.
 struct NeighbourMaskTable {
-  uint8_t of[81];
+  uint8_t of[kBoardSquares];
 };
 
 constexpr NeighbourMaskTable DeriveNeighbourMasks() {
   NeighbourMaskTable t{};
-  for (int square = 0; square < 81; ++square) {
+  for (int square = 0; square < kBoardSquares; ++square) {
     for (int d = 0; d < kDirections; ++d) {
       if (kRayLengths.length[square][d] > 0)
         t.of[square] = static_cast<uint8_t>(t.of[square] | (1 << d));
@@ -91,5 +105,18 @@ constexpr ReachTable DeriveReach() {
 }
 
 inline constexpr ReachTable kReach = DeriveReach();
+
+// Only Rooks and Dragons slide, every Facing of them in each of the four line directions (1, 3,
+// 4 and 6), so the pieces whose slide may run into a square are the nearest piece along each of
+// its lines, when that piece is a Rook or Dragon.
+constexpr bool SlidesAreAlongLines() {
+  for (int code = 0; code < 40; ++code) {
+    const int kind = KindOf(code);
+    const bool slider = code % 10 != 0 && (kind == Rook || kind == Dragon);
+    if (kReach.of[code].slide_mask != (slider ? 0b01011010 : 0)) return false;
+  }
+  return true;
+}
+static_assert(SlidesAreAlongLines());
 
 }  // namespace korvani

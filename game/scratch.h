@@ -13,11 +13,11 @@ struct ScratchDepths {
   int InCheck;        // rebuilds OwnerMap[L] only
   int AttacksSquare;  // rebuilds OwnerMap[L] only
   int BuildKingZone;  // writes KingZone[L] only
-  int CanEscape;      // plays each escape on L + 1 and its reply test on L + 2
+  int CanEscape;      // plays each escape on L itself and takes it back
   // The computer players' probes and strengths.
-  int CanMateInOne;         // each try on L + 1, then CanEscape there
-  int CheckForcesMate;      // each reply on L + 1, then CanMateInOne there
-  int CanMatePreviousSeat;  // a copy on L + 1, then CanMateInOne there
+  int CanMateInOne;         // each try on L itself, then CanEscape there
+  int CheckForcesMate;      // each reply on L itself, then CanMateInOne there
+  int CanMatePreviousSeat;  // CanMateInOne on L
   int ThreatenedMaterial;   // AttacksSquare on L
   int EvalPink;             // CanEscape on L
   int EvalYellow;           // CanEscape on L
@@ -25,15 +25,18 @@ struct ScratchDepths {
   int EvalBlue;             // CheckForcesMate on L
 };
 
+// Every try is now made in place and taken back before the next (PlayInPlace, TakeBack), so no
+// operation needs a level above its own; the table keeps the relations, so that an operation that
+// copies a level again says so here and the scratch tests hold it to it.
 inline constexpr ScratchDepths kScratchDepth = [] {
   ScratchDepths d{};
   d.InCheck = 0;
   d.AttacksSquare = 0;
   d.BuildKingZone = 0;
-  d.CanEscape = 2;
-  d.CanMateInOne = 1 + d.CanEscape;
-  d.CheckForcesMate = 1 + d.CanMateInOne;
-  d.CanMatePreviousSeat = 1 + d.CanMateInOne;
+  d.CanEscape = 0;
+  d.CanMateInOne = d.CanEscape;
+  d.CheckForcesMate = d.CanMateInOne;
+  d.CanMatePreviousSeat = d.CanMateInOne;
   d.ThreatenedMaterial = d.AttacksSquare;
   d.EvalPink = d.CanEscape;
   d.EvalYellow = d.CanEscape;

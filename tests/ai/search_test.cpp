@@ -136,8 +136,8 @@ TEST(ComputerMove, TheFirstMateOtherThanByAPawnDropIsPlayedAndEndsTheSearch) {
     SeatOneToMove(f, strength);
     PawnDropMateIsTheOnlyAnswer(f, true);
     // A Silver and a Gold in hand: each blocks on (2, 2) and mates from there; the Silver comes
-    // first.
-    f.Hand(1, Silver, 1).Hand(1, Gold, 1);
+    // first. Seat 1's Rook on (4, 5), tried after both, could take the checking Rook.
+    f.Hand(1, Silver, 1).Hand(1, Gold, 1).Put(4, 5, 3);
     Game& g = f.game();
     g.Board[3].CopyFrom(g.Board[1]);
     ApplyMove(g, 3, Seat{1}, Move(Square(Gold, 10), Square(2, 2), 0));
@@ -145,11 +145,9 @@ TEST(ComputerMove, TheFirstMateOtherThanByAPawnDropIsPlayedAndEndsTheSearch) {
 
     EXPECT_TRUE(ComputerMove(g)) << "strength " << strength;
     EXPECT_EQ(g.ChosenMove, (Move(Square(Silver, 10), Square(2, 2), 0))) << "strength " << strength;
-    // The search stopped there: level 2 still holds that candidate.
-    Position mate = g.Board[1];
-    mate.at(Silver, 10) = 0;
-    mate.at(2, 2) = Silver;
-    EXPECT_EQ(g.Board[2], mate) << "strength " << strength;
+    // The search stopped there: every candidate before it was refused or mated, so no noise was
+    // drawn, and the Rook's capture on (4, 2), scored like any other move, would have drawn some.
+    EXPECT_TRUE(HasDrawn(g.random, 14, 0)) << "strength " << strength;
   }
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ai/tries.h"
+#include "game/controlled_cells.h"
 #include "game/movement.h"
 #include "game/owner_map.h"
 #include "game/piece.h"
@@ -206,20 +207,17 @@ TEST(DeriveAttackMaps, EqualsARebuildAfterEveryMove) {
       const Seat scorer = game_index % 3 == 0 ? NextSeat(seat) : seat;
       BuildOwnerMap(g, 1);
       BuildAttackMaps(g, 1, scorer);
-      for (int x = 1; x <= 9; ++x) {
-        for (int y = 1; y <= 13; ++y) {
-          if (g.OwnerMap[1].at(x, y) != seat) continue;
-          AnyTry(g, 1, Square(x, y), nullptr, [&](Move move) {
-            PlayOnNextLevel(g, 1, seat, move);
-            DeriveAttackMaps(g, 1, 2, scorer, move);
-            EXPECT_TRUE(AttackMapsMatch(g, 2, scorer))
-                << "from " << int{move.from.x} << "," << int{move.from.y} << " to "
-                << int{move.to.x} << "," << int{move.to.y};
-            ++checked;
-            return false;
-          });
-        }
-      }
+      AnyControlledCell(g, 1, seat, [&](Square from) {
+        return AnyTry(g, 1, from, [&](Move move) {
+          PlayOnNextLevel(g, 1, seat, move);
+          DeriveAttackMaps(g, 1, 2, scorer, move);
+          EXPECT_TRUE(AttackMapsMatch(g, 2, scorer))
+              << "from " << int{move.from.x} << "," << int{move.from.y} << " to " << int{move.to.x}
+              << "," << int{move.to.y};
+          ++checked;
+          return false;
+        });
+      });
       if (!testing::RandomMove(g, r, seat)) break;
       seat = NextSeat(seat);
     }

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "game/bitboard.h"
 #include "game/piece.h"
 #include "game/random.h"
 #include "tests/support/fixture.h"
@@ -136,22 +139,19 @@ TEST(FindingTheKing, AgreesWithTheRulesScanOnEveryRowAndIgnoresHandCounts) {
   }
 }
 
-TEST(ListKingZone, ListsWhatBuildKingZoneMarksInScanOrder) {
+TEST(KingZoneOf, HoldsWhatBuildKingZoneMarksInScanOrder) {
   for (int kx = 1; kx <= 9; ++kx) {
     for (int ky = 1; ky <= 9; ++ky) {
       Fixture f;
       f.Put(kx, ky, KingCode(1));
       const Square king = BuildKingZone(f.game(), 1, kBottomSeat);
       const auto marked = Marked(f.game().KingZone[1]);
-      const ZoneSquares listed = ListKingZone(king);
-      ASSERT_EQ(listed.count, static_cast<int>(marked.size())) << kx << "," << ky;
-      for (int i = 0; i < listed.count; ++i) {
-        EXPECT_EQ(listed.x[i], marked[i].x) << kx << "," << ky << " #" << i;
-        EXPECT_EQ(listed.y[i], marked[i].y) << kx << "," << ky << " #" << i;
-      }
+      std::vector<Square> listed;
+      for (const int square : KingZoneOf(king)) listed.push_back(SquareOfIndex(square));
+      EXPECT_EQ(listed, marked) << kx << "," << ky;
     }
   }
-  EXPECT_EQ(ListKingZone(Square()).count, 0);
+  EXPECT_TRUE(KingZoneOf(Square()).Empty());
 }
 
 TEST(CanEscape, ARookCheckAnsweredOnlyByADropInBetween) {

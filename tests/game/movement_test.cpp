@@ -4,9 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "game/bitboard.h"
+#include "game/controlled_cells.h"
 #include "game/owner_map.h"
 #include "game/piece.h"
 #include "tests/support/fixture.h"
+#include "tests/support/random_positions.h"
 
 namespace korvani {
 namespace {
@@ -187,6 +192,31 @@ TEST(ApplyMove, CapturesGoUnpromotedToTheMoversHandAndDropsTakeItsFacing) {
   EXPECT_EQ(g.Board[1].at(1, 8), 1);
   ApplyMove(g, 1, Seat{1}, Move(Square(1, 8), Square(1, 7), 1));
   EXPECT_EQ(g.Board[1].at(1, 7), 6);
+}
+
+TEST(TargetsOf, WithinSomeSquaresIsTheWholeReachCutToThem) {
+  // The two-pawn rule and the slides are worked out only for the lines through the squares
+  // asked about, so each such set is asked of every source: single squares, each seat's king
+  // zone, a column, a row.
+  Random r(44);
+  int compared = 0;
+  testing::ForRandomPositions(45, 10, 60, [&](Game& g, Seat seat) {
+    std::vector<Bitboard> sets = {Bitboard::Of(r(81)), Bitboard::Of(r(81)),
+                                  kSquareSets.column[1 + r(9)], kSquareSets.row[1 + r(9)]};
+    for (const Seat s : kAllSeats) {
+      if (g.Derived[1].king[s] >= 0) sets.push_back(kSquareSets.king_zone[g.Derived[1].king[s]]);
+    }
+    AnyControlledCell(g, 1, seat, [&](Square from) {
+      const Bitboard all = TargetsOf(g, 1, from);
+      for (const Bitboard within : sets) {
+        EXPECT_TRUE(TargetsOf(g, 1, from, within) == (all & within))
+            << ::testing::PrintToString(from);
+        ++compared;
+      }
+      return false;
+    });
+  });
+  EXPECT_GT(compared, 20000);
 }
 
 }  // namespace

@@ -1,0 +1,54 @@
+#pragma once
+// The Kings that are not attacked on a level, with what a move of one seat must touch to attack
+// one of them, so that after each of many moves from that level the checks the move cannot have
+// given are known without an attack test. The search notes them on the level of each candidate.
+
+#include <cstdint>
+
+#include "game/bitboard.h"
+#include "game/game.h"
+
+namespace korvani {
+
+struct QuietKings {
+  Seat mover = kNoSeat;
+  // Bit s: seat s's King is not attacked on the level; in `kingless` the seats that have none.
+  uint8_t seats = 0;
+  uint8_t kingless = 0;
+  // Where a drop of each kind by the mover attacks one of those Kings: next to it with a step of
+  // the dropped piece's pattern towards it, or, a Rook, on its line with nothing between.
+  Bitboard drop_checks[Gold + 1];
+  // Where a board move of the mover may attack one of them: leaving one of `openings` (the one
+  // piece between such a King and a Rook or Dragon of another owner than the King's), or
+  // arriving next to the King of another seat, or a Rook or Dragon arriving on its lines.
+  Bitboard openings;
+  Bitboard near_others;
+  Bitboard lines_of_others;
+};
+
+// Whether no King of the seats in `quiet` is attacked on the level: the checking builds'
+// comparison of the notes with the attack test.
+bool QuietNotesHold(const Game& game, int level, uint8_t quiet);
+
+// The quiet Kings of `level`, whose derived state must be current, for moves of `mover`.
+QuietKings FindQuietKings(Game& game, int level, Seat mover);
+
+// Notes on level `after`, which holds level `before` after the mover's `move`, that each quiet
+// King the move cannot have attacked is still not attacked, so InCheck answers from the note.
+// A seat whose King the move moves, drops or takes may find another King afterwards, so it is
+// not noted. With the checks built in, every note is compared with the attack test.
+void NoteQuietKingsNear(Game& game, const QuietKings& quiet, int before, int after, Move move);
+inline void NoteQuietKings(Game& game, const QuietKings& quiet, int before, int after, Move move) {
+  // Most candidates are drops of a piece other than a King far from every quiet King.
+  if (move.IsDrop() && move.from.HandKind() != King &&
+      !quiet.drop_checks[move.from.HandKind()].Has(SquareMapIndex(move.to.x, move.to.y))) {
+    KORVANI_EXPECTS(QuietNotesHold(game, after, quiet.seats));
+    DerivedState& derived = game.Derived[after];
+    derived.checks_known = static_cast<uint8_t>(derived.checks_known | quiet.seats);
+    derived.checks = static_cast<uint8_t>(derived.checks & ~quiet.seats);
+    return;
+  }
+  NoteQuietKingsNear(game, quiet, before, after, move);
+}
+
+}  // namespace korvani

@@ -1,0 +1,111 @@
+// korvani-move-instructions: runs ComputerMove for one strength on fixed positions or on the
+// positions of fixed games, each call through MeasuredComputerMove, so that a run under
+// valgrind's callgrind collecting that function alone counts exactly the instructions of the
+// strength's searches (tools/bench/move-instructions.sh does this and prints the table).
+//
+// Usage: korvani-move-instructions games STRENGTH SEED GAMES
+//        korvani-move-instructions position STRENGTH INDEX
+// STRENGTH is a PlayerType, 2 pink .. 5 blue. Games are singles, game i (0-based) seeded SEED + i
+// with seat s played by strength 2 + (s - 1 + i) % 4, stopped after 600 plies. Before each tick
+// of a seat of STRENGTH the game is copied and the copy searched, so the games themselves run as
+// the arena's do. Prints "moves N candidates C drops D": the searches made and the candidates
+// they had to score in all.
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "ai/search.h"
+#include "flow/host.h"
+#include "game/game.h"
+#include "game/owner_map.h"
+#include "surface/controller.h"
+#include "surface/layout.h"
+#include "tools/bench/bench_positions.h"
+
+namespace korvani {
+namespace {
+
+// The one function callgrind collects.
+[[gnu::noinline]] bool MeasuredComputerMove(Game& game) { return ComputerMove(game); }
+
+class QuietHost : public Host {
+ public:
+  void RedrawAll() override {}
+  void HighlightCell(Square) override {}
+  void ShowMessage(const Message&) override {}
+  Answer Confirm(Question) override { return Answer::Cancel; }
+};
+
+struct Totals {
+  long moves = 0;
+  long candidates = 0;
+  long drops = 0;
+};
+
+void Measure(const Game& game, Totals& totals) {
+  const CandidateCount count = CountCandidates(game);
+  auto copy = std::make_unique<Game>(game);
+  MeasuredComputerMove(*copy);
+  ++totals.moves;
+  totals.candidates += count.all;
+  totals.drops += count.drops;
+}
+
+constexpr int kPlyCap = 600;
+
+void PlayGame(uint64_t seed, int index, int strength, Totals& totals) {
+  auto game = std::make_unique<Game>(seed);
+  QuietHost host;
+  Controller controller(*game, host);
+  controller.FormCreate();
+  game->GameMode = kSingles;
+  for (const Seat seat : kAllSeats) {
+    game->PlayerType[seat] = static_cast<PlayerType>(2 + (seat - 1 + index) % 4);
+  }
+  controller.Image2MouseDown(kLayout.ButtonX[kStartSlot] + 1, kLayout.ButtonY[kStartSlot] + 1);
+  for (int ply = 0; ply < kPlyCap && game->InPlay(); ++ply) {
+    if (game->PlayerType[OwnerOfSeat(*game, game->SeatToMove())] == strength) {
+      Measure(*game, totals);
+    }
+    if (controller.Timer1Timer() == Tick::Idle) break;
+  }
+}
+
+int Usage() {
+  std::fputs(
+      "usage: korvani-move-instructions games STRENGTH SEED GAMES\n"
+      "       korvani-move-instructions position STRENGTH INDEX\n",
+      stderr);
+  return 2;
+}
+
+}  // namespace
+}  // namespace korvani
+
+int main(int argc, char** argv) {
+  using namespace korvani;
+  if (argc < 4) return Usage();
+  const std::string what = argv[1];
+  const int strength = std::atoi(argv[2]);
+  if (!IsComputer(strength)) return Usage();
+  Totals totals;
+  if (what == "games" && argc == 5) {
+    const uint64_t seed = std::strtoull(argv[3], nullptr, 10);
+    const int games = std::atoi(argv[4]);
+    if (games < 1) return Usage();
+    for (int i = 0; i < games; ++i) PlayGame(seed + static_cast<uint64_t>(i), i, strength, totals);
+  } else if (what == "position" && argc == 4) {
+    const int index = std::atoi(argv[3]);
+    if (index < 0 || index >= kBenchPositions) return Usage();
+    auto game = std::make_unique<Game>(1);
+    SetUpBenchPosition(*game, kPositions[index], strength);
+    Measure(*game, totals);
+  } else {
+    return Usage();
+  }
+  std::printf("moves %ld candidates %ld drops %ld\n", totals.moves, totals.candidates,
+              totals.drops);
+  return 0;
+}
