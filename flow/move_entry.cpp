@@ -18,16 +18,15 @@ namespace {
 
 // Asks whether to promote where promotion is optional: Yes promotes, No does not, and Cancel (or
 // closing the box) leaves the answer open, which does not promote either.
-int AskPromotion(Host& host) {
+bool AskedToPromote(Host& host) {
   switch (host.Confirm(Question::Promote)) {
     case Answer::Yes:
-      return 1;
+      return true;
     case Answer::No:
-      return 0;
     case Answer::Cancel:
       break;
   }
-  return kMayPromote;
+  return false;
 }
 
 // The refusal of `move`, now played on level 2, or none when it stands. The three tests are
@@ -48,10 +47,9 @@ void TryMove(Game& game, Host& host, Seat mover, Square to) {
   // The promotion question comes before the legality tests, so a move that is then refused asks
   // it too.
   const Square from = game.ChosenMove.from;
-  int promote = 0;
-  if (!from.IsHand()) promote = PromotionOption(game, 1, from, to);
-  if (promote == kMayPromote) promote = AskPromotion(host);
-  const Move move(from, to, promote);
+  const Promotion option = from.IsHand() ? kCannotPromote : PromotionOption(game, 1, from, to);
+  const bool promotes = option == kMustPromote || (option == kMayPromote && AskedToPromote(host));
+  const Move move(from, to, promotes ? 1 : 0);
   ApplyMove(game, 2, mover, move);
   if (const std::optional<Message> refusal = Refusal(game, mover, move)) {
     host.ShowMessage(*refusal);

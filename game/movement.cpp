@@ -97,7 +97,7 @@ void GenerateTargets(Game& game, int level, Square from) {
   for (const int square : TargetsOf(game, level, from)) targets.cell[square] = 1;
 }
 
-int PromotionOption(const Game& game, int level, Square from, Square to) {
+Promotion PromotionOption(const Game& game, int level, Square from, Square to) {
   const int from_x = from.x;
   const int from_y = from.y;
   const int to_x = to.x;

@@ -57,9 +57,12 @@ constexpr int MovePattern(int code, int dx, int dy) {
   return kMovePatternTable.step[code][dx + 1][dy + 1];
 }
 
-inline constexpr int kCannotPromote = 0;
-inline constexpr int kMustPromote = 1;
-inline constexpr int kMayPromote = 2;
+// What the rules allow a board move: it cannot promote, it must, or the mover may choose.
+enum Promotion : int8_t {
+  kCannotPromote = 0,
+  kMustPromote = 1,
+  kMayPromote = 2,
+};
 
 // The squares the piece on the board square `from`, or the hand kind of the hand cell `from`,
 // may go to, of those in `within`. Pseudo-legal: check is the callers' business. The level's
@@ -71,7 +74,7 @@ Bitboard TargetsOf(const Game& game, int level, Square from, Bitboard within = k
 void GenerateTargets(Game& game, int level, Square from);
 
 // 0 cannot, 1 must, 2 may promote, for a board move; asked before the move is applied.
-int PromotionOption(const Game& game, int level, Square from, Square to);
+Promotion PromotionOption(const Game& game, int level, Square from, Square to);
 
 // The code a move or drop of the seat leaves on its target, as ApplyMove writes it.
 inline int ArrivingCode(const Position& board, Seat seat, Move move) {

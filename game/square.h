@@ -29,8 +29,8 @@ struct Square {
   constexpr bool operator==(const Square&) const = default;
 };
 
-// A move or drop: from a board square or hand cell, to a board square; promote 1 promotes, 0
-// does not (a value 2, promotion left open, does not either).
+// A move or drop: from a board square or hand cell, to a board square; promote 1 promotes, and
+// any other value does not.
 struct Move {
   Square from;
   Square to;

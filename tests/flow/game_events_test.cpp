@@ -68,7 +68,7 @@ TEST(GameEvents, AnAcceptedMoveIsReportedAsItStoodBeforeTheMove) {
     Answer answer;
     int promote;
   };
-  for (const Case& c : {Case{Answer::Yes, 1}, Case{Answer::No, 0}, Case{Answer::Cancel, 2}}) {
+  for (const Case& c : {Case{Answer::Yes, 1}, Case{Answer::No, 0}, Case{Answer::Cancel, 0}}) {
     Fixture f;
     f.Initial();
     testing::CentrePawnBeforePromotion(f.game());
