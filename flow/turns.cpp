@@ -6,6 +6,7 @@
 #include "flow/pass_reason.h"
 #include "flow/standings.h"
 #include "game/check.h"
+#include "game/hand_over.h"
 #include "game/piece.h"
 #include "game/seat.h"
 
@@ -147,17 +148,7 @@ void PassTurn(Game& game, Host& host) {
 }
 
 void MarkMated(Game& game, int level, Seat seat) {
-  // The seat's King, the first in each column, becomes a FallenKing of the same Facing.
-  Position& board = game.Board[level];
-  for (int x = 1; x <= 9; ++x) {
-    for (int y = 1; y <= 9; ++y) {
-      if (board.at(x, y) == KingCode(seat)) {
-        board.set(x, y, board.at(x, y) + kPromotionStep);
-        break;
-      }
-    }
-  }
-  MarkLevelChanged(game, level);
+  TurnKingFaceDown(game, level, seat);
   // The first mated seat is 4th; a third mate in singles (two seats at once after an earlier
   // mate, or three at once) takes 2nd, so no place is overwritten.
   if (game.Standing[4] == kNoSeat) {
@@ -167,17 +158,6 @@ void MarkMated(Game& game, int level, Seat seat) {
   } else {
     game.Standing[2] = seat;
   }
-}
-
-void TransferHand(Game& game, int level, Victim victim, Attacker captor) {
-  Position& board = game.Board[level];
-  for (int kind = Pawn; kind <= Gold; ++kind) {
-    const Square from = Square::Hand(victim.seat, kind);
-    const Square to = Square::Hand(captor.seat, kind);
-    board.set(to.x, to.y, board.at(to) + board.at(from));
-    board.at(from) = 0;
-  }
-  MarkLevelChanged(game, level);
 }
 
 }  // namespace korvani

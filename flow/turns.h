@@ -36,7 +36,6 @@ void PassTurn(Game& game, Host& host);
 // 4th, then 3rd, then 2nd.
 void MarkMated(Game& game, int level, Seat seat);
 
-// Moves every piece of the victim's hand into the hand of the attacker that mated it.
-void TransferHand(Game& game, int level, Victim victim, Attacker captor);
+// (The hand goes over with TransferHand, game/hand_over.h.)
 
 }  // namespace korvani

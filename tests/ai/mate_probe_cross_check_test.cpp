@@ -6,10 +6,12 @@
 #include "ai/probes.h"
 #include "game/check.h"
 #include "game/movement.h"
+#include "game/notation.h"
 #include "game/owner_map.h"
 #include "game/piece.h"
 #include "game/seat.h"
 #include "tests/support/fixture.h"
+#include "tests/support/random_positions.h"
 
 namespace korvani {
 namespace {
@@ -53,43 +55,25 @@ bool FullMateInOne(Game& g, int level, Seat attacker, Seat victim) {
 }
 
 TEST(MateProbeCrossCheck, AgreesWithPlayingEveryTryOut) {
-  Random r(77);
   int mates = 0;
-  for (int game_index = 0; game_index < 40; ++game_index) {
-    Fixture f;
-    f.Initial();
-    Game& g = f.game();
-    Seat seat = static_cast<Seat>(1 + r(4));
-    for (int ply = 0; ply < 60; ++ply) {
-      // Now and then a seat drops out, so that pieces change hands.
-      if (r(40) == 0) {
-        const Seat victim = static_cast<Seat>(1 + r(4));
-        const Square king = BuildKingZone(g, 1, victim);
-        if (g.MatedBy[victim] == 0 && victim != seat && king.x != 0) {
-          g.Board[1].at(king) += kPromotionStep;
-          MarkLevelChanged(g, 1);
-          g.MatedBy[victim] = seat;
-          ForgetOwnerMaps(g);
-        }
-      }
-      if (g.MatedBy[seat] == 0 && !testing::RandomMove(g, r, seat)) break;
-      seat = NextSeat(seat);
-      if (ply % 3 != 0) continue;
-      for (const Seat attacker : kAllSeats) {
-        for (const Seat victim : kAllSeats) {
-          if (attacker == victim) continue;
-          g.Board[2].CopyFrom(g.Board[1]);
-          MarkLevelChanged(g, 2);
-          const bool full = FullMateInOne(g, 2, attacker, victim);
-          g.Board[2].CopyFrom(g.Board[1]);
-          MarkLevelChanged(g, 2);
-          ASSERT_EQ(CanMateInOne(g, 2, Attacker(attacker), Victim(victim)), full)
-              << "game " << game_index << " ply " << ply << " " << attacker << " on " << victim;
-          mates += full;
-        }
+  int visits = 0;
+  // Every third position of the random play, each seat against each other.
+  testing::ForRandomPositions(77, 40, 60, [&](Game& g, Seat) {
+    if (visits++ % 3 != 0) return;
+    for (const Seat attacker : kAllSeats) {
+      for (const Seat victim : kAllSeats) {
+        if (attacker == victim) continue;
+        g.Board[2].CopyFrom(g.Board[1]);
+        MarkLevelChanged(g, 2);
+        const bool full = FullMateInOne(g, 2, attacker, victim);
+        g.Board[2].CopyFrom(g.Board[1]);
+        MarkLevelChanged(g, 2);
+        ASSERT_EQ(CanMateInOne(g, 2, Attacker(attacker), Victim(victim)), full)
+            << attacker << " on " << victim << " in " << PositionText(g);
+        mates += full;
       }
     }
-  }
+  });
   EXPECT_GT(mates, 50);  // enough mates found for the comparison to mean something
 }
 

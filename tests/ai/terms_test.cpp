@@ -10,9 +10,11 @@
 #include "ai/tries.h"
 #include "game/controlled_cells.h"
 #include "game/movement.h"
+#include "game/notation.h"
 #include "game/owner_map.h"
 #include "game/piece.h"
 #include "tests/support/fixture.h"
+#include "tests/support/random_positions.h"
 
 namespace korvani {
 namespace {
@@ -195,33 +197,22 @@ TEST(Hanging, OwnAndEnemyValues) {
 // maps derived from the parent level's equal the maps built afresh, for the mover and for the
 // other seats' view of the same move.
 TEST(DeriveAttackMaps, EqualsARebuildAfterEveryMove) {
-  Random r(31);
   int checked = 0;
-  for (int game_index = 0; game_index < 10; ++game_index) {
-    Fixture f;
-    f.Initial();
-    Game& g = f.game();
-    Seat seat = static_cast<Seat>(1 + r(4));
-    for (int ply = 0; ply < 70; ++ply) {
-      if (ply == 35 && game_index % 2 == 0) f.Mated(NextSeat(seat), seat);
-      const Seat scorer = game_index % 3 == 0 ? NextSeat(seat) : seat;
-      BuildOwnerMap(g, 1);
-      BuildAttackMaps(g, 1, scorer);
-      AnyControlledCell(g, 1, seat, [&](Square from) {
-        return AnyTry(g, 1, from, [&](Move move) {
-          PlayOnNextLevel(g, 1, seat, move);
-          DeriveAttackMaps(g, 1, 2, scorer, move);
-          EXPECT_TRUE(AttackMapsMatch(g, 2, scorer))
-              << "from " << int{move.from.x} << "," << int{move.from.y} << " to " << int{move.to.x}
-              << "," << int{move.to.y};
-          ++checked;
-          return false;
-        });
+  int visits = 0;
+  testing::ForRandomPositions(31, 10, 70, [&](Game& g, Seat seat) {
+    // Now the mover's own view, now the next seat's.
+    const Seat scorer = visits++ % 3 == 0 ? NextSeat(seat) : seat;
+    BuildAttackMaps(g, 1, scorer);
+    AnyControlledCell(g, 1, seat, [&](Square from) {
+      return AnyTry(g, 1, from, [&](Move move) {
+        PlayOnNextLevel(g, 1, seat, move);
+        DeriveAttackMaps(g, 1, 2, scorer, move);
+        EXPECT_TRUE(AttackMapsMatch(g, 2, scorer)) << MoveText(move) << " in " << PositionText(g);
+        ++checked;
+        return false;
       });
-      if (!testing::RandomMove(g, r, seat)) break;
-      seat = NextSeat(seat);
-    }
-  }
+    });
+  });
   EXPECT_GT(checked, 10000);
 }
 

@@ -6,11 +6,13 @@
 
 #include "game/check.h"
 #include "game/movement.h"
+#include "game/notation.h"
 #include "game/owner_map.h"
 #include "game/piece.h"
 #include "game/seat.h"
 #include "game/setup.h"
 #include "tests/support/fixture.h"
+#include "tests/support/random_positions.h"
 
 namespace korvani {
 namespace {
@@ -81,73 +83,53 @@ bool BruteEscape(Game& g, Seat seat) {
 }
 
 TEST(CrossCheck, FastTestsAgreeWithBruteForceOnRandomPlay) {
-  Random r(2026);
   int positions = 0;
   int checks = 0;
   int escapes = 0;
-  for (int game_index = 0; game_index < 60; ++game_index) {
-    Fixture f;
-    f.Initial();
-    Game& g = f.game();
-    Seat seat = static_cast<Seat>(1 + r(4));
-    for (int ply = 0; ply < 80; ++ply) {
-      // Now and then a seat drops out as if mated, so that taken-over pieces appear.
-      if (r(60) == 0) {
-        const Seat victim = static_cast<Seat>(1 + r(4));
-        int kx = 0, ky = 0;
-        if (g.MatedBy[victim] == 0 && victim != seat && FindKing(g.Board[1], victim, kx, ky)) {
-          g.Board[1].at(kx, ky) += kPromotionStep;
-          MarkLevelChanged(g, 1);
-          g.MatedBy[victim] = seat;
-          ForgetOwnerMaps(g);
-        }
+  // The random play visits each position before a seat moves; every seat is looked at there.
+  testing::ForRandomPositions(2026, 60, 80, [&](Game& g, Seat) {
+    ++positions;
+    for (const Seat s : kAllSeats) {
+      int kx = 0, ky = 0;
+      int kings = 0;
+      for (int x = 1; x <= 9; ++x) {
+        for (int y = 1; y <= 9; ++y) kings += g.Board[1].at(x, y) == KingCode(s);
       }
-      if (g.MatedBy[seat] == 0 && !testing::RandomMove(g, r, seat)) break;
-      seat = NextSeat(seat);
-      ++positions;
-      for (const Seat s : kAllSeats) {
-        int kx = 0, ky = 0;
-        int kings = 0;
-        for (int x = 1; x <= 9; ++x) {
-          for (int y = 1; y <= 9; ++y) kings += g.Board[1].at(x, y) == KingCode(s);
-        }
-        if (kings > 1) continue;  // the King scan rule may pick either: not comparable
+      if (kings > 1) continue;  // the King scan rule may pick either: not comparable
+      g.Board[3].CopyFrom(g.Board[1]);
+      MarkLevelChanged(g, 3);
+      const bool brute_check = FindKing(g.Board[3], s, kx, ky) && BruteAttacked(g, s, kx, ky);
+      g.Board[2].CopyFrom(g.Board[1]);
+      MarkLevelChanged(g, 2);
+      const bool fast_check = InCheck(g, 2, s);
+      ASSERT_EQ(fast_check, brute_check) << "seat " << s << " in " << PositionText(g);
+      if (fast_check) {
+        ++checks;
         g.Board[3].CopyFrom(g.Board[1]);
         MarkLevelChanged(g, 3);
-        const bool brute_check = FindKing(g.Board[3], s, kx, ky) && BruteAttacked(g, s, kx, ky);
+        const bool brute = BruteEscape(g, s);
         g.Board[2].CopyFrom(g.Board[1]);
         MarkLevelChanged(g, 2);
-        const bool fast_check = InCheck(g, 2, s);
-        ASSERT_EQ(fast_check, brute_check) << "seat " << s << " game " << game_index;
-        if (fast_check) {
-          ++checks;
+        const bool fast = CanEscape(g, 2, s);
+        ASSERT_EQ(fast, brute) << "seat " << s << " in " << PositionText(g);
+        escapes += fast;
+      }
+      // Squares that are empty or hold the seat's own pieces.
+      BuildOwnerMap(g, 1);
+      for (int x = 1; x <= 9; ++x) {
+        for (int y = 1; y <= 9; ++y) {
+          const int o = g.OwnerMap[1].at(x, y);
+          if (o != 0 && o != s) continue;
           g.Board[3].CopyFrom(g.Board[1]);
           MarkLevelChanged(g, 3);
-          const bool brute = BruteEscape(g, s);
+          const bool brute = BruteAttacked(g, s, x, y);
           g.Board[2].CopyFrom(g.Board[1]);
           MarkLevelChanged(g, 2);
-          const bool fast = CanEscape(g, 2, s);
-          ASSERT_EQ(fast, brute) << "seat " << s << " game " << game_index;
-          escapes += fast;
-        }
-        // Squares that are empty or hold the seat's own pieces.
-        BuildOwnerMap(g, 1);
-        for (int x = 1; x <= 9; ++x) {
-          for (int y = 1; y <= 9; ++y) {
-            const int o = g.OwnerMap[1].at(x, y);
-            if (o != 0 && o != s) continue;
-            g.Board[3].CopyFrom(g.Board[1]);
-            MarkLevelChanged(g, 3);
-            const bool brute = BruteAttacked(g, s, x, y);
-            g.Board[2].CopyFrom(g.Board[1]);
-            MarkLevelChanged(g, 2);
-            ASSERT_EQ(AttacksSquare(g, 2, s, Square(x, y)), brute)
-                << x << "," << y << " seat " << s;
-          }
+          ASSERT_EQ(AttacksSquare(g, 2, s, Square(x, y)), brute) << x << "," << y << " seat " << s;
         }
       }
     }
-  }
+  });
   EXPECT_GT(positions, 2000);
   EXPECT_GT(checks, 50);
   EXPECT_GT(escapes, 10);

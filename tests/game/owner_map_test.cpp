@@ -9,6 +9,7 @@
 #include "game/piece.h"
 #include "game/seat.h"
 #include "tests/support/fixture.h"
+#include "tests/support/random_positions.h"
 
 namespace korvani {
 namespace {
@@ -49,21 +50,9 @@ int CheckEveryMoveOfSeat(Game& g, Seat seat) {
 }
 
 TEST(OwnerMap, PatchedOnEveryMoveEqualsARebuildOnRandomPlay) {
-  Random r(77);
   int checked = 0;
-  for (int game_index = 0; game_index < 12; ++game_index) {
-    Fixture f;
-    f.Initial();
-    Game& g = f.game();
-    Seat seat = static_cast<Seat>(1 + r(4));
-    for (int ply = 0; ply < 60; ++ply) {
-      // Now and then a seat is handed over, so taken-over pieces and hands appear.
-      if (ply == 30 && game_index % 2 == 0) f.Mated(NextSeat(seat), seat);
-      checked += CheckEveryMoveOfSeat(g, seat);
-      if (!testing::RandomMove(g, r, seat)) break;
-      seat = NextSeat(seat);
-    }
-  }
+  testing::ForRandomPositions(
+      77, 12, 60, [&](Game& g, Seat seat) { checked += CheckEveryMoveOfSeat(g, seat); });
   EXPECT_GT(checked, 10000);
 }
 

@@ -1,6 +1,7 @@
 #include "tests/support/random_positions.h"
 
 #include "game/controlled_cells.h"
+#include "game/hand_over.h"
 #include "game/movement.h"
 #include "game/owner_map.h"
 #include "game/seat.h"
@@ -17,8 +18,9 @@ void ForRandomPositions(uint64_t seed, int games, int plies,
     Game& g = f.game();
     Seat seat = static_cast<Seat>(1 + r(4));
     for (int ply = 0; ply < plies; ++ply) {
+      // Half the games hand a seat over to the seat before it midway, as a mate does.
       if (ply == plies / 2 && game_index % 2 == 0 && g.MatedBy[NextSeat(seat)] == kNoSeat) {
-        f.Mated(NextSeat(seat), seat);
+        HandOver(g, 1, Victim(NextSeat(seat)), Attacker(seat));
       }
       if (g.MatedBy[seat] == kNoSeat) {
         BuildOwnerMap(g, 1);

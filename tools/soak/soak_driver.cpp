@@ -2,6 +2,7 @@
 
 #include "flow/turns.h"
 #include "game/check.h"
+#include "game/hand_over.h"
 #include "game/invariants.h"
 #include "game/movement.h"
 #include "game/owner_map.h"
