@@ -35,7 +35,7 @@ TEST(CouldGiveCheck, KingOnTheCentre) {
   };
   for (const Case& c : cases) {
     Fixture f;
-    f.Put(5, 5, 24);
+    f.Put(5, 5, "K3");
     if (c.y <= 9) f.Put(c.x, c.y, c.code);
     EXPECT_EQ(CouldGiveCheck(f.game(), 1, Square(c.x, c.y), Square(5, 5)), c.passes)
         << c.x << "," << c.y;
@@ -43,22 +43,22 @@ TEST(CouldGiveCheck, KingOnTheCentre) {
 }
 
 // Seat 3's King in the corner beside seat 1's Gold; a Gold dropped on (9, 8) mates it.
-void CornerDropMate(Fixture& f) { f.Put(8, 8, 5).Put(9, 9, 24).Hand(1, Gold, 1); }
+void CornerDropMate(Fixture& f) { f.Put(8, 8, "G1").Put(9, 9, "K3").Hand(1, Gold, 1); }
 
 TEST(CanMateInOne, FindsADropMateButNeverAFaceDownKing) {
   Fixture f;
   CornerDropMate(f);
   EXPECT_TRUE(CanMateInOne(f.game(), 1, Attacker(Seat{1}), Victim(Seat{3})));
   EXPECT_FALSE(CanMateInOne(f.game(), 1, Attacker(Seat{3}), Victim(Seat{1})));
-  f.Put(9, 9, 29).Mated(3, 2);
+  f.Put(9, 9, "+K3").Mated(3, 2);
   EXPECT_FALSE(CanMateInOne(f.game(), 1, Attacker(Seat{1}), Victim(Seat{3})));
 }
 
 TEST(CanMateInOne, MissesACheckUncoveredByAMoveOutsideTheKingZone) {
   Fixture f;
   // Seat 3's King boxed in at the top; seat 1's Gold on (5, 5) screens its Rook on (5, 9).
-  f.Put(5, 1, 24).Put(4, 1, 23).Put(6, 1, 23).Put(4, 2, 21).Put(6, 2, 21);
-  f.Put(5, 9, 3).Put(5, 5, 5);
+  f.Put(5, 1, "K3").Put(4, 1, "R3").Put(6, 1, "R3").Put(4, 2, "P3").Put(6, 2, "P3");
+  f.Put(5, 9, "R1").Put(5, 5, "G1");
   Game& g = f.game();
   EXPECT_FALSE(CanMateInOne(g, 1, Attacker(Seat{1}), Victim(Seat{3})));
   // Stepping the Gold aside to (4, 5), outside the zone, would mate.
@@ -73,8 +73,8 @@ TEST(CanMateInOne, FindsACheckUncoveredByAMoveInsideTheKingZone) {
   // Seat 3's Silver, now seat 1's, screens seat 1's Rook on (5, 9); taking seat 2's Pawn on
   // (6, 1) it steps aside without attacking the King itself, and the Rook mates. Seat 3's other
   // Silver guards (6, 1), seat 1's Gold (6, 2); neither can give check itself.
-  f.Put(5, 1, 14).Put(4, 1, 29).Put(4, 2, 39).Mated(3, 1).Mated(4, 1);
-  f.Put(5, 2, 22).Put(6, 1, 11).Put(5, 9, 3).Put(6, 3, 5).Put(7, 2, 22);
+  f.Put(5, 1, "K2").Put(4, 1, "+K3").Put(4, 2, "+K4").Mated(3, 1).Mated(4, 1);
+  f.Put(5, 2, "S3").Put(6, 1, "P2").Put(5, 9, "R1").Put(6, 3, "G1").Put(7, 2, "S3");
   Game& g = f.game();
   ASSERT_FALSE(InCheck(g, 1, Seat{2}));
   EXPECT_TRUE(CanMateInOne(g, 1, Attacker(Seat{1}), Victim(Seat{2})));
@@ -97,10 +97,10 @@ TEST(CheckForcesMate, EveryEscapeStillLosesOnlyWithTheGoldInHand) {
 TEST(CanMatePreviousSeat, SkipsAMatedSeat) {
   Fixture f;
   CornerDropMate(f);
-  f.Put(5, 1, 34);
+  f.Put(5, 1, "K4");
   Game& g = f.game();
   EXPECT_FALSE(CanMatePreviousSeat(g, 1, Seat{1}));  // seat 4 is the target and cannot be mated
-  f.Put(5, 1, 39).Mated(4, 2);
+  f.Put(5, 1, "+K4").Mated(4, 2);
   const Position before = g.Board[1];
   EXPECT_TRUE(CanMatePreviousSeat(g, 1, Seat{1}));  // seat 4 is out: seat 3 is the target
   EXPECT_EQ(g.Board[1], before);

@@ -83,7 +83,7 @@ TEST(ComputerMove, OfEqualScoresTheFirstCandidateStays) {
   int seeds_with_a_tie = 0;
   for (uint64_t seed = 1; seed <= 20; ++seed) {
     Fixture f(seed);
-    SeatOneToMove(f, kPinkPlayer).Put(5, 5, 5);
+    SeatOneToMove(f, kPinkPlayer).Put(5, 5, "G1");
     const std::vector<int> noise = Noise(seed, 6);
     const auto first_best = std::max_element(noise.begin(), noise.end());
     if (std::count(noise.begin(), noise.end(), *first_best) > 1) ++seeds_with_a_tie;
@@ -100,9 +100,9 @@ TEST(ComputerMove, OfEqualScoresTheFirstCandidateStays) {
 // (3, 2), where a dropped Pawn mates seat 3's King on (3, 1). Every King move stays in check
 // while seat 2's second Rook guards row 3.
 void PawnDropMateIsTheOnlyAnswer(Fixture& f, bool guard_row_three) {
-  f.Put(1, 2, 4).Put(4, 2, 13).Put(3, 1, 24).Put(5, 2, 15).Put(2, 1, 31).Put(2, 9, 1);
+  f.Put(1, 2, "K1").Put(4, 2, "R2").Put(3, 1, "K3").Put(5, 2, "G2").Put(2, 1, "P4").Put(2, 9, "P1");
   f.Hand(1, Pawn, 1);
-  if (guard_row_three) f.Put(9, 3, 13);
+  if (guard_row_three) f.Put(9, 3, "R2");
 }
 
 TEST(ComputerMove, APawnDropThatMatesIsNeverPlayed) {
@@ -123,7 +123,7 @@ TEST(ComputerMove, APawnDropThatMatesIsNeverPlayed) {
     EXPECT_EQ(g.ChosenMove, old);
 
     // A King move found earlier stays recorded.
-    f.Put(9, 3, 0);
+    f.Put(9, 3, ".");
     EXPECT_TRUE(ComputerMove(g)) << "strength " << strength;
     EXPECT_EQ(g.ChosenMove.from.x, 1);
     EXPECT_EQ(g.ChosenMove.from.y, 2);
@@ -137,7 +137,7 @@ TEST(ComputerMove, TheFirstMateOtherThanByAPawnDropIsPlayedAndEndsTheSearch) {
     PawnDropMateIsTheOnlyAnswer(f, true);
     // A Silver and a Gold in hand: each blocks on (2, 2) and mates from there; the Silver comes
     // first. Seat 1's Rook on (4, 5), tried after both, could take the checking Rook.
-    f.Hand(1, Silver, 1).Hand(1, Gold, 1).Put(4, 5, 3);
+    f.Hand(1, Silver, 1).Hand(1, Gold, 1).Put(4, 5, "R1");
     Game& g = f.game();
     g.Board[3].CopyFrom(g.Board[1]);
     ApplyMove(g, 3, Seat{1}, Move(Square(Gold, 10), Square(2, 2), 0));
@@ -154,7 +154,7 @@ TEST(ComputerMove, TheFirstMateOtherThanByAPawnDropIsPlayedAndEndsTheSearch) {
 // Seat 1's lone Silver on (5, 5) beside seat 2's Rook on (5, 4) and seat 3's King on (4, 3).
 // In scan order its moves go to (4, 4) (checks seat 3), (4, 6), (5, 4) (takes the Rook and
 // checks seat 3), (6, 4), (6, 6).
-void SilverBesideSeatThree(Fixture& f) { f.Put(5, 5, 2).Put(5, 4, 13).Put(4, 3, 24); }
+void SilverBesideSeatThree(Fixture& f) { f.Put(5, 5, "S1").Put(5, 4, "R2").Put(4, 3, "K3"); }
 
 TEST(ComputerMove, InDoublesAMoveThatChecksThePartnerIsRefusedAndResetsTheBest) {
   int seeds_where_the_reset_matters = 0;

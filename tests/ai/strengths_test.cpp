@@ -50,14 +50,14 @@ TEST(Evaluate, ReservedScoresReturnEarlyAndDrawNothing) {
     {
       Fixture f(9);
       ScoredSeatOne(f, strength);
-      f.Put(8, 8, 5).Put(9, 8, 5).Put(9, 9, 24);  // seat 3 mated in the corner
+      f.Put(8, 8, "G1").Put(9, 8, "G1").Put(9, 9, "K3");  // seat 3 mated in the corner
       EXPECT_EQ(Evaluate(f.game(), 2, Seat{1}), kMateScore) << "strength " << strength;
       EXPECT_TRUE(HasDrawn(f.game().random, 9, 0));
     }
     {
       Fixture f(9);
       ScoredSeatOne(f, strength, kDoubles);
-      f.Put(5, 5, 24).Put(4, 5, 11);  // seat 2's Pawn checks the Partner
+      f.Put(5, 5, "K3").Put(4, 5, "P2");  // seat 2's Pawn checks the Partner
       EXPECT_EQ(Evaluate(f.game(), 2, Seat{1}), kPartnerInCheckScore) << "strength " << strength;
       EXPECT_TRUE(HasDrawn(f.game().random, 9, 0));
     }
@@ -78,7 +78,7 @@ TEST(Evaluate, EachStrengthWeighsAnAttackedSilverItsOwnWay) {
   };
   for (const Case& c : cases) {
     Fixture f(4);
-    ScoredSeatOne(f, c.strength).Put(5, 5, 2).Put(5, 4, 21).Put(1, 9, 3);
+    ScoredSeatOne(f, c.strength).Put(5, 5, "S1").Put(5, 4, "P3").Put(1, 9, "R1");
     EXPECT_EQ(Evaluate(f.game(), 2, Seat{1}), c.score + Noise(4, 1)[0])
         << "strength " << c.strength;
     EXPECT_TRUE(HasDrawn(f.game().random, 4, 1));
@@ -103,7 +103,11 @@ TEST(EvalYellowGreen, OwnHangingPieceFirstThenEnemyPiecePlusMateThreat) {
   for (const Case& c : cases) {
     Fixture f(6);
     ScoredSeatOne(f, kYellowGreenPlayer);
-    f.Put(1, 2, 25).Put(2, 1, 34).Put(4, 2, 36).Put(4, 8, 3).Hand(1, Gold, c.gold_in_hand);
+    f.Put(1, 2, "G3")
+        .Put(2, 1, "K4")
+        .Put(4, 2, "+P4")
+        .Put(4, 8, "R1")
+        .Hand(1, Gold, c.gold_in_hand);
     for (const auto& e : c.extra) f.Put(e[0], e[1], e[2]);
     EXPECT_EQ(EvalYellowGreen(f.game(), 2, Seat{1}), c.score + Noise(6, 1)[0]) << c.name;
     EXPECT_TRUE(HasDrawn(f.game().random, 6, 1)) << c.name;
@@ -112,7 +116,7 @@ TEST(EvalYellowGreen, OwnHangingPieceFirstThenEnemyPiecePlusMateThreat) {
 
 // Seat 3 mates seat 1 by dropping its Gold on (1, 8), which its Silver on (1, 7) defends.
 void MateThreatOnSeatOne(Fixture& f) {
-  f.Put(1, 9, 4).Put(2, 9, 3).Put(2, 8, 1).Put(1, 7, 22).Hand(3, Gold, 1);
+  f.Put(1, 9, "K1").Put(2, 9, "R1").Put(2, 8, "P1").Put(1, 7, "S3").Hand(3, Gold, 1);
 }
 
 TEST(EvalBlue, MatesThenForcedMateThenThreatThenMaterial) {
@@ -153,7 +157,7 @@ TEST(EvalBlue, AMateOutranksTheThreatOnTheMover) {
   Fixture f(8);
   ScoredSeatOne(f, kBluePlayer);
   MateThreatOnSeatOne(f);
-  f.Put(9, 1, 34).Put(9, 2, 5).Put(8, 2, 5);  // seat 4 mated by two Golds
+  f.Put(9, 1, "K4").Put(9, 2, "G1").Put(8, 2, "G1");  // seat 4 mated by two Golds
   EXPECT_EQ(EvalBlue(f.game(), 2, Seat{1}), kMateScore);
 }
 

@@ -77,9 +77,9 @@ TEST(ThreatenedMaterial, CountsEveryAttackedPieceInFullAndTheKingAsNothing) {
   Fixture f;
   // Seat 1's Gold attacked by seat 3's Pawn yet defended by its Silver; its King checked by a
   // Rook; its Pawn far away.
-  f.Put(5, 5, 5).Put(5, 4, 21).Put(4, 6, 2).Put(9, 9, 4).Put(9, 1, 23).Put(1, 9, 1);
+  f.Put(5, 5, "G1").Put(5, 4, "P3").Put(4, 6, "S1").Put(9, 9, "K1").Put(9, 1, "R3").Put(1, 9, "P1");
   EXPECT_EQ(ThreatenedMaterial(f.game(), 1, Seat{1}), 60);
-  f.Put(3, 6, 11);  // seat 2's Pawn now attacks the Silver as well
+  f.Put(3, 6, "P2");  // seat 2's Pawn now attacks the Silver as well
   EXPECT_EQ(ThreatenedMaterial(f.game(), 1, Seat{1}), 110);
 }
 
@@ -87,7 +87,7 @@ TEST(Reach, SlidesStopOnTheFirstOccupantAndStepsCountOnce) {
   Fixture f;
   Game& g = f.game();
   // A Rook of seat 1 whose column ends at its own Pawn.
-  f.Put(5, 9, 3).Put(5, 6, 1);
+  f.Put(5, 9, "R1").Put(5, 6, "P1");
   BuildOwnerMap(g, 1);
   BuildOwnAttack(g, 1, Seat{1});
   const SquareMap& own = g.OwnAttackCount[1];
@@ -99,7 +99,7 @@ TEST(Reach, SlidesStopOnTheFirstOccupantAndStepsCountOnce) {
   EXPECT_EQ(own.at(9, 9), 1);
 
   // A Dragon alone: four diagonal steps and four slides to the edges, every square once.
-  f.Clear().Put(5, 5, 38);
+  f.Clear().Put(5, 5, "+R4");
   BuildOwnerMap(g, 1);
   BuildEnemyAttack(g, 1, Seat{1});
   const SquareMap& enemy = g.EnemyAttackCount[1];
@@ -126,7 +126,7 @@ TEST(Reach, EnemyMapLeavesOutTheSeatAndFallenKings) {
   Fixture f;
   Game& g = f.game();
   // Seat 1's Rook, seat 2's Pawn, a fallen King of seat 4 beside them.
-  f.Put(5, 5, 3).Put(3, 3, 11).Put(6, 6, 39).Mated(4, 2);
+  f.Put(5, 5, "R1").Put(3, 3, "P2").Put(6, 6, "+K4").Mated(4, 2);
   BuildOwnerMap(g, 1);
   BuildEnemyAttack(g, 1, Seat{1});
   EXPECT_EQ(g.EnemyAttackCount[1].at(4, 3), 1);

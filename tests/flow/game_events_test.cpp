@@ -134,21 +134,21 @@ void PutKings(Fixture& f) {
 TEST(GameEvents, AfterAMoveEverySeatLeftInCheckIsReportedClockwise) {
   struct Case {
     const char* what;
-    std::vector<std::array<int, 3>> pieces;  // x, y, code, over the Kings at home
+    std::vector<testing::Placed> pieces;  // x, y, piece, over the Kings at home
     Events events;
   };
   const Case cases[] = {
       {"no check", {}, {}},
-      {"a check on seat 3", {{5, 3, PieceCode(0, Rook)}}, {CheckGiven{kTopSeat}}},
+      {"a check on seat 3", {{5, 3, "R1"}}, {CheckGiven{kTopSeat}}},
       // The turn jumps to seat 2; seat 4 is in check as well and is told so too.
       {"checks on seats 2 and 4",
-       {{5, 5, PieceCode(0, Rook)}, {5, 4, PieceCode(0, Pawn)}},
+       {{5, 5, "R1"}, {5, 4, "P1"}},
        {CheckGiven{kLeftSeat}, CheckGiven{kRightSeat}}},
   };
   for (const Case& c : cases) {
     Fixture f;
     PutKings(f);
-    for (const auto& p : c.pieces) f.Put(p[0], p[1], p[2]);
+    for (const testing::Placed& p : c.pieces) f.Put(p);
     f.Turn(1);
     ScriptedHost host;
     AdvanceTurn(f.game(), host);

@@ -110,7 +110,7 @@ TEST(MayAttackAfter, SeesTheArrivingPieceAndTheLineItLeaves) {
   };
   for (const Case& c : cases) {
     testing::Fixture f;
-    f.Put(5, 9, 4).Hand(3, Silver, 1).Hand(3, Gold, 1).Hand(3, Rook, 1);
+    f.Put(5, 9, "K1").Hand(3, Silver, 1).Hand(3, Gold, 1).Hand(3, Rook, 1);
     for (const Placed& p : c.pieces) f.Put(p.at.x, p.at.y, p.code);
     Game& g = f.game();
     BuildOwnerMap(g, 1);
@@ -141,7 +141,7 @@ TEST(MayOpenLineTo, FindsTheOnePieceBetweenASquareAndALineAttacker) {
   };
   for (const Case& c : cases) {
     testing::Fixture f;
-    f.Put(5, 9, 4).Put(c.rook.x, c.rook.y, c.rook_code).Put(c.piece.x, c.piece.y, 5);
+    f.Put(5, 9, "K1").Put(c.rook.x, c.rook.y, c.rook_code).Put(c.piece.x, c.piece.y, 5);
     if (c.other.x != 0) f.Put(c.other.x, c.other.y, 1);
     Game& g = f.game();
     BuildOwnerMap(g, 1);

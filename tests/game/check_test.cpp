@@ -20,31 +20,31 @@ using testing::Marked;
 TEST(InCheck, Cases) {
   struct Case {
     const char* name;
-    std::vector<std::array<int, 3>> pieces;  // x, y, code; seat 1's King stands on (5, 5)
+    std::vector<testing::Placed> pieces;  // x, y, piece; seat 1's King stands on (5, 5)
     int mode;
     std::vector<std::array<int, 2>> mated;  // seat, by
     bool in_check;
   };
   const Case cases[] = {
-      {"pawn beside, stepping elsewhere", {{6, 5, 21}}, kSingles, {}, false},
-      {"pawn whose step lands on the king", {{5, 4, 21}}, kSingles, {}, true},
-      {"rook on an open row at distance 4", {{9, 5, 13}}, kSingles, {}, true},
-      {"rook on an open column at distance 4", {{5, 1, 33}}, kSingles, {}, true},
-      {"rook blocked by an own piece", {{9, 5, 13}, {7, 5, 1}}, kSingles, {}, false},
-      {"rook blocked by another seat's piece", {{1, 5, 23}, {3, 5, 31}}, kSingles, {}, false},
-      {"rook blocked by a fallen king", {{5, 9, 28}, {5, 7, 39}}, kSingles, {}, false},
-      {"dragon diagonal step", {{6, 6, 38}}, kSingles, {}, true},
-      {"partner's rook on an open line", {{5, 1, 23}}, kDoubles, {}, true},
-      {"partner's gold beside", {{5, 6, 25}}, kDoubles, {}, true},
-      {"own rook on the line", {{5, 1, 3}}, kSingles, {}, false},
-      {"fallen king beside", {{5, 4, 29}}, kSingles, {}, false},
-      {"seat 2's pawn owned by seat 1 as mater", {{4, 5, 11}}, kSingles, {{2, 1}}, false},
-      {"seat 3's pawn now owned by its mater 2", {{5, 4, 21}}, kSingles, {{3, 2}}, true},
+      {"pawn beside, stepping elsewhere", {{6, 5, "P3"}}, kSingles, {}, false},
+      {"pawn whose step lands on the king", {{5, 4, "P3"}}, kSingles, {}, true},
+      {"rook on an open row at distance 4", {{9, 5, "R2"}}, kSingles, {}, true},
+      {"rook on an open column at distance 4", {{5, 1, "R4"}}, kSingles, {}, true},
+      {"rook blocked by an own piece", {{9, 5, "R2"}, {7, 5, "P1"}}, kSingles, {}, false},
+      {"rook blocked by another seat's piece", {{1, 5, "R3"}, {3, 5, "P4"}}, kSingles, {}, false},
+      {"rook blocked by a fallen king", {{5, 9, "+R3"}, {5, 7, "+K4"}}, kSingles, {}, false},
+      {"dragon diagonal step", {{6, 6, "+R4"}}, kSingles, {}, true},
+      {"partner's rook on an open line", {{5, 1, "R3"}}, kDoubles, {}, true},
+      {"partner's gold beside", {{5, 6, "G3"}}, kDoubles, {}, true},
+      {"own rook on the line", {{5, 1, "R1"}}, kSingles, {}, false},
+      {"fallen king beside", {{5, 4, "+K3"}}, kSingles, {}, false},
+      {"seat 2's pawn owned by seat 1 as mater", {{4, 5, "P2"}}, kSingles, {{2, 1}}, false},
+      {"seat 3's pawn now owned by its mater 2", {{5, 4, "P3"}}, kSingles, {{3, 2}}, true},
   };
   for (const Case& c : cases) {
     Fixture f;
-    f.Put(5, 5, 4).Mode(c.mode);
-    for (const auto& p : c.pieces) f.Put(p[0], p[1], p[2]);
+    f.Put(5, 5, "K1").Mode(c.mode);
+    for (const testing::Placed& p : c.pieces) f.Put(p);
     for (const auto& m : c.mated) f.Mated(m[0], m[1]);
     EXPECT_EQ(InCheck(f.game(), 1, Seat{1}), c.in_check) << c.name;
   }
@@ -52,7 +52,7 @@ TEST(InCheck, Cases) {
 
 TEST(InCheck, AMatedSeatWithItsKingFaceDownIsNeverInCheck) {
   Fixture f;
-  f.Put(5, 5, 9).Put(5, 4, 21).Put(5, 1, 23).Mated(1, 3);
+  f.Put(5, 5, "+K1").Put(5, 4, "P3").Put(5, 1, "R3").Mated(1, 3);
   for (int level = 1; level <= 3; ++level) {
     f.game().Board[level].CopyFrom(f.game().Board[1]);
     MarkLevelChanged(f.game(), level);
@@ -63,7 +63,7 @@ TEST(InCheck, AMatedSeatWithItsKingFaceDownIsNeverInCheck) {
 
 TEST(AttacksSquare, SeesEveryOtherOwnerAndIgnoresTheSeatsOwn) {
   Fixture f;
-  f.Put(3, 3, 1).Put(3, 4, 21).Put(8, 3, 13).Put(9, 9, 33);
+  f.Put(3, 3, "P1").Put(3, 4, "P3").Put(8, 3, "R2").Put(9, 9, "R4");
   Game& g = f.game();
   EXPECT_TRUE(AttacksSquare(g, 1, Seat{1}, Square(3, 3)));   // seat 2's Rook down the open row
   EXPECT_TRUE(AttacksSquare(g, 1, Seat{2}, Square(3, 5)));   // seat 3's Pawn steps onto (3, 5)
@@ -74,13 +74,13 @@ TEST(AttacksSquare, SeesEveryOtherOwnerAndIgnoresTheSeatsOwn) {
 TEST(BuildKingZone, HoldsTheBlockRowAndColumnOfTheKing) {
   Fixture f;
   Game& g = f.game();
-  f.Put(5, 5, 14);
+  f.Put(5, 5, "K2");
   EXPECT_EQ(BuildKingZone(g, 1, kLeftSeat), Square(5, 5));
   EXPECT_EQ(Marked(g.KingZone[1]).size(), 21u);
-  f.Put(5, 5, 0).Put(9, 1, 14);
+  f.Put(5, 5, ".").Put(9, 1, "K2");
   BuildKingZone(g, 1, kLeftSeat);
   EXPECT_EQ(Marked(g.KingZone[1]).size(), 18u);
-  f.Put(9, 1, 19);
+  f.Put(9, 1, "+K2");
   EXPECT_EQ(BuildKingZone(g, 1, kLeftSeat), Square());
   EXPECT_TRUE(Marked(g.KingZone[1]).empty());
 }
@@ -88,9 +88,9 @@ TEST(BuildKingZone, HoldsTheBlockRowAndColumnOfTheKing) {
 TEST(FindingTheKing, TwoKingsOfOneFacing_TheHigherColumnOrInOneColumnTheUpperIsTaken) {
   Fixture f;
   Game& g = f.game();
-  f.Put(2, 5, 4).Put(7, 8, 4).Put(7, 3, 4);
+  f.Put(2, 5, "K1").Put(7, 8, "K1").Put(7, 3, "K1");
   EXPECT_EQ(BuildKingZone(g, 1, kBottomSeat), Square(7, 3));
-  f.Put(8, 3, 23);  // seat 3's Rook beside the King taken
+  f.Put(8, 3, "R3");  // seat 3's Rook beside the King taken
   EXPECT_TRUE(InCheck(g, 1, Seat{1}));
 }
 
@@ -157,7 +157,7 @@ TEST(KingZoneOf, HoldsWhatBuildKingZoneMarksInScanOrder) {
 TEST(CanEscape, ARookCheckAnsweredOnlyByADropInBetween) {
   Fixture f;
   // Seat 1's King in the corner, boxed by its own Pawns; seat 3's Rook checks down the column.
-  f.Put(1, 9, 4).Put(2, 9, 1).Put(2, 8, 1).Put(1, 2, 23).Put(2, 1, 25).Put(9, 9, 24);
+  f.Put(1, 9, "K1").Put(2, 9, "P1").Put(2, 8, "P1").Put(1, 2, "R3").Put(2, 1, "G3").Put(9, 9, "K3");
   Game& g = f.game();
   ASSERT_TRUE(InCheck(g, 1, Seat{1}));
   EXPECT_FALSE(CanEscape(g, 1, Seat{1}));  // empty hand: mated
@@ -167,12 +167,12 @@ TEST(CanEscape, ARookCheckAnsweredOnlyByADropInBetween) {
 
 TEST(CanEscape, ByCapturingTheCheckerWithAFarPieceOnTheKingsLine) {
   Fixture f;
-  f.Put(1, 9, 4).Put(2, 9, 1).Put(2, 8, 1).Put(1, 5, 23).Put(2, 1, 25).Put(9, 5, 13);
+  f.Put(1, 9, "K1").Put(2, 9, "P1").Put(2, 8, "P1").Put(1, 5, "R3").Put(2, 1, "G3").Put(9, 5, "R2");
   Game& g = f.game();
   ASSERT_TRUE(InCheck(g, 1, Seat{1}));
   EXPECT_FALSE(CanEscape(g, 1, Seat{1}));
   // A Rook of seat 1 far away on the checker's row: it lands in the zone (the King's column).
-  f.Put(9, 5, 3);
+  f.Put(9, 5, "R1");
   EXPECT_TRUE(CanEscape(g, 1, Seat{1}));
 }
 

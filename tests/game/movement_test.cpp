@@ -85,12 +85,12 @@ TEST(GenerateTargets, ReachOnTheInitialPosition) {
 
 TEST(GenerateTargets, RookSlidesStopAtOwnPiecesAndFallenKingsAndEndOnACapture) {
   Fixture f;
-  f.Put(5, 5, 3)      // seat 1's Rook
-      .Put(5, 2, 1)   // own Pawn above: stops short
-      .Put(8, 5, 21)  // seat 3's Pawn to the right: captured, slide ends
-      .Put(9, 5, 31)  // beyond the capture: never reached
-      .Put(5, 7, 19)  // a FallenKing below: stops short
-      .Put(2, 5, 0);
+  f.Put(5, 5, "R1")      // seat 1's Rook
+      .Put(5, 2, "P1")   // own Pawn above: stops short
+      .Put(8, 5, "P3")   // seat 3's Pawn to the right: captured, slide ends
+      .Put(9, 5, "P4")   // beyond the capture: never reached
+      .Put(5, 7, "+K2")  // a FallenKing below: stops short
+      .Put(2, 5, ".");
   EXPECT_EQ(
       Targets(f, 1, 5, 5),
       (Squares{{1, 5}, {2, 5}, {3, 5}, {4, 5}, {5, 3}, {5, 4}, {5, 6}, {6, 5}, {7, 5}, {8, 5}}));
@@ -100,14 +100,14 @@ TEST(GenerateTargets, ControlDecidesCapturesNotFacing) {
   // Seat 1 mated by seat 2: seat 2 moves seat 1's Pawns, still upwards, and cannot take them;
   // seat 3 can.
   Fixture f;
-  f.Put(5, 5, 1).Put(5, 4, 1).Put(6, 5, 11).Put(4, 4, 25).Mated(1, 2).Mode(kDoubles);
+  f.Put(5, 5, "P1").Put(5, 4, "P1").Put(6, 5, "P2").Put(4, 4, "G3").Mated(1, 2).Mode(kDoubles);
   EXPECT_EQ(Targets(f, 1, 5, 5), Squares{});  // own piece ahead
   EXPECT_EQ(Targets(f, 1, 5, 4), (Squares{{5, 3}}));
   EXPECT_EQ(Targets(f, 1, 6, 5), (Squares{{7, 5}}));
   EXPECT_EQ(Targets(f, 1, 4, 4), (Squares{{3, 4}, {3, 5}, {4, 3}, {4, 5}, {5, 4}, {5, 5}}));
   // In doubles a partner's piece is a capture like any other: seat 1's Gold next to seat 3's.
   Fixture d;
-  d.Mode(kDoubles).Put(5, 5, 5).Put(5, 4, 24);
+  d.Mode(kDoubles).Put(5, 5, "G1").Put(5, 4, "K3");
   Targets(d, 1, 5, 5);
   EXPECT_EQ(d.game().MoveTargets[1].at(5, 4), 1);
 }
@@ -175,7 +175,7 @@ TEST(PromotionOption, ByFacingZoneAndLastLine) {
 TEST(ApplyMove, CapturesGoUnpromotedToTheMoversHandAndDropsTakeItsFacing) {
   Fixture f;
   Game& g = f.game();
-  f.Put(5, 5, 3).Put(5, 3, 28).Put(6, 6, 24).Put(6, 7, 5).Hand(3, Pawn, 2);
+  f.Put(5, 5, "R1").Put(5, 3, "+R3").Put(6, 6, "K3").Put(6, 7, "G1").Hand(3, Pawn, 2);
   ApplyMove(g, 1, Seat{1}, Move(Square(5, 5), Square(5, 3), 0));  // Rook takes a Dragon
   EXPECT_EQ(g.Board[1].at(5, 3), 3);
   EXPECT_EQ(g.Board[1].at(5, 5), 0);
@@ -187,7 +187,7 @@ TEST(ApplyMove, CapturesGoUnpromotedToTheMoversHandAndDropsTakeItsFacing) {
   ApplyMove(g, 1, Seat{3}, Move(Square(Pawn, 12), Square(2, 2), 1));  // a drop ignores promote
   EXPECT_EQ(g.Board[1].at(2, 2), 21);
   EXPECT_EQ(g.Board[1].at(Pawn, 12), 1);
-  f.Put(1, 9, 1);
+  f.Put(1, 9, "P1");
   ApplyMove(g, 1, Seat{1}, Move(Square(1, 9), Square(1, 8), 2));  // only promote = 1 promotes
   EXPECT_EQ(g.Board[1].at(1, 8), 1);
   ApplyMove(g, 1, Seat{1}, Move(Square(1, 8), Square(1, 7), 1));

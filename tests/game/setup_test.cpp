@@ -27,7 +27,7 @@ TEST(ResetGame, PutsTheInitialPositionOnLevelsZeroAndOneAndKeepsTheChoices) {
   g.GameMode = kDoubles;
   g.MatedBy[2] = kTopSeat;
   g.Standing[4] = kLeftSeat;
-  f.Level(3).Put(5, 5, 14);
+  f.Level(3).Put(5, 5, "K2");
   ResetGame(g);
 
   for (int level = 0; level <= 1; ++level) {
@@ -88,7 +88,12 @@ TEST(BuildOwnerMap, GivesEachPieceItsFacingSeatAndHandsTheirRow) {
 TEST(BuildOwnerMap, FollowsMatesOneStepAndNeverGivesAFallenKing) {
   Fixture f;
   // Seat 1 mated by seat 2, seat 2 later by seat 4; seat 3 mated by seat 2 elsewhere.
-  f.Put(1, 1, 1).Put(2, 2, 9).Put(3, 3, 11).Put(4, 4, 21).Put(5, 5, 29).Put(6, 6, 34);
+  f.Put(1, 1, "P1")
+      .Put(2, 2, "+K1")
+      .Put(3, 3, "P2")
+      .Put(4, 4, "P3")
+      .Put(5, 5, "+K3")
+      .Put(6, 6, "K4");
   f.Mated(1, 2).Mated(2, 4).Mated(3, 2);
   f.Hand(1, Pawn, 0).Hand(2, Gold, 2).Hand(4, Pawn, 1);
   Game& g = f.game();

@@ -5,7 +5,12 @@
 namespace korvani::testing {
 
 void ForcedMateOfSeatFour(Fixture& f) {
-  f.Put(1, 9, 4).Put(5, 2, 24).Put(7, 1, 34).Put(8, 2, 2).Put(9, 1, 22).Hand(1, Gold, 1);
+  f.Put(1, 9, "K1")
+      .Put(5, 2, "K3")
+      .Put(7, 1, "K4")
+      .Put(8, 2, "S1")
+      .Put(9, 1, "S3")
+      .Hand(1, Gold, 1);
 }
 
 void CentrePawnBeforePromotion(Game& game) {

@@ -27,7 +27,7 @@ Writes Changed(const Game& before, const Game& after) {
 }
 
 void PrepareDropOnlyCheck(Fixture& f, int level) {
-  f.Level(level).Put(1, 9, 4).Put(2, 9, 1).Put(2, 8, 1).Put(1, 2, 23).Put(7, 7, 13);
+  f.Level(level).Put(1, 9, "K1").Put(2, 9, "P1").Put(2, 8, "P1").Put(1, 2, "R3").Put(7, 7, "R2");
   f.Hand(1, Gold, 1);
   Game& g = f.game();
   for (int l = level + 1; l < kLevels; ++l) {

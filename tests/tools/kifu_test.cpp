@@ -72,8 +72,7 @@ void ExpectKifuFollowsTheRecord(const ArenaGameSetup& setup, const ArenaGameResu
   fixture.Initial();
   Game& game = fixture.game();
   game.GameMode = setup.mode;
-  for (const Seat seat : kAllSeats)
-    game.PlayerType[seat] = setup.types[seat];
+  for (const Seat seat : kAllSeats) game.PlayerType[seat] = setup.types[seat];
   testing::ScriptedHost host;
 
   size_t at = 0;  // the kifu line the machine line in hand belongs to

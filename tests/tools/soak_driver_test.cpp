@@ -25,7 +25,12 @@ struct PromotionChoice {
 
   PromotionChoice() {
     before.Mode(kDoubles).Turn(1);
-    before.Put(5, 4, 2).Put(6, 4, 24).Put(1, 9, 4).Put(9, 9, 14).Put(9, 1, 34).Hand(1, 1, 0);
+    before.Put(5, 4, "S1")
+        .Put(6, 4, "K3")
+        .Put(1, 9, "K1")
+        .Put(9, 9, "K2")
+        .Put(9, 1, "K4")
+        .Hand(1, 1, 0);
     before.game().PlayerType[1] = kHuman;
   }
   std::string Judge(int promote) {
