@@ -2,6 +2,7 @@
 
 #include "flow/move_entry.h"
 #include "game/check.h"
+#include "game/controlled_cells.h"
 #include "game/movement.h"
 #include "game/owner_map.h"
 
@@ -12,19 +13,9 @@ namespace {
 // Whether some piece or hand kind the seat controls reaches at least one square, refusals
 // aside.
 bool ReachesAnySquare(Game& game, Seat seat) {
-  BuildOwnerMap(game, 1);
-  for (int x = 1; x <= 9; ++x) {
-    for (int y = 1; y <= 13; ++y) {
-      if (game.OwnerMap[1].at(x, y) != seat) continue;
-      GenerateTargets(game, 1, Square(x, y));
-      for (int tx = 1; tx <= 9; ++tx) {
-        for (int ty = 1; ty <= 9; ++ty) {
-          if (game.MoveTargets[1].at(tx, ty) == 1) return true;
-        }
-      }
-    }
-  }
-  return false;
+  RefreshOwnerMap(game, 1);
+  return AnyControlledCell(game, 1, seat,
+                           [&](Square from) { return TargetsOf(game, 1, from).Any(); });
 }
 
 }  // namespace

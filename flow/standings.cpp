@@ -100,8 +100,8 @@ std::array<int, kSeatIndices> PieceScore(Game& game, int level) {
   BuildOwnerMap(game, level);
   std::array<int, kSeatIndices> score{};
   // Every board piece counts the same, whatever its kind.
-  for (int x = 1; x <= 9; ++x) {
-    for (int y = 1; y <= 9; ++y) {
+  for (int x = 1; x <= kBoardSize; ++x) {
+    for (int y = 1; y <= kBoardSize; ++y) {
       const int owner = game.OwnerMap[level].at(x, y);
       if (IsSeat(owner)) score[owner] += 2;
     }

@@ -27,7 +27,7 @@ bool FindKingSquare(const Position& board, Seat seat, int& king_x, int& king_y) 
   const auto king = static_cast<uint8_t>(KingCode(seat));
   constexpr uint64_t kOnes = 0x0101010101010101ULL;
   constexpr uint64_t kHighs = 0x8080808080808080ULL;
-  for (int x = 9; x >= 1; --x) {
+  for (int x = kBoardSize; x >= 1; --x) {
     const int8_t* column = &board.cell[PositionIndex(x, 1)];
     uint64_t rows;
     std::memcpy(&rows, column, sizeof rows);
@@ -41,7 +41,7 @@ bool FindKingSquare(const Position& board, Seat seat, int& king_x, int& king_y) 
     }
     if (static_cast<uint8_t>(column[8]) == king) {
       king_x = x;
-      king_y = 9;
+      king_y = kBoardSize;
       return true;
     }
   }

@@ -7,8 +7,8 @@ namespace korvani {
 void TurnKingFaceDown(Game& game, int level, Seat seat) {
   // The seat's King, the first in each column, becomes a FallenKing of the same Facing.
   Position& board = game.Board[level];
-  for (int x = 1; x <= 9; ++x) {
-    for (int y = 1; y <= 9; ++y) {
+  for (int x = 1; x <= kBoardSize; ++x) {
+    for (int y = 1; y <= kBoardSize; ++y) {
       if (board.at(x, y) == KingCode(seat)) {
         board.set(x, y, board.at(x, y) + kPromotionStep);
         break;

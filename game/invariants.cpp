@@ -59,13 +59,13 @@ std::string ReadsBackAsItself(const Game& game) {
 std::string CheckInvariants(const Game& game) {
   const Position& live = game.Board[1];
   int pieces = 0;
-  for (int x = 1; x <= 9; ++x) {
-    for (int y = 1; y <= 9; ++y) {
+  for (int x = 1; x <= kBoardSize; ++x) {
+    for (int y = 1; y <= kBoardSize; ++y) {
       const int code = live.at(x, y);
       if (!IsBoardCode(code)) return At("invalid piece code " + std::to_string(code), x, y);
       pieces += code != 0;
     }
-    for (int y = 10; y <= 13; ++y) {
+    for (int y = kFirstHandRow; y <= kPositionRows; ++y) {
       const int count = live.at(x, y);
       if (count < 0) return At("negative hand count", x, y);
       if (x >= 6 && count != 0) return At("hand column 6..9 not empty", x, y);

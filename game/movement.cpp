@@ -115,11 +115,11 @@ Promotion PromotionOption(const Game& game, int level, Square from, Square to) {
       break;
     case 1:
       in_zone = from_x >= 7 || to_x >= 7;
-      last_line = to_x == 9;
+      last_line = to_x == kBoardSize;
       break;
     case 2:
       in_zone = from_y >= 7 || to_y >= 7;
-      last_line = to_y == 9;
+      last_line = to_y == kBoardSize;
       break;
     default:
       in_zone = from_x <= 3 || to_x <= 3;

@@ -93,10 +93,10 @@ std::optional<NotationError> ReadSquare(Reader& in, int& code, const std::string
 }
 
 std::optional<NotationError> ReadBoard(Reader& in, Position& board) {
-  for (int y = 1; y <= 9; ++y) {
+  for (int y = 1; y <= kBoardSize; ++y) {
     if (y > 1 && !in.Accept('/'))
       return in.Fail("'/' after the 9th square of row " + std::to_string(y - 1));
-    for (int x = 1; x <= 9; ++x) {
+    for (int x = 1; x <= kBoardSize; ++x) {
       // A row ends early only after its first square.
       const std::string where =
           x > 1 ? "square " + std::to_string(x) + " of row " + std::to_string(y) : "";
@@ -246,9 +246,9 @@ std::optional<NotationError> ReadPiece(std::string_view text, int& code) {
 
 std::string BoardText(const Position& board) {
   std::string text;
-  for (int y = 1; y <= 9; ++y) {
+  for (int y = 1; y <= kBoardSize; ++y) {
     if (y > 1) text += '/';
-    for (int x = 1; x <= 9; ++x) text += PieceText(board.at(x, y));
+    for (int x = 1; x <= kBoardSize; ++x) text += PieceText(board.at(x, y));
   }
   return text;
 }

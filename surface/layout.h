@@ -3,6 +3,7 @@
 // is drawn, and the hit tests on them. Qt-free: the controller turns a press into a cell, a face
 // or a button with it, and the painter draws at the same places.
 
+#include "game/position.h"
 #include "game/square.h"
 
 namespace korvani {
@@ -48,8 +49,8 @@ struct Rect {
 
 struct SurfaceLayout {
   // Top-left pixel of the 32 x 32 picture of grid cell [x 1..9][y 1..13].
-  int CellX[10][14];
-  int CellY[10][14];
+  int CellX[kBoardSize + 1][kPositionRows + 1];
+  int CellY[kBoardSize + 1][kPositionRows + 1];
   // Top-left pixel of each seat's 40 x 40 face icon, seats 1..4.
   int IconX[kSeatIndices];
   int IconY[kSeatIndices];
@@ -61,8 +62,8 @@ struct SurfaceLayout {
 // First the grid formula for every cell, then the twenty hand cells along the seats' edges.
 constexpr SurfaceLayout BuildLayout() {
   SurfaceLayout l{};
-  for (int x = 1; x <= 9; ++x) {
-    for (int y = 1; y <= 13; ++y) {
+  for (int x = 1; x <= kBoardSize; ++x) {
+    for (int y = 1; y <= kPositionRows; ++y) {
       l.CellX[x][y] = 32 * x + 32;
       l.CellY[x][y] = 32 * y + 32;
     }
@@ -127,8 +128,8 @@ constexpr bool HitIcon(int seat, Pixel at) { return IconRect(seat).Contains(at);
 // surface (a positive CellX) take part. Both edges of a cell count, so neighbours share a pixel
 // line; the first cell in scan order (x outer, y inner) wins.
 constexpr Square HitCell(Pixel at) {
-  for (int cx = 1; cx <= 9; ++cx) {
-    for (int cy = 1; cy <= 13; ++cy) {
+  for (int cx = 1; cx <= kBoardSize; ++cx) {
+    for (int cy = 1; cy <= kPositionRows; ++cy) {
       if (kLayout.CellX[cx][cy] <= 0) continue;
       if (CellRect(cx, cy).Contains(at)) return Square(cx, cy);
     }
