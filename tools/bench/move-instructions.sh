@@ -35,6 +35,12 @@ if [[ -n $base ]]; then
   git -C "$root" worktree add --detach "$tmp/base" "$base" >/dev/null 2>&1
   rm -rf "$tmp/base/tools/bench"
   cp -r "$root/tools/bench" "$tmp/base/tools/bench"
+  # A base from before each library named its own headers keeps the source root on every
+  # include path: there the headers' call has nothing to do.
+  if [[ ! -f $tmp/base/cmake/KorvaniHeaders.cmake ]]; then
+    sed -i '1i if(NOT COMMAND korvani_headers)\n  function(korvani_headers)\n  endfunction()\nendif()' \
+      "$tmp/base/tools/bench/CMakeLists.txt"
+  fi
   build "$tmp/base" "$tmp/base-build"
   builds+=(base)
 fi
