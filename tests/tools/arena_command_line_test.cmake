@@ -7,6 +7,11 @@ expect_refused("--games|0@1..2147483647" "--games|-3@1..2147483647" "--games|abc
                "--seed|-1@0..18446744073709551615" "--report-every|0@1..2147483647"
                "--summarize" "--summarize|runs.txt|--games|3" "--signature|--rotate")
 expect_help("Usage: korvani-arena")
+# The help's closing notes stand as paragraphs of their own: the exit statuses, then perft.
+run(help status err --help)
+if(NOT help MATCHES "\n\nExit status: [^\n]*\n\nperft \\(--perft D\\) counts")
+  message(FATAL_ERROR "--help: the exit statuses and perft's note run together: ${help}")
+endif()
 expect_write_error_reported(--seed 1 --games 2)
 expect_write_error_reported(--seed 1 --games 2 --record)
 expect_write_error_reported(--signature --jobs ${JOBS})

@@ -100,7 +100,7 @@ void AddPerftOptions(CLI::App& app, PerftOptions& options) {
       }
     }
   });
-  app.footer(app.get_footer() + kPerftHelp);
+  app.footer(app.get_footer() + "\n\n" + kPerftHelp);
 }
 
 int RunPerft(const ArenaOptions& options) {
