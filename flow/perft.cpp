@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "ai/tries.h"
-#include "flow/host.h"
+#include "flow/silent_host.h"
 #include "flow/move_entry.h"
 #include "flow/turns.h"
 #include "game/check.h"
@@ -27,15 +27,6 @@ PerftCounts& PerftCounts::operator+=(const PerftCounts& other) {
 }
 
 namespace {
-
-// perft plays the flow without a surface: nothing is drawn, nothing is asked.
-class UnseenHost : public Host {
- public:
-  void RedrawAll() override {}
-  void HighlightCell(Square) override {}
-  void ShowMessage(const Message&) override {}
-  Answer Confirm(Question) override { return Answer::Cancel; }
-};
 
 // The number of seats mated in `after` that were still in play in `before`.
 int NewlyMated(const Game& before, const Game& after) {
@@ -125,7 +116,7 @@ class PerftWalk {
   }
 
   std::unique_ptr<Game[]> games_;
-  UnseenHost host_;
+  SilentHost host_;  // perft plays the flow without a surface: nothing is drawn or asked
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <memory>
 
+#include "flow/silent_host.h"
 #include "game/invariants.h"
 #include "game/notation.h"
 #include "game/owner_map.h"
@@ -12,7 +13,6 @@
 #include "surface/controller.h"
 #include "surface/layout.h"
 #include "tools/arena/record.h"
-#include "tools/arena/silent_host.h"
 
 namespace korvani {
 

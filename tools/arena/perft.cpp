@@ -6,13 +6,13 @@
 #include <string>
 
 #include "flow/perft.h"
+#include "flow/silent_host.h"
 #include "game/game.h"
 #include "game/notation.h"
 #include "game/setup.h"
 #include "surface/controller.h"
 #include "tools/arena/arena_game.h"
 #include "tools/arena/options.h"
-#include "tools/arena/silent_host.h"
 #include "tools/cli/command_line.h"
 
 namespace korvani {

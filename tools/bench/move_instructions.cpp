@@ -17,7 +17,7 @@
 #include <string>
 
 #include "ai/search.h"
-#include "flow/host.h"
+#include "flow/silent_host.h"
 #include "game/game.h"
 #include "game/owner_map.h"
 #include "surface/controller.h"
@@ -29,14 +29,6 @@ namespace {
 
 // The one function callgrind collects.
 [[gnu::noinline]] bool MeasuredComputerMove(Game& game) { return ComputerMove(game); }
-
-class QuietHost : public Host {
- public:
-  void RedrawAll() override {}
-  void HighlightCell(Square) override {}
-  void ShowMessage(const Message&) override {}
-  Answer Confirm(Question) override { return Answer::Cancel; }
-};
 
 struct Totals {
   long moves = 0;
@@ -57,7 +49,7 @@ constexpr int kPlyCap = 600;
 
 void PlayGame(uint64_t seed, int index, int strength, Totals& totals) {
   auto game = std::make_unique<Game>(seed);
-  QuietHost host;
+  SilentHost host;
   Controller controller(*game, host);
   controller.FormCreate();
   game->GameMode = kSingles;
