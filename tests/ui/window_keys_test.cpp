@@ -14,7 +14,6 @@
 
 #include "flow/game_record.h"
 #include "game/game.h"
-#include "game/piece.h"
 #include "game/seat.h"
 #include "surface/layout.h"
 #include "tests/support/scripted_host.h"
@@ -25,13 +24,9 @@
 namespace korvani {
 namespace {
 
-// A record of `plies` King moves to and fro, enough to need scrolling.
+// `plies` more lines of the record, enough to need scrolling: passes will do.
 void AddPlies(GameRecord& record, int plies) {
-  for (int i = 0; i < plies; ++i) {
-    const bool out = i % 2 == 0;
-    record.Add(MoveMade{kBottomSeat, Move(Square(5, out ? 9 : 8), Square(5, out ? 8 : 9)),
-                        PieceCode(0, King), 0, 0, kNoSeat});
-  }
+  for (int i = 0; i < plies; ++i) record.Add(TurnPassed{kBottomSeat, PassReason::NoMoveAtAll});
 }
 
 TEST(KifuWindowKeys, EndAndCtrlEndGoToTheNewestLineAndFollowItAgain) {
