@@ -183,7 +183,7 @@ void GameRecord::StartPly(Seat seat) {
 }
 
 std::string GameRecord::OrderNote(Seat seat) const {
-  if (last_seat_ == kNoSeat || seat == NextSeatInPlay(last_seat_)) return "";
+  if (last_seat_ == kNoSeat || seat == NextSeatNotMated(last_seat_)) return "";
   // A check hands the turn to the seat in check; the seats before it lose theirs.
   if (seat == first_checked_) return "王手で" + SeatsBetween(last_seat_, seat) + "を飛ばす";
   // After a mate the turn goes on from the seat after the victim, which may be the mater.
@@ -205,7 +205,7 @@ std::string GameRecord::SeatsBetween(Seat from, Seat to) const {
   return seats;
 }
 
-Seat GameRecord::NextSeatInPlay(Seat seat) const {
+Seat GameRecord::NextSeatNotMated(Seat seat) const {
   Seat next = NextSeat(seat);
   while (mated_[next] && next != seat) next = NextSeat(next);
   return next;

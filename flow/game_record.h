@@ -13,7 +13,7 @@
 //   23	上側　同　飛(52)　下側の歩兵を取る　左側に王手
 //   24	左側（王手で右側・下側を飛ばす）　５一金打
 //   57	左側　５二金打　右側は詰み：王将は裏返しに、盤上の駒と持ち駒（歩兵２枚）は左側のものに
-//   58	下側（右側が詰んで上側を飛ばす）　パス（王手を逃れる手がどれも禁じ手）
+//   58	下側（右側が詰んで上側を飛ばす）　パス（どの手も禁じ手）
 //   終局　勝者 左側、２位 下側、３位 上側、４位 右側
 
 #include <array>
@@ -61,7 +61,7 @@ class GameRecord {
   // The seats still in play strictly between `from` and `to` clockwise, "下側・左側".
   std::string SeatsBetween(Seat from, Seat to) const;
   // The seat after `seat` clockwise that is not mated.
-  Seat NextSeatInPlay(Seat seat) const;
+  Seat NextSeatNotMated(Seat seat) const;
   // Adds what the move caused to the current ply's line.
   void Note(const std::string& note);
 
