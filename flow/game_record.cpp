@@ -4,6 +4,7 @@
 
 #include "game/notation.h"
 #include "game/piece.h"
+#include "game/seat.h"
 
 namespace korvani {
 
@@ -44,19 +45,29 @@ std::string_view PassReasonText(PassReason reason) {
     case PassReason::NoMoveAtAll:
       return "動かせる駒も打てる駒もない";
     case PassReason::NoMoveChosen:
-      return "指す手が見つからない";
+      // Its search rated every acceptable move at nothing or below.
+      return "指せる手はあるが、どれも指す価値がないと判断";
   }
   return "";
 }
 
-// A hand's pieces with their counts, "歩兵2枚、銀将1枚"; empty for an empty hand.
+// A count in full-width digits, as the places (２位) are written: "１２".
+std::string WideNumber(int number) {
+  constexpr std::string_view kWideDigits[] = {"０", "１", "２", "３", "４",
+                                              "５", "６", "７", "８", "９"};
+  std::string text;
+  for (const char digit : std::to_string(number)) text += kWideDigits[digit - '0'];
+  return text;
+}
+
+// A hand's pieces with their counts, "歩兵２枚、銀将１枚"; empty for an empty hand.
 std::string HandText(const HandCounts& hand) {
   std::string text;
   for (int kind = Pawn; kind <= Gold; ++kind) {
     if (hand[kind] == 0) continue;
     if (!text.empty()) text += "、";
     text += PieceLabel(kind);
-    text += std::to_string(hand[kind]);
+    text += WideNumber(hand[kind]);
     text += "枚";
   }
   return text;
@@ -101,9 +112,15 @@ void GameRecord::Take(const MoveMade& made) {
   }
 }
 
-void GameRecord::Take(const CheckGiven& check) { Note(Side(check.seat) + "に王手"); }
+void GameRecord::Take(const CheckGiven& check) {
+  // The first seat in check after a move is the one the turn jumps to; any other waits.
+  if (first_checked_ == kNoSeat) first_checked_ = check.seat;
+  Note(Side(check.seat) + "に王手");
+}
 
 void GameRecord::Take(const SeatMated& mate) {
+  mated_[mate.victim] = true;
+  last_mated_ = mate.victim;
   const std::string hand = HandText(mate.hand);
   std::string note = Side(mate.victim) + "は詰み：王将は裏返しに、盤上の駒";
   if (!hand.empty()) note += "と持ち駒（" + hand + "）";
@@ -144,6 +161,10 @@ void GameRecord::Restart() {
   lines_.clear();
   plies_ = 0;
   previous_to_ = Square();
+  last_seat_ = kNoSeat;
+  first_checked_ = kNoSeat;
+  last_mated_ = kNoSeat;
+  mated_ = {};
   ++generation_;
 }
 
@@ -153,8 +174,41 @@ void GameRecord::StartPly(Seat seat) {
   std::string line = std::to_string(plies_);
   line += '\t';
   line += Side(seat);
+  if (const std::string why = OrderNote(seat); !why.empty()) line += "（" + why + "）";
   line += kGap;
   lines_.push_back(line);
+  last_seat_ = seat;
+  first_checked_ = kNoSeat;
+  last_mated_ = kNoSeat;
+}
+
+std::string GameRecord::OrderNote(Seat seat) const {
+  if (last_seat_ == kNoSeat || seat == NextSeatNotMated(last_seat_)) return "";
+  // A check hands the turn to the seat in check; the seats before it lose theirs.
+  if (seat == first_checked_) return "王手で" + SeatsBetween(last_seat_, seat) + "を飛ばす";
+  // After a mate the turn goes on from the seat after the victim, which may be the mater.
+  if (last_mated_ != kNoSeat) {
+    if (seat == last_seat_) return Side(last_mated_) + "を詰ませて手番が続く";
+    return Side(last_mated_) + "が詰んで" + SeatsBetween(last_seat_, seat) + "を飛ばす";
+  }
+  // The flow hands the turn on in no other way.
+  return "";
+}
+
+std::string GameRecord::SeatsBetween(Seat from, Seat to) const {
+  std::string seats;
+  for (Seat seat = NextSeat(from); seat != to; seat = NextSeat(seat)) {
+    if (mated_[seat]) continue;
+    if (!seats.empty()) seats += "・";
+    seats += Side(seat);
+  }
+  return seats;
+}
+
+Seat GameRecord::NextSeatNotMated(Seat seat) const {
+  Seat next = NextSeat(seat);
+  while (mated_[next] && next != seat) next = NextSeat(next);
+  return next;
 }
 
 void GameRecord::Note(const std::string& note) {

@@ -369,7 +369,7 @@ std::string JapaneseMoveText(int code, Move move, int promotion, Square previous
     text += kRowNumerals[move.to.y];
   }
   const int kind = move.IsDrop() ? move.from.HandKind() : KindOf(code);
-  text += PieceLabel(kind);
+  text += RecordPieceName(kind);
   if (move.IsDrop()) {
     text += "打";
     return text;
@@ -402,6 +402,12 @@ std::string_view PieceLabel(int kind) {
   constexpr std::array<std::string_view, 9> kLabels = {"",     "歩兵", "銀将", "飛車", "王将",
                                                        "金将", "と金", "成銀", "龍王"};
   return kind >= 1 && kind <= 8 ? kLabels[kind] : "";
+}
+
+std::string_view RecordPieceName(int kind) {
+  constexpr std::array<std::string_view, 9> kNames = {"",   "歩", "銀",   "飛", "王",
+                                                      "金", "と", "成銀", "龍"};
+  return kind >= 1 && kind <= 8 ? kNames[kind] : "";
 }
 
 }  // namespace korvani

@@ -54,11 +54,11 @@ std::optional<NotationError> ReadMove(std::string_view text, Seat mover, Move& m
 
 // The Japanese form players read, as a shogi record writes it: the destination as seen from the
 // bottom seat (column number from the right, full-width, then the row numeral from the top),
-// the piece's label as the surface shows it, then 成, 不成 or 打 where they apply, and the
+// the piece's short name as a record writes it, then 成, 不成 or 打 where they apply, and the
 // origin in brackets as a KIF record gives it; "同　" replaces the destination when the move
 // goes to the square of the move before (`previous_to`, x = 0 for none). `code` is the moving
 // piece's code before the move (for a drop, its kind); `promotion` its PromotionOption.
-//   "５六歩兵(57)", "同　銀将(48)", "５三歩兵成(54)", "５三銀将不成(44)", "５五金将打"
+//   "５六歩(57)", "同　銀(48)", "５三歩成(54)", "５三銀不成(44)", "４七龍(57)", "５五金打"
 std::string JapaneseMoveText(int code, Move move, int promotion, Square previous_to = Square());
 
 // The same, read off Board[level] before the move is applied there.
@@ -69,5 +69,9 @@ std::string_view SideName(Seat seat);
 
 // The label a piece kind 1..8 carries on the surface: "歩兵" .. "龍王"; "" for other kinds.
 std::string_view PieceLabel(int kind);
+
+// The short name a shogi record gives a piece kind 1..8: "歩", "銀", "飛", "王", "金", and
+// promoted "と", "成銀", "龍"; "" for other kinds.
+std::string_view RecordPieceName(int kind);
 
 }  // namespace korvani

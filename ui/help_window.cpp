@@ -1,11 +1,14 @@
 #include "ui/help_window.h"
 
+#include <QEvent>
 #include <QFile>
+#include <QKeyEvent>
 #include <QPalette>
 #include <QVBoxLayout>
 
 #include "ui/game_font.h"
 #include "ui/sprite_sheets.h"
+#include "ui/window_keys.h"
 
 namespace korvani {
 
@@ -44,10 +47,33 @@ TForm2::TForm2() : rich_edit1_(new QPlainTextEdit(this)) {
   rich_edit1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   rich_edit1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   rich_edit1_->setPlainText(HelpText());
+  rich_edit1_->installEventFilter(this);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(rich_edit1_);
   rich_edit1_->setFocus();
+}
+
+void TForm2::keyPressEvent(QKeyEvent* event) {
+  if (IsCloseKey(*event)) {
+    keyboard_return_.CloseByKey(*this);
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+bool TForm2::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == rich_edit1_ && event->type() == QEvent::KeyPress &&
+      IsCloseKey(static_cast<const QKeyEvent&>(*event))) {
+    keyboard_return_.CloseByKey(*this);
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void TForm2::showEvent(QShowEvent* event) {
+  keyboard_return_.Remember(*this);
+  QWidget::showEvent(event);
 }
 
 QString HelpText() {

@@ -1,5 +1,6 @@
 #include "ui/kifu_window.h"
 
+#include <QEvent>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QPalette>
@@ -14,6 +15,7 @@
 #include "ui/box_placement.h"
 #include "ui/game_font.h"
 #include "ui/sprite_sheets.h"
+#include "ui/window_keys.h"
 
 namespace korvani {
 
@@ -63,6 +65,8 @@ KifuWindow::KifuWindow() : text_(new QTextEdit(this)) {
   text_->setPlaceholderText(QStringLiteral("対局が始まると、ここに一手ずつ記録されます"));
   // The tab after a ply's number reaches past three digits, so the seats stand in one column.
   text_->setTabStopDistance(QFontMetricsF(font).horizontalAdvance(QStringLiteral("0000")));
+  // The text has the keyboard whenever the window has; its keys are looked at first here.
+  text_->installEventFilter(this);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(text_);
@@ -126,11 +130,43 @@ void KifuWindow::Toggle(QWidget& main) {
 }
 
 void KifuWindow::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F2) {
-    hide();
-    return;
+  if (!TakeKey(*event)) QWidget::keyPressEvent(event);
+}
+
+bool KifuWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == text_ && event->type() == QEvent::KeyPress &&
+      TakeKey(static_cast<const QKeyEvent&>(*event))) {
+    return true;
   }
-  QWidget::keyPressEvent(event);
+  return QWidget::eventFilter(watched, event);
+}
+
+bool KifuWindow::TakeKey(const QKeyEvent& key) {
+  const Qt::KeyboardModifiers with = key.modifiers() & ~Qt::KeypadModifier;
+  // The text edit's own End goes only to the end of the line, and its Ctrl+End stops short of
+  // the last scroll position, which is the one that follows the newest line.
+  if (key.key() == Qt::Key_End && (with == Qt::NoModifier || with == Qt::ControlModifier)) {
+    FollowNewestLine();
+    return true;
+  }
+  if (key.key() == Qt::Key_F2 || IsCloseKey(key)) {
+    keyboard_return_.CloseByKey(*this);
+    return true;
+  }
+  return false;
+}
+
+void KifuWindow::showEvent(QShowEvent* event) {
+  keyboard_return_.Remember(*this);
+  QWidget::showEvent(event);
+}
+
+void KifuWindow::FollowNewestLine() {
+  QTextCursor cursor = text_->textCursor();
+  cursor.movePosition(QTextCursor::End);
+  text_->setTextCursor(cursor);
+  QScrollBar& bar = *text_->verticalScrollBar();
+  bar.setValue(bar.maximum());
 }
 
 }  // namespace korvani

@@ -248,26 +248,26 @@ TEST(JapaneseMoveText, AsARecordWritesIt) {
   };
   const Case cases[] = {
       // The bottom seat's centre Pawn up one: column 5 from the right, row 六.
-      {PieceCode(0, Pawn), Move(Square(5, 7), Square(5, 6)), kCannotPromote, {}, "５六歩兵(57)"},
+      {PieceCode(0, Pawn), Move(Square(5, 7), Square(5, 6)), kCannotPromote, {}, "５六歩(57)"},
       // x = 2 is column ８ from the right; the origin in the record's coordinates too.
-      {PieceCode(1, Silver), Move(Square(2, 3), Square(3, 4)), kCannotPromote, {}, "７四銀将(83)"},
-      {PieceCode(0, Pawn), Move(Square(5, 4), Square(5, 3), 1), kMayPromote, {}, "５三歩兵成(54)"},
+      {PieceCode(1, Silver), Move(Square(2, 3), Square(3, 4)), kCannotPromote, {}, "７四銀(83)"},
+      {PieceCode(0, Pawn), Move(Square(5, 4), Square(5, 3), 1), kMayPromote, {}, "５三歩成(54)"},
       {PieceCode(0, Silver),
        Move(Square(6, 4), Square(5, 3), 0),
        kMayPromote,
        {},
-       "５三銀将不成(44)"},
+       "５三銀不成(44)"},
       // Cancel leaves the promotion open: not promoted, so 不成.
       {PieceCode(0, Silver),
        Move(Square(6, 4), Square(5, 3), 2),
        kMayPromote,
        {},
-       "５三銀将不成(44)"},
-      {PieceCode(0, Pawn), Move(Square(5, 2), Square(5, 1), 1), kMustPromote, {}, "５一歩兵成(52)"},
-      {PieceCode(2, Dragon), Move(Square(1, 1), Square(1, 9)), kCannotPromote, {}, "９九龍王(91)"},
+       "５三銀不成(44)"},
+      {PieceCode(0, Pawn), Move(Square(5, 2), Square(5, 1), 1), kMustPromote, {}, "５一歩成(52)"},
+      {PieceCode(2, Dragon), Move(Square(1, 1), Square(1, 9)), kCannotPromote, {}, "９九龍(91)"},
       {PieceCode(3, PromotedPawn), Move(Square(3, 5), Square(4, 5)), kCannotPromote, Square(4, 5),
-       "同　と金(75)"},
-      {0, Move(Square::Hand(kLeftSeat, Gold), Square(5, 5)), kCannotPromote, {}, "５五金将打"},
+       "同　と(75)"},
+      {0, Move(Square::Hand(kLeftSeat, Gold), Square(5, 5)), kCannotPromote, {}, "５五金打"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(JapaneseMoveText(c.code, c.move, c.promotion, c.previous), c.text);
@@ -279,9 +279,9 @@ TEST(JapaneseMoveText, ReadsThePieceAndItsPromotionOffTheLevel) {
   f.Initial();
   // The bottom seat's Silver from (3, 9) to (3, 8) stays out of its zone; a Pawn on (5, 4) going
   // to (5, 3) enters it, and ChosenMove's default is not to promote.
-  EXPECT_EQ(JapaneseMoveText(f.game(), 1, Move(Square(3, 9), Square(3, 8))), "７八銀将(79)");
+  EXPECT_EQ(JapaneseMoveText(f.game(), 1, Move(Square(3, 9), Square(3, 8))), "７八銀(79)");
   f.Put(5, 4, PieceCode(0, Pawn));
-  EXPECT_EQ(JapaneseMoveText(f.game(), 1, Move(Square(5, 4), Square(5, 3))), "５三歩兵不成(54)");
+  EXPECT_EQ(JapaneseMoveText(f.game(), 1, Move(Square(5, 4), Square(5, 3))), "５三歩不成(54)");
 }
 
 TEST(Names, SeatsAndPieces) {
@@ -292,6 +292,10 @@ TEST(Names, SeatsAndPieces) {
   const char* labels[] = {"歩兵", "銀将", "飛車", "王将", "金将", "と金", "成銀", "龍王"};
   for (int kind = Pawn; kind <= Dragon; ++kind) EXPECT_EQ(PieceLabel(kind), labels[kind - 1]);
   EXPECT_EQ(PieceLabel(FallenKing), "");
+  // The short names a record writes.
+  const char* names[] = {"歩", "銀", "飛", "王", "金", "と", "成銀", "龍"};
+  for (int kind = Pawn; kind <= Dragon; ++kind) EXPECT_EQ(RecordPieceName(kind), names[kind - 1]);
+  EXPECT_EQ(RecordPieceName(FallenKing), "");
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The Japanese record (棋譜) of real arena games, checked move by move against the machine record
-// of the same game: each ply's line names the seat and the move as the position before it reads,
-// the piece it took, every seat it left in check and every seat it mated; each pass gives a reason
-// the position bears out; the last line gives the same end.
+// of the same game: each ply's line names the seat (and, where it moves out of clockwise order,
+// the check or mate that put it there) and the move as the position before it reads, the piece it
+// took, every seat it left in check and every seat it mated; each pass gives a reason the position
+// bears out; the last line gives the same end.
 
 #include <gtest/gtest.h>
 
@@ -59,6 +60,41 @@ Lines Notes(const std::string& rest) {
   return notes;
 }
 
+// A count as the record writes it, in full-width digits.
+std::string Wide(int count) {
+  std::string text;
+  for (const char digit : std::to_string(count)) {
+    // U+FF10 + the digit: EF BC 90..99.
+    text += "\xEF\xBC";
+    text += static_cast<char>(0x90 + (digit - '0'));
+  }
+  return text;
+}
+
+// What decided the turn after a ply: its seat, the seats its move left in check, and the seat
+// it mated last.
+struct AfterPly {
+  Seat seat = kNoSeat;
+  std::array<bool, 5> in_check{};
+  Seat mated = kNoSeat;
+};
+
+// The bracket after the seat of the line of `seat`, worked out from the replayed game: none when
+// it is the next seat in play after the last ply's, else the check that jumped the turn to it or
+// the mate that moved the turn on past the seats between.
+std::string ExpectedOrderNote(const Game& game, const AfterPly& last, Seat seat) {
+  if (last.seat == kNoSeat || seat == NextSeatInPlay(game, last.seat)) return "";
+  std::string skipped;
+  for (Seat between = NextSeat(last.seat); between != seat; between = NextSeat(between)) {
+    if (game.MatedBy[between] != kNoSeat) continue;
+    skipped += (skipped.empty() ? "" : "・") + Side(between);
+  }
+  if (last.in_check[seat]) return "（王手で" + skipped + "を飛ばす）";
+  EXPECT_NE(last.mated, kNoSeat) << Side(seat) << " moves out of order with no check or mate";
+  if (seat == last.seat) return "（" + Side(last.mated) + "を詰ませて手番が続く）";
+  return "（" + Side(last.mated) + "が詰んで" + skipped + "を飛ばす）";
+}
+
 // Replays the machine record on a game of its own and holds the Japanese record to it.
 void ExpectKifuFollowsTheRecord(const ArenaGameSetup& setup, const ArenaGameResult& result) {
   const Lines machine = SplitLines(result.record);
@@ -77,6 +113,7 @@ void ExpectKifuFollowsTheRecord(const ArenaGameSetup& setup, const ArenaGameResu
 
   size_t at = 0;  // the kifu line the machine line in hand belongs to
   Square previous_to;
+  AfterPly last;
   for (size_t i = 0; i < machine.size(); ++i) {
     std::string word;
     const std::vector<int> n = Numbers(machine[i], word);
@@ -96,7 +133,8 @@ void ExpectKifuFollowsTheRecord(const ArenaGameSetup& setup, const ArenaGameResu
       const Seat mover = static_cast<Seat>(n[1]);
       const Move move(Square(n[2], n[3]), Square(n[4], n[5]), n[6]);
       ASSERT_EQ(game.SeatToMove(), mover) << machine[i];
-      std::string expected = std::to_string(ply) + "\t" + Side(mover) + "　" +
+      std::string expected = std::to_string(ply) + "\t" + Side(mover) +
+                             ExpectedOrderNote(game, last, mover) + "　" +
                              JapaneseMoveText(game, 1, move, previous_to);
       ASSERT_EQ(line.substr(0, expected.size()), expected) << machine[i];
       Lines notes_expected;
@@ -126,12 +164,15 @@ void ExpectKifuFollowsTheRecord(const ArenaGameSetup& setup, const ArenaGameResu
         EXPECT_EQ(game.MatedBy[m[0]], m[1]) << machine[i];
       }
       // Clockwise from the mover: a seat mated by this move, or a seat left in check.
+      last = AfterPly{mover};
       for (Seat seat = NextSeat(mover); seat != mover; seat = NextSeat(seat)) {
         if (mated_now[seat] != 0) {
           notes_expected.push_back("mate " + Side(seat));
+          last.mated = seat;
         } else if (mated_before[seat] == kNoSeat && game.MatedBy[seat] == kNoSeat &&
                    InCheck(game, 1, seat)) {
           notes_expected.push_back(Side(seat) + "に王手");
+          last.in_check[seat] = true;
         }
       }
       const Lines notes = Notes(line.substr(expected.size()));
@@ -152,8 +193,7 @@ void ExpectKifuFollowsTheRecord(const ArenaGameSetup& setup, const ArenaGameResu
         const std::string tail = "は" + Side(mated_now[seat]) + "のものに";
         EXPECT_EQ(notes[k].substr(notes[k].size() - tail.size()), tail) << line;
         for (int kind = Pawn; kind <= Gold; ++kind) {
-          const std::string held =
-              std::string(PieceLabel(kind)) + std::to_string(hands[seat][kind]) + "枚";
+          const std::string held = std::string(PieceLabel(kind)) + Wide(hands[seat][kind]) + "枚";
           EXPECT_EQ(notes[k].find(held) != std::string::npos, hands[seat][kind] > 0)
               << held << " in " << line;
         }
@@ -163,13 +203,14 @@ void ExpectKifuFollowsTheRecord(const ArenaGameSetup& setup, const ArenaGameResu
     if (word == "pass") {
       const Seat seat = static_cast<Seat>(n[1]);
       ASSERT_EQ(game.SeatToMove(), seat) << machine[i];
-      const std::string expected = std::to_string(n[0]) + "\t" + Side(seat) + "　パス（";
+      const std::string expected = std::to_string(n[0]) + "\t" + Side(seat) +
+                                   ExpectedOrderNote(game, last, seat) + "　パス（";
       ASSERT_EQ(line.substr(0, expected.size()), expected) << machine[i];
       // The reason given is what the position shows.
       const std::string reason = line.substr(expected.size());
       const bool acceptable = HasAcceptableMove(game, seat);
       const bool in_check = InCheck(game, 1, seat);
-      if (reason == "指す手が見つからない）") {
+      if (reason == "指せる手はあるが、どれも指す価値がないと判断）") {
         EXPECT_TRUE(acceptable) << line;
       } else if (reason == "王手を逃れる手がどれも禁じ手）") {
         EXPECT_TRUE(!acceptable && in_check) << line;
@@ -180,6 +221,7 @@ void ExpectKifuFollowsTheRecord(const ArenaGameSetup& setup, const ArenaGameResu
       }
       game.GameState = TurnState(NextSeatInPlay(game, seat));
       previous_to = Square();
+      last = AfterPly{seat};
       continue;
     }
     ASSERT_EQ(word, "end") << machine[i];
@@ -207,50 +249,50 @@ TEST(Kifu, FollowsTheMachineRecordOfRealGames) {
     std::vector<const char*> shows;
   };
   const Case cases[] = {
-      {"singles: captures, 同, promotions, checks, two mates",
+      {"singles: captures, 同, promotions, checks, two mates, a check jumping the turn",
        1,
        1,
        {0, 2, 3, 4, 5},
        600,
-       {"を取る", "同　", "成(", "打", "に王手", "は詰み", "終局　勝者"}},
-      {"singles: a promotion declined, a capture and a mate on one line",
+       {"を取る", "同　", "成(", "打", "に王手", "は詰み", "終局　勝者", "（王手で"}},
+      {"singles: a promotion declined, a capture and a mate on one line; the mater again",
        29,
        1,
        {0, 2, 4, 5, 3},
        600,
-       {"飛車不成(11)　右側の銀将を取る　右側は詰み"}},
-      {"singles: a pass with every move refused",
+       {"飛不成(11)　右側の銀将を取る　右側は詰み", "を詰ませて手番が続く）"}},
+      {"singles: a pass with every move refused; a mate moving the turn past a seat",
        207,
        1,
        {0, 5, 4, 2, 3},
        600,
-       {"パス（どの手も禁じ手）"}},
+       {"パス（どの手も禁じ手）", "が詰んで"}},
       {"singles: a pass with nothing the search would play",
        10723,
        1,
        {0, 4, 5, 2, 3},
        600,
-       {"パス（指す手が見つからない）"}},
+       {"パス（指せる手はあるが、どれも指す価値がないと判断）"}},
       {"singles: stopped at the ply cap", 1, 1, {0, 2, 3, 4, 5}, 30, {"中断"}},
       {"doubles: a King captured, then dropped to mate; passes with every escape refused",
        9541,
        2,
        {0, 2, 5, 4, 3},
        600,
-       {"下側の王将を取る", "４四王将打　上側は詰み", "パス（王手を逃れる手がどれも禁じ手）",
-        "終局　勝ち"}},
+       {"下側の王将を取る", "４四王打　上側は詰み", "パス（王手を逃れる手がどれも禁じ手）",
+        "終局　勝ち", "（王手で"}},
       {"doubles: a King captured, dropped and captured again",
        7768,
        2,
        {0, 3, 2, 5, 4},
        600,
-       {"下側の王将を取る", "６一王将打", "右側の王将を取る"}},
+       {"下側の王将を取る", "６一王打", "右側の王将を取る"}},
       {"doubles: a pass with nothing the search would play",
        1593,
        2,
        {0, 2, 3, 5, 4},
        600,
-       {"パス（指す手が見つからない）"}},
+       {"パス（指せる手はあるが、どれも指す価値がないと判断）"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -129,7 +129,7 @@ TEST(HelpWindow, ShowsTheQuotedLinesOfTheHelpText) {
   help.show();
   EXPECT_EQ(help.windowTitle(), "Korvani説明");
   const QStringList lines = help.RichEdit1().toPlainText().split(QLatin1Char('\n'));
-  EXPECT_EQ(lines.size(), 82);
+  EXPECT_EQ(lines.size(), 83);
   EXPECT_TRUE(lines.front().startsWith("Korvani")) << lines.front().toStdString();
 
   // Three lines of greeting and an empty line come before the rules.

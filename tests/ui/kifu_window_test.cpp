@@ -132,7 +132,7 @@ TEST(KifuWindow, APersonsMoveAndTheComputersReplyAppearAsTheyAreMade) {
   w.PressCell(5, 6);
   ++plies;
   ASSERT_EQ(w.Lines().size(), 2 + plies);
-  EXPECT_EQ(w.Lines().back(), QString::number(plies) + "\t下側　５六歩兵(57)");
+  EXPECT_EQ(w.Lines().back(), QString::number(plies) + "\t下側　５六歩(57)");
   ASSERT_EQ(w.form.Timer1Timer(), Tick::Moved);
   ++plies;
   ASSERT_EQ(w.Lines().size(), 2 + plies);
