@@ -44,6 +44,8 @@ class TForm1 : public QWidget {
   // every other key is ignored.
   void FormKeyDown(int key);
 
+  // The commands the surface's presses come down to, for tools that set up a game directly.
+  Controller& controller() { return controller_; }
   SurfaceView& Image2() { return *image2_; }
   QTimer& Timer1() { return timer1_; }
   const SurfacePainter& painter() const { return painter_; }

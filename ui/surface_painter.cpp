@@ -7,6 +7,7 @@
 
 #include "game/piece.h"
 #include "surface/layout.h"
+#include "surface/surface_parts.h"
 #include "ui/game_font.h"
 #include "ui/surface_background.h"
 
@@ -80,7 +81,7 @@ void SurfacePainter::RedrawAll(const Game& game, qreal device_pixel_ratio) {
 
   // The faces, then the standings once a game is over, then the buttons.
   DrawPlayerIcons(painter, game);
-  if (game.GameState == kStateOver) DrawStandings(painter, game);
+  if (game.Finished()) DrawStandings(painter, game);
   DrawButtons(painter, game);
 }
 
@@ -130,17 +131,16 @@ void SurfacePainter::DrawButton(QPainter& painter, int slot, int image) {
              QRect(kLayout.ButtonX[slot], kLayout.ButtonY[slot], kButtonWidth, kButtonHeight));
 }
 
-// The buttons of the game state: start, new and the mode in setup, stop in play, new after
-// the game.
+// The buttons the game state shows (start, new and the mode in setup, stop in play, new after
+// the game), each in its slot with its button-sheet cell: 1 開始, 2 中断, 3 新規, 4 一人, 5 二人.
 void SurfacePainter::DrawButtons(QPainter& painter, const Game& game) {
-  if (game.GameState == kStateSetup) {
-    DrawButton(painter, kStartSlot, 1);
-    DrawButton(painter, kNewGameSlot, 3);
-    DrawButton(painter, kModeSlot, 3 + game.GameMode);
-  } else if (game.InPlay()) {
-    DrawButton(painter, kStopSlot, 2);
-  } else if (game.GameState == kStateOver) {
-    DrawButton(painter, kNewGameSlot, 3);
+  for (const Button button : kAllButtons) {
+    if (!ButtonShown(game, button)) continue;
+    const int image = button == Button::Start  ? 1
+                      : button == Button::Stop ? 2
+                      : button == Button::Mode ? 3 + game.GameMode
+                                               : 3;
+    DrawButton(painter, SlotOf(button), image);
   }
 }
 
@@ -180,9 +180,8 @@ void SurfacePainter::DrawPlayerIcons(QPainter& painter, const Game& game) {
 }
 
 // The places of a finished game over the faces: all white shadows first, then all black
-// labels 2 pixels up and left of them. A stopped game has no places.
+// labels 2 pixels up and left of them. (A stopped game has no places.)
 void SurfacePainter::DrawStandings(QPainter& painter, const Game& game) {
-  if (game.Standing[3] == 0) return;
   const char* const* labels = kPlaceLabels[game.GameMode];
   for (int place = 1; place <= 4; ++place) {
     const int seat = game.Standing[place];

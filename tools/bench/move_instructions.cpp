@@ -21,7 +21,6 @@
 #include "game/game.h"
 #include "game/owner_map.h"
 #include "surface/controller.h"
-#include "surface/layout.h"
 #include "tools/bench/bench_positions.h"
 
 namespace korvani {
@@ -52,11 +51,10 @@ void PlayGame(uint64_t seed, int index, int strength, Totals& totals) {
   SilentHost host;
   Controller controller(*game, host);
   controller.FormCreate();
-  game->GameMode = kSingles;
   for (const Seat seat : kAllSeats) {
-    game->PlayerType[seat] = static_cast<PlayerType>(2 + (seat - 1 + index) % 4);
+    controller.SetFace(seat, static_cast<PlayerType>(2 + (seat - 1 + index) % 4));
   }
-  controller.Image2MouseDown(kLayout.ButtonX[kStartSlot] + 1, kLayout.ButtonY[kStartSlot] + 1);
+  controller.Press(Button::Start);
   for (int ply = 0; ply < kPlyCap && game->InPlay(); ++ply) {
     if (game->PlayerType[OwnerOfSeat(*game, game->SeatToMove())] == strength) {
       Measure(*game, totals);

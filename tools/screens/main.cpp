@@ -19,7 +19,6 @@
 
 #include "flow/host.h"
 #include "game/game.h"
-#include "surface/layout.h"
 #include "tools/cli/command_line.h"
 #include "ui/kifu_window.h"
 #include "ui/main_window.h"
@@ -35,28 +34,18 @@ class SilentBoxes : public korvani::Host {
   korvani::Answer Confirm(korvani::Question) override { return korvani::Answer::Yes; }
 };
 
-// Presses the surface at the centre of button slot 1..3 or of a seat's face icon.
-void PressButton(korvani::TForm1& form, int slot) {
-  const korvani::Pixel at = korvani::ButtonRect(slot).Centre();
-  form.Image2MouseDown(at.x, at.y);
-}
-void PressFace(korvani::TForm1& form, int seat) {
-  const korvani::Pixel at = korvani::IconRect(seat).Centre();
-  form.Image2MouseDown(at.x, at.y);
-}
-
 // Plays the four computer seats until one is mated and the game still goes on, or with
 // `to_the_end` until the game is over; false when that never came.
 bool Play(korvani::TForm1& form, const korvani::Game& game, bool to_the_end) {
-  PressFace(form, 1);  // seat 1 becomes a computer too
-  PressButton(form, korvani::kStartSlot);
+  form.controller().CycleFace(korvani::kBottomSeat);  // seat 1 becomes a computer too
+  form.controller().Press(korvani::Button::Start);
   for (int tick = 0; tick < 5000 && game.InPlay(); ++tick) {
     form.Timer1Timer();
     for (int seat = 1; seat <= 4; ++seat) {
       if (!to_the_end && game.MatedBy[seat] != 0 && game.InPlay()) return true;
     }
   }
-  return to_the_end && game.GameState == korvani::kStateOver;
+  return to_the_end && game.Finished();
 }
 
 }  // namespace
