@@ -70,4 +70,12 @@ std::string_view SideName(Seat seat);
 // The label a piece kind 1..8 carries on the surface: "歩兵" .. "龍王"; "" for other kinds.
 std::string_view PieceLabel(int kind);
 
+// A board square as a record writes it, seen from the bottom seat: the column from the right,
+// full-width, then the row numeral from the top: "５七" for (5, 7).
+std::string JapaneseSquareText(Square square);
+
+// Who plays a seat, as the help text names them: a person, or a computer by its face's colour:
+// "プレイヤー", "桃色", "黄色", "黄緑", "青色".
+std::string_view PlayerName(PlayerType type);
+
 }  // namespace korvani

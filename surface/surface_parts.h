@@ -4,7 +4,9 @@
 // by its pixels, the keyboard and a screen reader name one directly; all three press it through
 // the same controller commands.
 
+#include <array>
 #include <cstdint>
+#include <iterator>
 
 #include "game/game.h"
 #include "game/piece.h"
@@ -83,5 +85,26 @@ constexpr Rect PartRect(const SurfacePart& part) {
 // The hand cells a player points at: the four kinds of the hand line and, at its end, a King
 // taken from another seat.
 inline constexpr PieceKind kHandCellKinds[] = {Rook, Gold, Silver, Pawn, King};
+
+inline constexpr int kSurfaceParts =
+    kBoardSize * kBoardSize + kSeats * std::size(kHandCellKinds) + kSeats + std::size(kAllButtons);
+
+// Every part, in reading order: the squares row by row from the top, each row from the left;
+// then the hands of seats 1..4, the faces of seats 1..4 and the buttons.
+constexpr std::array<SurfacePart, kSurfaceParts> AllSurfaceParts() {
+  std::array<SurfacePart, kSurfaceParts> parts{};
+  int i = 0;
+  for (int y = 1; y <= kBoardSize; ++y) {
+    for (int x = 1; x <= kBoardSize; ++x) parts[i++] = SurfacePart::OfCell(Square(x, y));
+  }
+  for (const Seat seat : kAllSeats) {
+    for (const PieceKind kind : kHandCellKinds) {
+      parts[i++] = SurfacePart::OfCell(Square::Hand(seat, kind));
+    }
+  }
+  for (const Seat seat : kAllSeats) parts[i++] = SurfacePart::OfFace(seat);
+  for (const Button button : kAllButtons) parts[i++] = SurfacePart::OfButton(button);
+  return parts;
+}
 
 }  // namespace korvani

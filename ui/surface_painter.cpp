@@ -10,6 +10,7 @@
 #include "surface/surface_parts.h"
 #include "ui/game_font.h"
 #include "ui/surface_background.h"
+#include "ui/surface_names.h"
 
 namespace korvani {
 
@@ -25,13 +26,6 @@ constexpr int kStandingPixels = 27;
 constexpr int kFaceSize = 20;
 // How far a mated mark is moved up and left from the icon it covers.
 constexpr int kMarkShift = 5;
-
-// The labels of places 1..4, singles then doubles.
-const char* const kPlaceLabels[3][5] = {
-    {},
-    {"", "勝者", "２位", "３位", "４位"},
-    {"", "勝ち", "勝ち", "負け", "負け"},
-};
 
 }  // namespace
 
@@ -182,16 +176,15 @@ void SurfacePainter::DrawPlayerIcons(QPainter& painter, const Game& game) {
 // The places of a finished game over the faces: all white shadows first, then all black
 // labels 2 pixels up and left of them. (A stopped game has no places.)
 void SurfacePainter::DrawStandings(QPainter& painter, const Game& game) {
-  const char* const* labels = kPlaceLabels[game.GameMode];
   for (int place = 1; place <= 4; ++place) {
     const int seat = game.Standing[place];
     DrawText(painter, standing_font_, Qt::white, kLayout.IconX[seat] + 2, kLayout.IconY[seat] + 2,
-             QString::fromUtf8(labels[place]));
+             PlaceLabel(game.GameMode, place));
   }
   for (int place = 1; place <= 4; ++place) {
     const int seat = game.Standing[place];
     DrawText(painter, standing_font_, Qt::black, kLayout.IconX[seat], kLayout.IconY[seat],
-             QString::fromUtf8(labels[place]));
+             PlaceLabel(game.GameMode, place));
   }
 }
 
