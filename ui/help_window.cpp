@@ -4,6 +4,7 @@
 #include <QPalette>
 #include <QVBoxLayout>
 
+#include "ui/box_placement.h"
 #include "ui/game_font.h"
 #include "ui/sprite_sheets.h"
 
@@ -48,6 +49,15 @@ TForm2::TForm2() : rich_edit1_(new QPlainTextEdit(this)) {
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(rich_edit1_);
   rich_edit1_->setFocus();
+}
+
+void TForm2::OpenBeside(const QWidget& main) {
+  if (!isVisible()) {
+    PlaceBesideWindow(*this, main, QSize(kClientWidth, kClientHeight), kSmallestReadable);
+  }
+  show();
+  raise();
+  activateWindow();
 }
 
 QString HelpText() {

@@ -8,7 +8,6 @@
 #include <optional>
 
 #include "surface/layout.h"
-#include "ui/box_placement.h"
 #include "ui/game_font.h"
 #include "ui/help_window.h"
 #include "ui/kifu_window.h"
@@ -126,12 +125,7 @@ void TForm1::SetRecordWindow(KifuWindow* kifu) {
 void TForm1::FormKeyDown(int key) {
   // The same help window every time, beside the board when it opens and brought to the front;
   // the game goes on behind it.
-  if (key == Qt::Key_F1 && help_ != nullptr) {
-    if (!help_->isVisible()) PlaceBesideWindow(*help_, *this);
-    help_->show();
-    help_->raise();
-    help_->activateWindow();
-  }
+  if (key == Qt::Key_F1 && help_ != nullptr) help_->OpenBeside(*this);
   // The record opens beside the board, or closes; the keyboard stays here.
   if (key == Qt::Key_F2 && kifu_ != nullptr) kifu_->Toggle(*this);
   // The cursor's keys; a key that plays a move may end the turn, and the cursor with it.
