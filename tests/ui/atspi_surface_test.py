@@ -4,7 +4,8 @@
 Starts korvani (the path given) on the X display and session bus it is run with, finds its play
 surface 盤面 in the accessibility tree, and checks that the 81 squares, the hands, the faces and
 the buttons are named as the game's record words them, that a game is set up, started and a move
-played by press actions alone, and that the names follow the move, each change announced.
+played by press actions alone, that the names follow the move, each change announced, and that
+the keyboard cursor's square takes the focus (the key typed with xdotool).
 Prints the tree of the opening position (the first ten squares and the faces) on the way.
 """
 
@@ -130,6 +131,14 @@ def main():
 
     listener = Atspi.EventListener.new(on_name_change)
     listener.register("object:property-change:accessible-name")
+    focused = []
+
+    def on_focus(event):
+        if event.detail1 == 1:
+            focused.append(event.source)
+
+    focus_listener = Atspi.EventListener.new(on_focus)
+    focus_listener.register("object:state-changed:focused")
 
     environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
     game = subprocess.Popen([korvani], env=environment)
@@ -225,10 +234,29 @@ def main():
         announced = {node.get_name() for node in renamed if node is not None}
         for node in (pawn_node, to_node, faces[mover - 1], faces[next_seat - 1]):
             failures.expect(node.get_name() in announced, f"{node.get_name()} was announced")
+
+        # The keyboard cursor is the focus: the first arrow of the next seat's turn focuses its
+        # King's square, the next one the square beyond it.
+        king = {1: (5, 9), 2: (1, 5), 3: (5, 1), 4: (9, 5)}[next_seat]
+        king_node = squares[(king[1] - 1) * 9 + king[0] - 1]
+        window = subprocess.run(["xdotool", "search", "--sync", "--pid", str(game.pid),
+                                 "--name", "^Korvani$"], capture_output=True, text=True,
+                                check=True).stdout.split()[0]
+        subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
+        pump(0.3)
+        focused.clear()
+        subprocess.run(["xdotool", "key", "Up"], check=True)
+        wait_for(lambda: any(node.get_name() == king_node.get_name() for node in focused), 5)
+        failures.expect(any(node.get_name() == king_node.get_name() for node in focused),
+                        f"the cursor's first arrow focuses {king_node.get_name()}: "
+                        + ", ".join(node.get_name() for node in focused))
+        failures.expect(king_node.get_state_set().contains(Atspi.StateType.FOCUSED),
+                        f"{king_node.get_name()} is focused")
     finally:
         game.terminate()
         game.wait(10)
         listener.deregister("object:property-change:accessible-name")
+        focus_listener.deregister("object:state-changed:focused")
 
     if failures.count:
         print(f"{failures.count} checks failed")

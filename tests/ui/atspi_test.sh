@@ -16,6 +16,7 @@ skip() {
 }
 command -v xvfb-run >/dev/null || skip "xvfb-run (Debian package xvfb)"
 command -v dbus-launch >/dev/null || skip "dbus-launch (Debian package dbus-x11)"
+command -v xdotool >/dev/null || skip "xdotool to type a key (Debian package xdotool)"
 [ -x "$python" ] || skip "$python (Debian package python3)"
 "$python" -c 'import gi' 2>/dev/null || skip "the GObject bindings (Debian package python3-gi)"
 "$python" -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null ||
