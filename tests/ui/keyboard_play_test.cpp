@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
@@ -15,6 +16,8 @@
 #include <QStandardPaths>
 #include <QStringList>
 #include <QTest>
+#include <QTimer>
+#include <QWidget>
 #include <memory>
 #include <string>
 #include <vector>
@@ -73,7 +76,9 @@ class MarkerKey : public QObject {
 // The main window over a seeded game whose boxes the suite answers, shown, with the X input
 // focus; Timer1 stopped so that no computer seat moves meanwhile.
 struct RealWindow {
-  explicit RealWindow(uint64_t seed = 1) : game(seed), form(game, &boxes) {
+  // With `qt_boxes`, the match's boxes are Qt's own, answered through the window system too.
+  explicit RealWindow(uint64_t seed = 1, bool qt_boxes = false)
+      : game(seed), form(game, qt_boxes ? nullptr : &boxes) {
     form.Timer1().stop();
     form.show();
     form.activateWindow();
@@ -210,6 +215,48 @@ TEST(KeyboardPlay, ARefusedMoveIsToldAndEscapeDropsTheChoice) {
   EXPECT_EQ(w.game.ClickPhase, 0);
   EXPECT_EQ(w.Cursor(), Square(4, 8));
   EXPECT_EQ(w.game.Board[1], before);
+}
+
+// Types `key` into the modal box as soon as it is open and has the keyboard.
+void AnswerTheBoxWith(const char* key) {
+  auto* poll = new QTimer;
+  poll->setInterval(10);
+  QObject::connect(poll, &QTimer::timeout, [poll, key] {
+    QWidget* box = QApplication::activeModalWidget();
+    if (box == nullptr || !box->isActiveWindow()) return;
+    poll->stop();
+    poll->deleteLater();
+    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QString::fromLatin1(key)});
+  });
+  poll->start();
+}
+
+TEST(KeyboardPlay, ThePromotionQuestionIsAnsweredByKeys) {
+  SKIP_WITHOUT_X();
+  // The bottom seat's Pawn on ５四 takes on ５三, where it may promote: the question's own keys.
+  struct Case {
+    const char* key;
+    int piece;  // on ５三 after the answer
+  };
+  for (const Case c : {Case{"y", PieceCode(0, PromotedPawn)}, Case{"n", PieceCode(0, Pawn)},
+                       Case{"Escape", PieceCode(0, Pawn)}}) {
+    RealWindow w(1, /*qt_boxes=*/true);
+    w.EveryoneAPerson();
+    w.Position(
+        "..S3G3K3G3S3../...P3R3P3.../S2...P3...S4/G2P2..P1..P4G4/K2R2P2...P4R4K4/"
+        "G2P2.....P4G4/S2.......S4/...P1R1P1.../..S1G1K1G1S1.. 1 -/-/-/- - singles");
+    // From the King up five squares to the Pawn, chosen; one more up, and Enter asks.
+    w.Type({"Up", "Up", "Up", "Up", "Up", "Up", "Return", "Up"});
+    ASSERT_EQ(w.Cursor(), Square(5, 3)) << c.key;
+    AnswerTheBoxWith(c.key);
+    ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), {"key", "Return"}), 0);
+    for (int waited = 0; w.game.GameState == kStatePlaying + 1 && waited < 10000; waited += 10) {
+      QTest::qWait(10);
+    }
+    EXPECT_EQ(w.game.Board[1].at(5, 3), c.piece) << c.key;
+    EXPECT_EQ(w.game.Board[1].at(5, 4), 0) << c.key;
+    EXPECT_EQ(w.game.GameState, TurnState(kLeftSeat)) << c.key;
+  }
 }
 
 TEST(KeyboardPlay, AGameSetUpAndStartedByTabAndEnter) {
