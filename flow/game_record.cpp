@@ -16,23 +16,6 @@ constexpr std::string_view kGap = "　";
 
 std::string Side(Seat seat) { return std::string(SideName(seat)); }
 
-// Who plays a seat, as the help text names them: a person, or a computer by its face's colour.
-std::string_view PlayerName(PlayerType type) {
-  switch (type) {
-    case kHuman:
-      return "プレイヤー";
-    case kPinkPlayer:
-      return "桃色";
-    case kYellowPlayer:
-      return "黄色";
-    case kYellowGreenPlayer:
-      return "黄緑";
-    case kBluePlayer:
-      return "青色";
-  }
-  return "";
-}
-
 std::string_view ModeName(GameMode mode) { return mode == kDoubles ? "ダブルス" : "シングルス"; }
 
 // Why the seat passed, in the words of the record.

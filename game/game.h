@@ -90,6 +90,11 @@ struct Game {
 
   bool InPlay() const { return GameState > kStatePlaying && GameState <= kStatePlaying + kSeats; }
   Seat SeatToMove() const { return static_cast<Seat>(GameState - kStatePlaying); }
+  // Over by the stop button (or the arena's ply cap): the match ended where it stood, and no
+  // places were given. A match played to its end has all four.
+  bool Stopped() const { return GameState == kStateOver && Standing[3] == kNoSeat; }
+  // Over with its places: the match was played to its end.
+  bool Finished() const { return GameState == kStateOver && Standing[3] != kNoSeat; }
 };
 
 // Copies level `from` to level `to` whole: the Board, and its OwnerMap and Derived state with

@@ -85,7 +85,7 @@ std::string CheckInvariants(const Game& game) {
   if (game.OwnerMapCurrent[1] && !OwnerMapMatchesBoard(game, 1)) {
     return "the live owner map is taken as current but does not match the board";
   }
-  if (game.GameState == kStateOver && game.Standing[3] != 0) {
+  if (game.Finished()) {
     // A finished game ranks every seat once.
     int seen = 0;
     for (int place = 1; place <= 4; ++place) {

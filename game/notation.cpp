@@ -365,8 +365,7 @@ std::string JapaneseMoveText(int code, Move move, int promotion, Square previous
   if (previous_to.x != 0 && previous_to == move.to) {
     text += "同　";
   } else {
-    text += kWideDigits[RecordColumn(move.to.x)];
-    text += kRowNumerals[move.to.y];
+    text += JapaneseSquareText(move.to);
   }
   const int kind = move.IsDrop() ? move.from.HandKind() : KindOf(code);
   text += RecordPieceName(kind);
@@ -408,6 +407,26 @@ std::string_view RecordPieceName(int kind) {
   constexpr std::array<std::string_view, 9> kNames = {"",   "歩", "銀",   "飛", "王",
                                                       "金", "と", "成銀", "龍"};
   return kind >= 1 && kind <= 8 ? kNames[kind] : "";
+}
+
+std::string JapaneseSquareText(Square square) {
+  return std::string(kWideDigits[RecordColumn(square.x)]) + std::string(kRowNumerals[square.y]);
+}
+
+std::string_view PlayerName(PlayerType type) {
+  switch (type) {
+    case kHuman:
+      return "プレイヤー";
+    case kPinkPlayer:
+      return "桃色";
+    case kYellowPlayer:
+      return "黄色";
+    case kYellowGreenPlayer:
+      return "黄緑";
+    case kBluePlayer:
+      return "青色";
+  }
+  return "";
 }
 
 }  // namespace korvani

@@ -74,4 +74,12 @@ std::string_view PieceLabel(int kind);
 // promoted "と", "成銀", "龍"; "" for other kinds.
 std::string_view RecordPieceName(int kind);
 
+// A board square as a record writes it, seen from the bottom seat: the column from the right,
+// full-width, then the row numeral from the top: "５七" for (5, 7).
+std::string JapaneseSquareText(Square square);
+
+// Who plays a seat, as the help text names them: a person, or a computer by its face's colour:
+// "プレイヤー", "桃色", "黄色", "黄緑", "青色".
+std::string_view PlayerName(PlayerType type);
+
 }  // namespace korvani

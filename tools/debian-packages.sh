@@ -4,7 +4,8 @@
 KORVANI_BUILD_PACKAGES=(cmake g++ libcli11-dev zlib1g-dev qt6-base-dev fonts-ipafont-gothic
   qt6-translations-l10n help2man)
 KORVANI_TEST_PACKAGES=("${KORVANI_BUILD_PACKAGES[@]}" libgtest-dev libbenchmark-dev
-  desktop-file-utils appstream dpkg-dev xvfb xauth parallel)
+  desktop-file-utils appstream dpkg-dev xvfb xauth parallel
+  xdotool at-spi2-core python3-gi gir1.2-atspi-2.0 dbus-x11)
 
 ensure_packages() {
   local missing=()

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots under Xvfb: docs/setup.png (the setup screen as the game opens),
-# docs/game.png (a game of four computer seats in progress, one seat mated) and docs/kifu.png and
+# docs/game.png (a game of four computer seats in progress, one seat mated), docs/kifu.png and
 # docs/kifu-2x.png (the record window beside the board after a game with two mates, at scales 1
-# and 2). Installs the Debian packages it needs when they are missing.
+# and 2), and docs/screen-1024x768.png and docs/screen-1600x1000-2x.png (whole small screens: a
+# Pawn chosen by the keyboard, the cursor ahead of it, the record and the rules open where the
+# screen has room). Installs the Debian packages it needs when they are missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/debian-packages.sh
@@ -46,7 +48,25 @@ shoot_both() {
   echo "wrote $out"
 }
 
+# The whole screen of a size, at a scale factor, in the keyboard's state.
+shoot_screen() {
+  local size=$1 scale=$2 out=$3
+  xvfb-run -a -s "-screen 0 ${size}x24" bash -c '
+    set -euo pipefail
+    ids=$(mktemp)
+    QT_SCALE_FACTOR=$2 "$0" keys 1 >"$ids" &
+    pid=$!
+    for _ in $(seq 100); do [ -s "$ids" ] && break; sleep 0.1; done
+    import -window root "$1"
+    kill "$pid"
+    rm -f "$ids"
+  ' "$build/tools/screens/korvani-screens" "$out" "$scale"
+  echo "wrote $out"
+}
+
 shoot setup 1 docs/setup.png
 shoot game 1 docs/game.png
 shoot_both 1 1 docs/kifu.png
 shoot_both 1 2 docs/kifu-2x.png
+shoot_screen 1024x768 1 docs/screen-1024x768.png
+shoot_screen 1600x1000 2 docs/screen-1600x1000-2x.png

@@ -6,6 +6,7 @@
 #include <QPalette>
 #include <QVBoxLayout>
 
+#include "ui/box_placement.h"
 #include "ui/game_font.h"
 #include "ui/sprite_sheets.h"
 #include "ui/window_keys.h"
@@ -74,6 +75,15 @@ bool TForm2::eventFilter(QObject* watched, QEvent* event) {
 void TForm2::showEvent(QShowEvent* event) {
   keyboard_return_.Remember(*this);
   QWidget::showEvent(event);
+}
+
+void TForm2::OpenBeside(const QWidget& main) {
+  if (!isVisible()) {
+    PlaceBesideWindow(*this, main, QSize(kClientWidth, kClientHeight), kSmallestReadable);
+  }
+  show();
+  raise();
+  activateWindow();
 }
 
 QString HelpText() {

@@ -20,6 +20,11 @@ class TForm2 : public QWidget {
 
   QPlainTextEdit& RichEdit1() { return *rich_edit1_; }
 
+  // Shows the window and brings it to the front; opened afresh, it stands beside `main` (the
+  // main window) by the boxes' rule, at its own size or, where the screen has less room there,
+  // smaller down to a size that still reads.
+  void OpenBeside(const QWidget& main);
+
  protected:
   // Escape and Ctrl+W close the window, wherever in it the focus is.
   void keyPressEvent(QKeyEvent* event) override;

@@ -10,7 +10,6 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QVBoxLayout>
-#include <algorithm>
 
 #include "ui/box_placement.h"
 #include "ui/game_font.h"
@@ -25,9 +24,6 @@ constexpr int kTextPixels = 15;
 // As tall as the main window, wide enough for a move with a capture and a check on one line.
 constexpr int kClientWidth = 360;
 constexpr int kClientHeight = 432;
-// Narrower than this the lines would wrap too often to read; the window then goes where the
-// boxes' rule puts it.
-constexpr int kNarrowestWidth = 240;
 
 QString FromUtf8(const std::string& line) {
   return QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
@@ -117,10 +113,9 @@ void KifuWindow::Toggle(QWidget& main) {
     hide();
     return;
   }
-  // Narrower where the screen leaves less room beside the main window, down to a width that
+  // Smaller where the screen leaves less room beside the main window, down to a size that
   // still reads.
-  resize(std::clamp(RoomBesideWindow(main), kNarrowestWidth, kClientWidth), kClientHeight);
-  PlaceBesideWindow(*this, main);
+  PlaceBesideWindow(*this, main, QSize(kClientWidth, kClientHeight), kSmallestReadable);
   const bool main_was_active = main.isActiveWindow();
   show();
   raise();

@@ -5,9 +5,9 @@
 #include <QKeyEvent>
 #include <QRect>
 #include <QScreen>
+#include <optional>
 
 #include "surface/layout.h"
-#include "ui/box_placement.h"
 #include "ui/game_font.h"
 #include "ui/help_window.h"
 #include "ui/kifu_window.h"
@@ -20,6 +20,32 @@ constexpr int kMargin = 8;
 constexpr int kTickMilliseconds = 1000;
 // The main window's font, 9 point; no control writes with it, but it names the game's face.
 constexpr int kWindowFontPixels = 12;
+
+// The keys of the keyboard cursor.
+std::optional<CursorKey> CursorKeyOf(int key) {
+  switch (key) {
+    case Qt::Key_Left:
+      return CursorKey::Left;
+    case Qt::Key_Right:
+      return CursorKey::Right;
+    case Qt::Key_Up:
+      return CursorKey::Up;
+    case Qt::Key_Down:
+      return CursorKey::Down;
+    case Qt::Key_Tab:
+      return CursorKey::Next;
+    case Qt::Key_Backtab:
+      return CursorKey::Previous;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+      return CursorKey::Press;
+    case Qt::Key_Escape:
+      return CursorKey::Drop;
+    default:
+      return std::nullopt;
+  }
+}
 
 }  // namespace
 
@@ -44,6 +70,12 @@ TForm1::TForm1(Game& game, Host* boxes)
       QStringLiteral("盤と四人の持ち駒、プレイヤーのアイコン、ボタン"));
   image2_->move(kMargin, kMargin);
   image2_->SetPressHandler([this](int px, int py) { Image2MouseDown(px, py); });
+  // A screen reader's press does what a click on the part does.
+  image2_->SetParts(game_, cursor_, [this](const SurfacePart& part) {
+    controller_.Press(part);
+    FollowCursor();
+  });
+  setFocusProxy(image2_);
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   setFixedSize(kSurfaceSize + 2 * kMargin, kSurfaceSize + 2 * kMargin);
@@ -61,9 +93,26 @@ TForm1::TForm1(Game& game, Host* boxes)
 
 void TForm1::FormCreate() { controller_.FormCreate(); }
 
-void TForm1::Image2MouseDown(int px, int py) { controller_.Image2MouseDown(px, py); }
+void TForm1::Image2MouseDown(int px, int py) {
+  // A mouse press hides the keyboard cursor.
+  if (cursor_.Shown()) {
+    cursor_.Hide();
+    image2_->CursorChanged();
+  }
+  controller_.Image2MouseDown(px, py);
+}
 
-Tick TForm1::Timer1Timer() { return controller_.Timer1Timer(); }
+Tick TForm1::Timer1Timer() {
+  const Tick tick = controller_.Timer1Timer();
+  if (tick != Tick::Idle) FollowCursor();
+  return tick;
+}
+
+void TForm1::FollowCursor() {
+  if (!cursor_.Shown()) return;
+  cursor_.Follow(game_);
+  if (!cursor_.Shown()) image2_->CursorChanged();
+}
 
 void TForm1::SetRecordWindow(KifuWindow* kifu) {
   kifu_ = kifu;
@@ -76,17 +125,19 @@ void TForm1::SetRecordWindow(KifuWindow* kifu) {
 void TForm1::FormKeyDown(int key) {
   // The same help window every time, beside the board when it opens and brought to the front;
   // the game goes on behind it.
-  if (key == Qt::Key_F1 && help_ != nullptr) {
-    if (!help_->isVisible()) PlaceBesideWindow(*help_, *this);
-    help_->show();
-    help_->raise();
-    help_->activateWindow();
-  }
+  if (key == Qt::Key_F1 && help_ != nullptr) help_->OpenBeside(*this);
   // The record opens beside the board, or closes; the keyboard stays here.
   if (key == Qt::Key_F2 && kifu_ != nullptr) kifu_->Toggle(*this);
+  // The cursor's keys; a key that plays a move may end the turn, and the cursor with it.
+  if (const std::optional<CursorKey> cursor_key = CursorKeyOf(key)) {
+    cursor_.Key(*cursor_key, controller_);
+    image2_->CursorChanged();
+  }
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) { FormKeyDown(event->key()); }
+
+bool TForm1::focusNextPrevChild(bool /*next*/) { return false; }
 
 void TForm1::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);

@@ -10,18 +10,18 @@
 
 namespace korvani {
 
-QtHost::QtHost(const Game& game, SurfacePainter& painter, QWidget& view, Host* boxes)
+QtHost::QtHost(const Game& game, SurfacePainter& painter, SurfaceView& view, Host* boxes)
     : game_(game), painter_(painter), view_(view), boxes_(boxes) {}
 
 void QtHost::RedrawAll() {
   // Painted at the screen's own pixel ratio, so text stays sharp on a HiDPI screen.
   painter_.RedrawAll(game_, view_.devicePixelRatioF());
-  view_.update();
+  view_.SurfaceChanged();
 }
 
 void QtHost::HighlightCell(Square cell) {
   painter_.HighlightCell(cell.x, cell.y);
-  view_.update();
+  view_.SurfaceChanged();
 }
 
 void QtHost::ShowMessage(const Message& message) {

@@ -9,6 +9,7 @@
 #include "flow/host.h"
 #include "game/game.h"
 #include "ui/surface_painter.h"
+#include "ui/surface_view.h"
 
 class QWidget;
 
@@ -19,7 +20,7 @@ class QtHost : public Host {
   // Paints `game` with `painter` and shows it on `view`; the boxes open beside the view's window.
   // With `boxes`, messages and questions go there instead (the suites answer them); all must
   // outlive the host.
-  QtHost(const Game& game, SurfacePainter& painter, QWidget& view, Host* boxes = nullptr);
+  QtHost(const Game& game, SurfacePainter& painter, SurfaceView& view, Host* boxes = nullptr);
 
   void RedrawAll() override;
   void HighlightCell(Square cell) override;
@@ -38,7 +39,7 @@ class QtHost : public Host {
  private:
   const Game& game_;
   SurfacePainter& painter_;
-  QWidget& view_;
+  SurfaceView& view_;
   Host* boxes_;
   GameRecord record_;
   std::function<void(const GameRecord&)> show_record_;

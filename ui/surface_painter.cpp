@@ -7,8 +7,10 @@
 
 #include "game/piece.h"
 #include "surface/layout.h"
+#include "surface/surface_parts.h"
 #include "ui/game_font.h"
 #include "ui/surface_background.h"
+#include "ui/surface_names.h"
 
 namespace korvani {
 
@@ -24,13 +26,6 @@ constexpr int kStandingPixels = 27;
 constexpr int kFaceSize = 20;
 // How far a mated mark is moved up and left from the icon it covers.
 constexpr int kMarkShift = 5;
-
-// The labels of places 1..4, singles then doubles.
-const char* const kPlaceLabels[3][5] = {
-    {},
-    {"", "勝者", "２位", "３位", "４位"},
-    {"", "勝ち", "勝ち", "負け", "負け"},
-};
 
 }  // namespace
 
@@ -80,7 +75,7 @@ void SurfacePainter::RedrawAll(const Game& game, qreal device_pixel_ratio) {
 
   // The faces, then the standings once a game is over, then the buttons.
   DrawPlayerIcons(painter, game);
-  if (game.GameState == kStateOver) DrawStandings(painter, game);
+  if (game.Finished()) DrawStandings(painter, game);
   DrawButtons(painter, game);
 }
 
@@ -130,17 +125,16 @@ void SurfacePainter::DrawButton(QPainter& painter, int slot, int image) {
              QRect(kLayout.ButtonX[slot], kLayout.ButtonY[slot], kButtonWidth, kButtonHeight));
 }
 
-// The buttons of the game state: start, new and the mode in setup, stop in play, new after
-// the game.
+// The buttons the game state shows (start, new and the mode in setup, stop in play, new after
+// the game), each in its slot with its button-sheet cell: 1 開始, 2 中断, 3 新規, 4 一人, 5 二人.
 void SurfacePainter::DrawButtons(QPainter& painter, const Game& game) {
-  if (game.GameState == kStateSetup) {
-    DrawButton(painter, kStartSlot, 1);
-    DrawButton(painter, kNewGameSlot, 3);
-    DrawButton(painter, kModeSlot, 3 + game.GameMode);
-  } else if (game.InPlay()) {
-    DrawButton(painter, kStopSlot, 2);
-  } else if (game.GameState == kStateOver) {
-    DrawButton(painter, kNewGameSlot, 3);
+  for (const Button button : kAllButtons) {
+    if (!ButtonShown(game, button)) continue;
+    const int image = button == Button::Start  ? 1
+                      : button == Button::Stop ? 2
+                      : button == Button::Mode ? 3 + game.GameMode
+                                               : 3;
+    DrawButton(painter, SlotOf(button), image);
   }
 }
 
@@ -180,19 +174,17 @@ void SurfacePainter::DrawPlayerIcons(QPainter& painter, const Game& game) {
 }
 
 // The places of a finished game over the faces: all white shadows first, then all black
-// labels 2 pixels up and left of them. A stopped game has no places.
+// labels 2 pixels up and left of them. (A stopped game has no places.)
 void SurfacePainter::DrawStandings(QPainter& painter, const Game& game) {
-  if (game.Standing[3] == 0) return;
-  const char* const* labels = kPlaceLabels[game.GameMode];
   for (int place = 1; place <= 4; ++place) {
     const int seat = game.Standing[place];
     DrawText(painter, standing_font_, Qt::white, kLayout.IconX[seat] + 2, kLayout.IconY[seat] + 2,
-             QString::fromUtf8(labels[place]));
+             PlaceLabel(game.GameMode, place));
   }
   for (int place = 1; place <= 4; ++place) {
     const int seat = game.Standing[place];
     DrawText(painter, standing_font_, Qt::black, kLayout.IconX[seat], kLayout.IconY[seat],
-             QString::fromUtf8(labels[place]));
+             PlaceLabel(game.GameMode, place));
   }
 }
 

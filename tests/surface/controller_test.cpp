@@ -314,5 +314,126 @@ TEST(Controller, ReportsTheComputersMoveTheStopAndNewGameForTheRecord) {
   EXPECT_EQ(s.host.events, (std::vector<GameEvent>{GameStopped{}, BoardReset{}, BoardReset{}}));
 }
 
+TEST(Commands, AButtonActsOnlyInTheStatesThatShowIt) {
+  // The state, the button, and whether it acts there; a button that does not act leaves the
+  // match and the host alone.
+  struct Case {
+    int state;  // 10 setup, 20 + seat, 30 over
+    Button button;
+    bool acts;
+  };
+  const Case cases[] = {
+      {kStateSetup, Button::Start, true},          {kStateSetup, Button::Stop, false},
+      {kStateSetup, Button::NewGame, true},        {kStateSetup, Button::Mode, true},
+      {kStatePlaying + 1, Button::Start, false},   {kStatePlaying + 1, Button::Stop, true},
+      {kStatePlaying + 1, Button::NewGame, false}, {kStatePlaying + 1, Button::Mode, false},
+      {kStateOver, Button::Start, false},          {kStateOver, Button::Stop, false},
+      {kStateOver, Button::NewGame, true},         {kStateOver, Button::Mode, false},
+  };
+  for (const Case& c : cases) {
+    Surface s;
+    Game& g = s.game();
+    g.GameState = static_cast<GameState>(c.state);
+    s.fixture.Put(5, 5, "P1");
+    const Position board = g.Board[1];
+    const int mode = g.GameMode;
+    const std::string name =
+        std::to_string(c.state) + " button " + std::to_string(static_cast<int>(c.button));
+    // The surface shows the buttons that answer.
+    EXPECT_EQ(ButtonShown(g, c.button), c.acts) << name;
+    s.controller.Press(c.button);
+    const bool changed = g.GameState != c.state || g.GameMode != mode || !(g.Board[1] == board);
+    EXPECT_EQ(changed, c.acts) << name;
+    EXPECT_EQ(s.host.calls.empty(), !c.acts) << name;
+  }
+}
+
+TEST(Commands, FacesAreSetOnlyBeforeAMatch) {
+  Surface s;
+  Game& g = s.game();
+  s.controller.SetFace(kTopSeat, kBluePlayer);
+  s.controller.CycleFace(kLeftSeat);
+  EXPECT_EQ(TypesOf(g), (Types{1, 3, 5, 4}));
+  EXPECT_EQ(s.host.calls, (Calls{"RedrawAll", "RedrawAll"}));
+  for (const int state : {kStatePlaying + 1, int{kStateOver}}) {
+    g.GameState = static_cast<GameState>(state);
+    s.host.calls.clear();
+    s.controller.SetFace(kTopSeat, kHuman);
+    s.controller.CycleFace(kRightSeat);
+    EXPECT_EQ(TypesOf(g), (Types{1, 3, 5, 4})) << state;
+    EXPECT_TRUE(s.host.calls.empty()) << state;
+  }
+}
+
+TEST(Commands, ACellAndDroppingTheChoiceAreForAPersonsTurn) {
+  Surface s;
+  Game& g = s.game();
+  // A computer seat's turn: a cell changes nothing.
+  s.fixture.Turn(2);
+  s.controller.PressCell(Square(1, 5));
+  EXPECT_EQ(g.ClickPhase, 0);
+  EXPECT_TRUE(s.host.calls.empty());
+
+  // A person's: the Pawn is chosen, then dropped again; the position stays, and the frame goes
+  // with the repaint.
+  s.fixture.Turn(1);
+  s.controller.PressCell(Square(5, 7));
+  ASSERT_EQ(g.ClickPhase, 1);
+  const Position board = g.Board[1];
+  s.host.calls.clear();
+  s.controller.DropChoice();
+  EXPECT_EQ(g.ClickPhase, 0);
+  EXPECT_EQ(g.Board[1], board);
+  EXPECT_EQ(s.host.calls, Calls{"RedrawAll"});
+  // With nothing chosen there is nothing to drop; the square the Pawn would have reached is no
+  // move now but a press on an empty square.
+  s.controller.DropChoice();
+  s.controller.PressCell(Square(5, 6));
+  EXPECT_EQ(g.Board[1], board);
+  EXPECT_EQ(s.host.calls, Calls{"RedrawAll"});
+}
+
+TEST(Commands, APartIsPressedByItsCommand) {
+  Surface s;
+  Game& g = s.game();
+  s.controller.Press(SurfacePart::OfFace(kBottomSeat));
+  EXPECT_EQ(g.PlayerType[1], kPinkPlayer);
+  s.controller.Press(SurfacePart::OfButton(Button::Mode));
+  EXPECT_EQ(g.GameMode, kDoubles);
+  s.controller.Press(SurfacePart::OfFace(kBottomSeat));
+  s.controller.Press(SurfacePart::OfFace(kBottomSeat));
+  s.controller.Press(SurfacePart::OfFace(kBottomSeat));
+  s.controller.Press(SurfacePart::OfFace(kBottomSeat));
+  EXPECT_EQ(g.PlayerType[1], kHuman);
+  s.fixture.Turn(1);
+  s.controller.Press(SurfacePart::OfCell(Square(5, 7)));
+  s.controller.Press(SurfacePart::OfCell(Square(5, 6)));
+  EXPECT_EQ(g.Board[1].at(5, 6), PieceCode(0, Pawn));
+  EXPECT_NE(g.GameState, kStatePlaying + 1);
+}
+
+TEST(Commands, StoppedAndFinishedAreTheTwoWaysAMatchIsOver) {
+  Surface s;
+  Game& g = s.game();
+  EXPECT_FALSE(g.Stopped());
+  EXPECT_FALSE(g.Finished());
+  s.controller.CycleFace(kBottomSeat);  // four computer seats
+  s.controller.Press(Button::Start);
+  for (int tick = 0; tick < 5 && g.InPlay(); ++tick) s.controller.Timer1Timer();
+  EXPECT_FALSE(g.Stopped());
+  s.controller.Press(Button::Stop);
+  EXPECT_TRUE(g.Stopped());
+  EXPECT_FALSE(g.Finished());
+
+  s.controller.Press(Button::NewGame);
+  s.controller.Press(Button::Start);
+  for (int tick = 0; tick < 3000 && g.InPlay(); ++tick) s.controller.Timer1Timer();
+  ASSERT_EQ(g.GameState, kStateOver);
+  EXPECT_TRUE(g.Finished());
+  EXPECT_FALSE(g.Stopped());
+  s.controller.Press(Button::NewGame);
+  EXPECT_FALSE(g.Finished());
+}
+
 }  // namespace
 }  // namespace korvani

@@ -87,9 +87,9 @@ TEST(KifuWindow, F2OpensAndClosesItBesideTheBoardAndTheMainWindowKeepsTheFocus) 
     // Where the boxes open: beside the window, and on a roomy screen clear of it.
     const QRect screen = w.form.screen()->availableGeometry();
     const QRect placed = w.kifu.frameGeometry();
-    const int lower_margin = w.form.mapToGlobal(QPoint(0, w.form.height() - 8)).y();
-    EXPECT_EQ(placed.topLeft(),
-              BoxPlacement(w.form.frameGeometry(), lower_margin, placed.size(), screen))
+    const QSize frame = placed.size() - w.kifu.size();
+    EXPECT_EQ(placed, BoxPlacement(SceneBeside(w.kifu, w.form), QSize(360, 432) + frame,
+                                   kSmallestReadable + frame))
         << round;
     EXPECT_TRUE(screen.contains(placed)) << round;
     if (screen.width() >= 1280 && screen.height() >= 1024) {
@@ -251,9 +251,9 @@ TEST(HelpWindow, F1OpensItBesideTheBoardByTheBoxesRule) {
   ASSERT_TRUE(help.isVisible());
   const QRect screen = w.form.screen()->availableGeometry();
   const QRect placed = help.frameGeometry();
-  const int lower_margin = w.form.mapToGlobal(QPoint(0, w.form.height() - 8)).y();
-  EXPECT_EQ(placed.topLeft(),
-            BoxPlacement(w.form.frameGeometry(), lower_margin, placed.size(), screen));
+  const QSize frame = placed.size() - help.size();
+  EXPECT_EQ(placed, BoxPlacement(SceneBeside(help, w.form), QSize(460, 274) + frame,
+                                 kSmallestReadable + frame));
   if (screen.width() >= 1280 && screen.height() >= 1024) {
     EXPECT_FALSE(placed.intersects(w.form.frameGeometry()));
   }

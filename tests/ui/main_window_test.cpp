@@ -110,7 +110,7 @@ TEST(MainWindow, StartAnnouncesTheFirstSeatAndStopEndsTheGame) {
   w.game.PlayerType[3] = kBluePlayer;
   w.Press(ButtonCentre(kStopSlot));
   EXPECT_EQ(w.game.GameState, kStateOver);
-  EXPECT_EQ(w.game.Standing[3], 0);
+  EXPECT_TRUE(w.game.Stopped());
   w.Press(ButtonCentre(kModeSlot));  // no mode button after the game
   EXPECT_EQ(w.game.GameMode, kSingles);
   w.Press(ButtonCentre(kNewGameSlot));

@@ -17,6 +17,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <iostream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -196,7 +197,12 @@ class Driver {
       return "F1";
     }
     if (pick < 98) {
-      QTest::keyClick(&form_, random_(2) == 0 ? Qt::Key_Escape : Qt::Key_Space);
+      // A key the game ignores, or one that moves the keyboard cursor over the cells, presses
+      // one or drops the choice (Tab, which reaches the faces, is left to the keyboard's suites).
+      static constexpr Qt::Key kKeys[] = {Qt::Key_A,      Qt::Key_F3,    Qt::Key_Left,
+                                          Qt::Key_Up,     Qt::Key_Right, Qt::Key_Down,
+                                          Qt::Key_Return, Qt::Key_Escape};
+      QTest::keyClick(&form_, kKeys[random_(static_cast<int>(std::size(kKeys)))]);
       return "another key";
     }
     help_.close();
@@ -379,9 +385,7 @@ struct StressRun {
       if (in_play && event.find("press") != std::string::npos && !(game.Board[1] == before)) {
         ++human_moves;
       }
-      if (state != kStateOver && game.GameState == kStateOver && game.Standing[3] != 0) {
-        ++games_played_out;
-      }
+      if (state != kStateOver && game.Finished()) ++games_played_out;
     }
     QObject::disconnect(&form.Timer1(), &QTimer::timeout, &answerer, nullptr);
     computer_moves = driver.moves();

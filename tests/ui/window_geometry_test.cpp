@@ -5,84 +5,25 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGuiApplication>
+#include <QImage>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
-#include <cstdlib>
 #include <functional>
+#include <initializer_list>
 
 #include "game/game.h"
 #include "tests/support/scripted_host.h"
 #include "ui/box_placement.h"
 #include "ui/help_window.h"
+#include "ui/kifu_window.h"
 #include "ui/main_window.h"
 #include "ui/qt_host.h"
 
 namespace korvani {
 namespace {
-
-const QRect kScreen(0, 0, 1280, 1024);
-constexpr int kLowerMargin = 8;
-
-// A 442 x 458 window frame (432 x 432 inside a title bar and borders) centred on `screen`.
-QRect CentredWindow(const QRect& screen) {
-  QRect window(0, 0, 442, 458);
-  window.moveCenter(screen.center());
-  return window;
-}
-
-// The surface inside the frame of CentredWindow: 8 pixels in, under a 21-pixel title bar.
-QRect SurfaceIn(const QRect& window) {
-  return QRect(window.left() + 5 + 8, window.top() + 21 + 8, 416, 416);
-}
-
-TEST(BoxPlacement, OpensRightThenLeftThenBelowThenOverTheLowerMargin) {
-  const QSize box(300, 120);
-  struct Case {
-    const char* where;
-    QRect window;
-    bool (*fits)(const QRect& placed, const QRect& window);
-  };
-  const Case cases[] = {
-      {"right of a centred window", CentredWindow(kScreen),
-       [](const QRect& p, const QRect& w) { return p.left() > w.right(); }},
-      {"left of a window at the right edge", QRect(830, 300, 442, 458),
-       [](const QRect& p, const QRect& w) { return p.right() < w.left(); }},
-      {"below a window as wide as the screen, at the top", QRect(0, 0, 1280, 458),
-       [](const QRect& p, const QRect& w) { return p.top() > w.bottom(); }},
-  };
-  for (const Case& c : cases) {
-    const QRect placed(BoxPlacement(c.window, c.window.bottom() - kLowerMargin, box, kScreen), box);
-    EXPECT_TRUE(c.fits(placed, c.window)) << c.where;
-    EXPECT_TRUE(kScreen.contains(placed)) << c.where;
-    EXPECT_FALSE(placed.intersects(c.window)) << c.where;
-  }
-
-  // A window that fills the screen: the box's top on the first row under the surface, or as
-  // low as the screen allows.
-  const QRect full = kScreen;
-  EXPECT_EQ(BoxPlacement(full, 600, box, kScreen).y(), 600);
-  const int margin_top = full.bottom() - 40;
-  const QRect placed(BoxPlacement(full, margin_top, box, kScreen), box);
-  EXPECT_TRUE(kScreen.contains(placed));
-  EXPECT_EQ(placed.bottom(), kScreen.bottom());                     // as low as the screen allows
-  EXPECT_LE(std::abs(placed.center().x() - full.center().x()), 1);  // centred
-  // On a small screen the box stays whole on it, however high that puts it.
-  const QRect small(0, 0, 640, 480);
-  const QRect squeezed(BoxPlacement(small, 470, box, small), box);
-  EXPECT_TRUE(small.contains(squeezed));
-}
-
-TEST(BoxPlacement, NoBoxCoversTheSurfaceOfACentredWindowOn1280x1024) {
-  // From a one-line announcement to a wide refusal with its buttons.
-  const QRect window = CentredWindow(kScreen);
-  const QRect surface = SurfaceIn(window);
-  for (const QSize box : {QSize(120, 80), QSize(260, 130), QSize(380, 160), QSize(400, 300)}) {
-    const QRect placed(BoxPlacement(window, surface.bottom() + 1, box, kScreen), box);
-    EXPECT_FALSE(placed.intersects(surface)) << box.width() << " x " << box.height();
-    EXPECT_TRUE(kScreen.contains(placed)) << box.width() << " x " << box.height();
-  }
-}
 
 // Runs `look` on the modal box as soon as it is open, then presses its first button.
 void WhenABoxOpens(std::function<void(QMessageBox&)> look) {
@@ -116,10 +57,12 @@ TEST(MainWindowBoxes, OpenBesideTheWindowStillModalWithTheirTexts) {
   };
   for (const Open& open : opens) {
     QRect placed;
+    QRect by_the_rule;
     QString text;
     bool modal = false;
     WhenABoxOpens([&](QMessageBox& box) {
       placed = box.frameGeometry();
+      by_the_rule = BoxPlacement(SceneBeside(box, form), placed.size(), placed.size());
       text = box.text();
       modal = box.isModal();
     });
@@ -127,12 +70,88 @@ TEST(MainWindowBoxes, OpenBesideTheWindowStillModalWithTheirTexts) {
     EXPECT_TRUE(modal) << text.toStdString();
     EXPECT_FALSE(text.isEmpty());
     EXPECT_TRUE(screen.contains(placed)) << text.toStdString();
-    EXPECT_EQ(placed.topLeft(),
-              BoxPlacement(form.frameGeometry(), surface.bottom() + 1, placed.size(), screen))
-        << text.toStdString();
+    EXPECT_EQ(placed, by_the_rule) << text.toStdString();
     // On a 1280 x 1024 screen (the suite runs once on one) the board stays in view.
     if (roomy) {
       EXPECT_FALSE(placed.intersects(surface)) << text.toStdString();
+    }
+  }
+}
+
+// Whether the screen shows `window` itself where it covers `under`, not `under` over it: where
+// a real window system draws, the screen's picture there matches the window's own at a grid of
+// points. Elsewhere (the offscreen platform draws nothing) only its being shown counts.
+bool ShownOver(QWidget& window, const QWidget& under) {
+  if (QGuiApplication::platformName() != QStringLiteral("xcb")) return window.isVisible();
+  const QRect area(window.mapToGlobal(QPoint(0, 0)), window.size());
+  const QRect covered = area.intersected(QRect(under.mapToGlobal(QPoint(0, 0)), under.size()));
+  if (covered.isEmpty()) return window.isVisible();
+  const qreal ratio = window.devicePixelRatioF();
+  const QImage own = window.grab().toImage();
+  const QImage shown =
+      window.screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
+  for (int i = 1; i < 4; ++i) {
+    for (int j = 1; j < 4; ++j) {
+      const QPoint at = covered.topLeft() - area.topLeft() +
+                        QPoint(covered.width() * i / 4, covered.height() * j / 4);
+      const QPoint pixel(qRound(at.x() * ratio), qRound(at.y() * ratio));
+      if (!own.valid(pixel) || !shown.valid(pixel)) return false;
+      if (own.pixel(pixel) != shown.pixel(pixel)) return false;
+    }
+  }
+  return true;
+}
+
+TEST(WindowsBeside, TheRecordTheHelpAndABoxOpenClearOfTheBoardAndEachOtherOrOnTop) {
+  // Run on a roomy screen, where all three stand beside the window, and on a small one, where
+  // what has no room opens over the least of the board and on top of the main window.
+  testing::ScriptedHost boxes;
+  Game game(1);
+  TForm1 form(game, &boxes);
+  form.Timer1().stop();
+  KifuWindow kifu;
+  TForm2 help;
+  form.SetRecordWindow(&kifu);
+  form.SetHelpWindow(&help);
+  form.show();
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  const QRect board(form.Image2().mapToGlobal(QPoint(0, 0)), QSize(416, 416));
+  const QRect screen = form.screen()->availableGeometry();
+
+  QTest::keyClick(&form, Qt::Key_F2);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&kifu));
+  QTest::keyClick(&form, Qt::Key_F1);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&help));
+  QTest::qWait(100);
+  QRect box;
+  WhenABoxOpens([&](QMessageBox& opened) { box = opened.frameGeometry(); });
+  ShowPlainBox(&form, QStringLiteral("最初のプレイヤーは下側になります"));
+
+  const QRect record = kifu.frameGeometry();
+  const QRect rules = help.frameGeometry();
+  for (const QRect& placed : {record, rules, box}) EXPECT_TRUE(screen.contains(placed));
+  if (screen.width() >= 1280 && screen.height() >= 1024) {
+    // Each clear of the main window and of the ones opened before it.
+    for (const QRect& placed : {record, rules, box}) {
+      EXPECT_FALSE(placed.intersects(form.frameGeometry()));
+    }
+    EXPECT_FALSE(rules.intersects(record));
+    EXPECT_FALSE(box.intersects(record));
+    EXPECT_FALSE(box.intersects(rules));
+  } else {
+    // Over the board only where no side had room, and then on top.
+    for (QWidget* window : std::initializer_list<QWidget*>{&kifu, &help}) {
+      const PlacementScene scene = SceneBeside(*window, form);
+      if (!StandsBeside(scene, window->frameGeometry())) {
+        EXPECT_TRUE(ShownOver(*window, form)) << window->objectName().toStdString();
+      }
+    }
+  }
+  // Whatever had room kept off the board.
+  for (QWidget* window : std::initializer_list<QWidget*>{&kifu, &help}) {
+    if (StandsBeside(SceneBeside(*window, form), window->frameGeometry())) {
+      EXPECT_FALSE(window->frameGeometry().intersects(board)) << window->objectName().toStdString();
     }
   }
 }

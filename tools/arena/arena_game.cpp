@@ -11,7 +11,6 @@
 #include "game/refusals.h"
 #include "game/seat.h"
 #include "surface/controller.h"
-#include "surface/layout.h"
 #include "tools/arena/record.h"
 
 namespace korvani {
@@ -69,8 +68,8 @@ class ArenaMatch {
   // standing.
   ArenaGameResult Finish() {
     if (!result_.violation.empty()) return Taken();
-    if (game_->InPlay()) {
-      Press(kStopSlot);
+    if (game_->InPlay()) controller_.Press(Button::Stop);
+    if (game_->Stopped()) {
       if (setup_.record) record_.Stopped();
       return Taken();
     }
@@ -93,10 +92,6 @@ class ArenaMatch {
         return "a Pawn drop (" + MoveText(game_->ChosenMove) + ") mated a seat";
     }
     return "";
-  }
-
-  void Press(int slot) {
-    controller_.Image2MouseDown(kLayout.ButtonX[slot] + 1, kLayout.ButtonY[slot] + 1);
   }
 
   // The ply's record lines: the move or pass, then the seats it mated in the order the turn
@@ -137,11 +132,9 @@ class ArenaMatch {
 
 void StartArenaGame(const ArenaGameSetup& setup, Game& game, Controller& controller) {
   controller.FormCreate();
-  game.GameMode = setup.mode;
-  for (const Seat seat : kAllSeats) game.PlayerType[seat] = setup.types[seat];
-
-  // The start button, as a player presses it.
-  controller.Image2MouseDown(kLayout.ButtonX[kStartSlot] + 1, kLayout.ButtonY[kStartSlot] + 1);
+  if (game.GameMode != setup.mode) controller.Press(Button::Mode);
+  for (const Seat seat : kAllSeats) controller.SetFace(seat, setup.types[seat]);
+  controller.Press(Button::Start);
 }
 
 ArenaGameResult PlayArenaGame(const ArenaGameSetup& setup) {

@@ -53,13 +53,6 @@ struct Game;
 // first seat).
 void StartArenaGame(const ArenaGameSetup& setup, Game& game, Controller& controller);
 
-class Controller;
-
-// The start of an arena game on the controller's game, as a player makes it: the window's
-// creation, the mode and the strengths chosen, the start button pressed (the seed draws the
-// first seat).
-void StartArenaGame(const ArenaGameSetup& setup, Game& game, Controller& controller);
-
 ArenaGameResult PlayArenaGame(const ArenaGameSetup& setup);
 
 }  // namespace korvani

@@ -21,7 +21,7 @@
 #include "game/game.h"
 #include "game/owner_map.h"
 #include "surface/controller.h"
-#include "surface/layout.h"
+#include "tools/arena/arena_game.h"
 #include "tools/bench/bench_positions.h"
 
 namespace korvani {
@@ -51,12 +51,14 @@ void PlayGame(uint64_t seed, int index, int strength, Totals& totals) {
   auto game = std::make_unique<Game>(seed);
   SilentHost host;
   Controller controller(*game, host);
-  controller.FormCreate();
-  game->GameMode = kSingles;
+  // Set up as the arena sets up its games, through the controller's commands.
+  ArenaGameSetup setup;
+  setup.seed = seed;
+  setup.mode = kSingles;
   for (const Seat seat : kAllSeats) {
-    game->PlayerType[seat] = static_cast<PlayerType>(2 + (seat - 1 + index) % 4);
+    setup.types[seat] = static_cast<PlayerType>(2 + (seat - 1 + index) % 4);
   }
-  controller.Image2MouseDown(kLayout.ButtonX[kStartSlot] + 1, kLayout.ButtonY[kStartSlot] + 1);
+  StartArenaGame(setup, *game, controller);
   for (int ply = 0; ply < kPlyCap && game->InPlay(); ++ply) {
     if (game->PlayerType[OwnerOfSeat(*game, game->SeatToMove())] == strength) {
       Measure(*game, totals);

@@ -7,6 +7,10 @@
 //   korvani-screens kifu    the same, with the record window (F2) open beside the board; a
 //                           second line gives the area the two windows cover, WxH+X+Y in
 //                           screen pixels, for cropping a shot of the whole screen
+//   korvani-screens keys    the bottom seat, a person, to move in a game of three computer
+//                           seats, its Pawn chosen by the keyboard and the cursor one square
+//                           ahead, the record (F2) and the rules (F1) open where the screen has
+//                           room for them
 //
 // A number after the state seeds the game (1 unless given).
 
@@ -19,8 +23,8 @@
 
 #include "flow/host.h"
 #include "game/game.h"
-#include "surface/layout.h"
 #include "tools/cli/command_line.h"
+#include "ui/help_window.h"
 #include "ui/kifu_window.h"
 #include "ui/main_window.h"
 
@@ -35,28 +39,34 @@ class SilentBoxes : public korvani::Host {
   korvani::Answer Confirm(korvani::Question) override { return korvani::Answer::Yes; }
 };
 
-// Presses the surface at the centre of button slot 1..3 or of a seat's face icon.
-void PressButton(korvani::TForm1& form, int slot) {
-  const korvani::Pixel at = korvani::ButtonRect(slot).Centre();
-  form.Image2MouseDown(at.x, at.y);
-}
-void PressFace(korvani::TForm1& form, int seat) {
-  const korvani::Pixel at = korvani::IconRect(seat).Centre();
-  form.Image2MouseDown(at.x, at.y);
-}
-
 // Plays the four computer seats until one is mated and the game still goes on, or with
 // `to_the_end` until the game is over; false when that never came.
 bool Play(korvani::TForm1& form, const korvani::Game& game, bool to_the_end) {
-  PressFace(form, 1);  // seat 1 becomes a computer too
-  PressButton(form, korvani::kStartSlot);
+  form.controller().CycleFace(korvani::kBottomSeat);  // seat 1 becomes a computer too
+  form.controller().Press(korvani::Button::Start);
   for (int tick = 0; tick < 5000 && game.InPlay(); ++tick) {
     form.Timer1Timer();
     for (int seat = 1; seat <= 4; ++seat) {
       if (!to_the_end && game.MatedBy[seat] != 0 && game.InPlay()) return true;
     }
   }
-  return to_the_end && game.GameState == korvani::kStateOver;
+  return to_the_end && game.Finished();
+}
+
+// Plays the three computer seats until the bottom seat, a person, is to move; then, by keys as
+// a player without a mouse, shows the cursor, takes it two squares up to the Pawn in front of
+// the King, chooses the Pawn and moves the cursor on to the square ahead.
+bool ChooseByKeys(korvani::TForm1& form, const korvani::Game& game) {
+  form.controller().Press(korvani::Button::Start);
+  for (int tick = 0; tick < 100 && game.InPlay() && game.SeatToMove() != korvani::kBottomSeat;
+       ++tick) {
+    form.Timer1Timer();
+  }
+  if (!game.InPlay() || game.SeatToMove() != korvani::kBottomSeat) return false;
+  for (const int key : {Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Return, Qt::Key_Up}) {
+    form.FormKeyDown(key);
+  }
+  return game.ClickPhase == 1;
 }
 
 }  // namespace
@@ -66,8 +76,8 @@ int main(int argc, char** argv) {
   uint64_t seed = 1;
   CLI::App options{"Opens the game's window in a chosen state and prints its X window id.",
                    "korvani-screens"};
-  options.add_option("state", state, "setup, game, end or kifu (default setup)")
-      ->check(CLI::IsMember({"setup", "game", "end", "kifu"}));
+  options.add_option("state", state, "setup, game, end, kifu or keys (default setup)")
+      ->check(CLI::IsMember({"setup", "game", "end", "kifu", "keys"}));
   options.add_option("seed", seed, "seed of the game (default 1)")->check(korvani::SeedNumber());
   if (const auto status = korvani::ParseCommandLine(options, argc, argv)) return *status;
 
@@ -79,13 +89,22 @@ int main(int argc, char** argv) {
   form.Timer1().stop();
   korvani::KifuWindow kifu;
   form.SetRecordWindow(&kifu);
-  if (state != "setup" && !Play(form, game, state == "end" || state == "kifu")) {
+  korvani::TForm2 help;
+  form.SetHelpWindow(&help);
+  const bool there = state == "setup"  ? true
+                     : state == "keys" ? ChooseByKeys(form, game)
+                                       : Play(form, game, state == "end" || state == "kifu");
+  if (!there) {
     std::fprintf(stderr, "korvani-screens: game %llu never got there\n",
                  static_cast<unsigned long long>(seed));
     return 1;
   }
   form.show();
-  if (state == "kifu") form.FormKeyDown(Qt::Key_F2);
+  if (state == "kifu" || state == "keys") form.FormKeyDown(Qt::Key_F2);
+  if (state == "keys") {
+    form.FormKeyDown(Qt::Key_F1);
+    form.activateWindow();
+  }
   // The id once the window is on the screen and painted; a failed write ends the program.
   QTimer::singleShot(500, [&form, &kifu, state] {
     std::printf("0x%llx\n", static_cast<unsigned long long>(form.winId()));

@@ -95,10 +95,7 @@ void SoakDriver::Press(EventSource& events) {
   controller_.Image2MouseDown(px, py);
 }
 
-void SoakDriver::PressButton(int slot) {
-  controller_.Image2MouseDown(kLayout.ButtonX[slot] + kButtonWidth / 2,
-                              kLayout.ButtonY[slot] + kButtonHeight / 2);
-}
+void SoakDriver::PressButton(Button button) { controller_.Press(button); }
 
 void SoakDriver::SeatPlayers(uint8_t choice, bool with_blue) {
   // Two bits a seat, seat 1 the lowest: a person (0, 1), pink (2) or yellow (3), the two quick
@@ -106,12 +103,9 @@ void SoakDriver::SeatPlayers(uint8_t choice, bool with_blue) {
   // search is the one that weighs forced mates.
   const PlayerType players[4] = {kHuman, with_blue ? kBluePlayer : kHuman, kPinkPlayer,
                                  kYellowPlayer};
-  for (int seat = 1; seat <= kSeats; ++seat, choice >>= 2) {
-    // A face cycles through the strengths and back to a person.
-    for (int press = 0; press < 5 && game_->PlayerType[seat] != players[choice & 3]; ++press) {
-      controller_.Image2MouseDown(kLayout.IconX[seat] + kIconSize / 2,
-                                  kLayout.IconY[seat] + kIconSize / 2);
-    }
+  for (const Seat seat : kAllSeats) {
+    controller_.SetFace(seat, players[choice & 3]);
+    choice >>= 2;
   }
 }
 
@@ -176,9 +170,7 @@ std::string SoakDriver::AimedStep(EventSource& events) {
 std::string SoakDriver::Judge(Tick tick, bool press) {
   computer_moves_ += tick != Tick::Idle;
   if (before_->GameState == kStateSetup && game_->InPlay()) ++games_started_;
-  if (before_->InPlay() && game_->GameState == kStateOver && game_->Standing[3] != 0) {
-    ++games_finished_;
-  }
+  if (before_->InPlay() && game_->Finished()) ++games_finished_;
   if (!(game_->Board[1] == before_->Board[1]) && game_->GameState != kStateSetup) ++moves_;
   std::string fault = CheckInvariants(*game_);
   if (!fault.empty()) return Describe(fault.c_str(), *game_);
@@ -262,8 +254,8 @@ std::string PlayBytes(ByteSource& bytes,
   SoakDriver driver(static_cast<uint64_t>(head[0] << 8 | head[1]));
   ByteEvents events(bytes);
   driver.SeatPlayers(static_cast<uint8_t>(head[2]), (head[3] & 2) != 0);
-  if (head[3] % 2 == 1) driver.PressButton(3);  // singles becomes doubles
-  driver.PressButton(1);                        // start
+  if (head[3] % 2 == 1) driver.PressButton(Button::Mode);  // singles becomes doubles
+  driver.PressButton(Button::Start);
   std::string fault;
   for (int step = 0; step < kMostFuzzSteps && driver.computer_moves() < kMostFuzzComputerMoves &&
                      !events.Exhausted() && fault.empty();

@@ -31,10 +31,10 @@ class SoakDriver {
   std::string AimedStep(EventSource& events);
 
   // Before a match: seats a person, pink or yellow (or, `with_blue`, blue in place of one of the
-  // two person choices) in each seat as `choice` says (two bits a seat), by pressing its face;
-  // presses the centre of button slot 1..3.
+  // two person choices) in each seat as `choice` says (two bits a seat), through the setup
+  // command of its face; gives a button's command, as a press on it does.
   void SeatPlayers(uint8_t choice, bool with_blue = false);
-  void PressButton(int slot);
+  void PressButton(Button button);
 
   // What the match asked and answered so far: how often each message was shown (the refusals
   // among them) and how often the promotion question was answered Yes, No and Cancel.
