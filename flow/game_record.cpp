@@ -34,15 +34,6 @@ std::string_view PassReasonText(PassReason reason) {
   return "";
 }
 
-// A count in full-width digits, as the places (２位) are written: "１２".
-std::string WideNumber(int number) {
-  constexpr std::string_view kWideDigits[] = {"０", "１", "２", "３", "４",
-                                              "５", "６", "７", "８", "９"};
-  std::string text;
-  for (const char digit : std::to_string(number)) text += kWideDigits[digit - '0'];
-  return text;
-}
-
 // A hand's pieces with their counts, "歩兵２枚、銀将１枚"; empty for an empty hand.
 std::string HandText(const HandCounts& hand) {
   std::string text;
@@ -50,7 +41,7 @@ std::string HandText(const HandCounts& hand) {
     if (hand[kind] == 0) continue;
     if (!text.empty()) text += "、";
     text += PieceLabel(kind);
-    text += WideNumber(hand[kind]);
+    text += JapaneseNumber(hand[kind]);
     text += "枚";
   }
   return text;

@@ -413,6 +413,12 @@ std::string JapaneseSquareText(Square square) {
   return std::string(kWideDigits[RecordColumn(square.x)]) + std::string(kRowNumerals[square.y]);
 }
 
+std::string JapaneseNumber(int number) {
+  std::string text;
+  for (const char digit : std::to_string(number)) text += kWideDigits[digit - '0'];
+  return text;
+}
+
 std::string_view PlayerName(PlayerType type) {
   switch (type) {
     case kHuman:

@@ -78,6 +78,9 @@ std::string_view RecordPieceName(int kind);
 // full-width, then the row numeral from the top: "５七" for (5, 7).
 std::string JapaneseSquareText(Square square);
 
+// A count (0 or more) in full-width digits, as the record writes counts and places: "１２".
+std::string JapaneseNumber(int number);
+
 // Who plays a seat, as the help text names them: a person, or a computer by its face's colour:
 // "プレイヤー", "桃色", "黄色", "黄緑", "青色".
 std::string_view PlayerName(PlayerType type);

@@ -35,7 +35,7 @@ QString SquareName(const Game& game, Square square) {
 
 QString HandCellName(const Game& game, Square cell) {
   return Side(cell.HandSeat()) + QStringLiteral("の持ち駒 ") + Text(PieceLabel(cell.HandKind())) +
-         QLatin1Char(' ') + QString::number(game.Board[1].at(cell)) + QStringLiteral("枚");
+         QLatin1Char(' ') + Text(JapaneseNumber(game.Board[1].at(cell))) + QStringLiteral("枚");
 }
 
 // A face: its seat and who plays it, then whether it is to move, who mated it and its place.

@@ -11,7 +11,7 @@
 
 namespace korvani {
 
-// The part's name: "５七 歩兵 下側", "５六 空", "下側の持ち駒 歩兵 2枚", "左側 桃色 手番",
+// The part's name: "５七 歩兵 下側", "５六 空", "下側の持ち駒 歩兵 ２枚", "左側 桃色 手番",
 // "開始".
 QString PartName(const Game& game, const SurfacePart& part);
 

@@ -170,7 +170,7 @@ def main():
         for seat in range(4):
             for k, kind in enumerate(HAND_KINDS):
                 name = hands[seat * 5 + k].get_name()
-                want = f"{SIDES[str(seat + 1)]}の持ち駒 {kind} 0枚"
+                want = f"{SIDES[str(seat + 1)]}の持ち駒 {kind} ０枚"
                 failures.expect(name == want, f"hand cell: {name!r}, not {want!r}")
         for node, want in zip(faces, ["下側 プレイヤー", "左側 桃色", "上側 黄色", "右側 黄緑"]):
             failures.expect(node.get_name() == want, f"face: {node.get_name()!r}, not {want!r}")

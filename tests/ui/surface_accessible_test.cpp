@@ -74,7 +74,7 @@ TEST(SurfaceAccessible, TheOpeningPositionRowByRowThenTheHandsFacesAndButtons) {
   EXPECT_EQ(surface.child(80)->text(QAccessible::Name), "１九 空");
   EXPECT_EQ(w.Name(Cell(5, 7)), "５七 歩兵 下側");
   EXPECT_EQ(w.Name(Cell(1, 5)), "９五 王将 左側");
-  EXPECT_EQ(w.Name(SurfacePart::OfCell(Square::Hand(kBottomSeat, Pawn))), "下側の持ち駒 歩兵 0枚");
+  EXPECT_EQ(w.Name(SurfacePart::OfCell(Square::Hand(kBottomSeat, Pawn))), "下側の持ち駒 歩兵 ０枚");
   const char* const faces[] = {"下側 プレイヤー", "左側 桃色", "上側 黄色", "右側 黄緑"};
   for (const Seat seat : kAllSeats) {
     EXPECT_EQ(w.Name(SurfacePart::OfFace(seat)), QString::fromUtf8(faces[seat - 1])) << seat;
@@ -116,8 +116,8 @@ TEST(SurfaceNames, SayThePieceWhoseItIsTheTurnTheMateAndThePlace) {
       // A mated seat's piece: its mater moves it now, in its first owner's direction.
       {Cell(8, 8), "２八 銀将 左側（もと上側）"},
       {Cell(2, 2), "８二 裏返しの王将 上側"},
-      {SurfacePart::OfCell(Square::Hand(kLeftSeat, Rook)), "左側の持ち駒 飛車 2枚"},
-      {SurfacePart::OfCell(Square::Hand(kRightSeat, King)), "右側の持ち駒 王将 1枚"},
+      {SurfacePart::OfCell(Square::Hand(kLeftSeat, Rook)), "左側の持ち駒 飛車 ２枚"},
+      {SurfacePart::OfCell(Square::Hand(kRightSeat, King)), "右側の持ち駒 王将 １枚"},
       {SurfacePart::OfFace(kRightSeat), "右側 黄緑 手番"},
       {SurfacePart::OfFace(kTopSeat), "上側 黄色 詰み（左側が詰ませた）"},
       {SurfacePart::OfFace(kBottomSeat), "下側 プレイヤー"},
