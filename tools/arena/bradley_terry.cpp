@@ -1,0 +1,200 @@
+#include "tools/arena/bradley_terry.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace korvani {
+
+namespace {
+
+constexpr int kMaxIterations = 200;
+constexpr double kTiny = 1e-9;  // a length that counts as zero in the identification
+
+using Matrix = std::array<TermVector, kTerms>;
+
+// A direction as its non-zero parts, for the sums over results: a result names at most two
+// strengths and two seats a side.
+struct SparseDirection {
+  std::array<int8_t, kTerms> term{};
+  std::array<double, kTerms> value{};
+  int size = 0;
+
+  explicit SparseDirection(const Direction& d) {
+    for (int t = 0; t < kTerms; ++t) {
+      if (d[t] == 0) continue;
+      term[size] = static_cast<int8_t>(t);
+      value[size++] = d[t];
+    }
+  }
+  double Along(const TermVector& theta) const {
+    double sum = 0;
+    for (int i = 0; i < size; ++i) sum += value[i] * theta[term[i]];
+    return sum;
+  }
+};
+
+// log(1 + exp(-t)), finite for large |t|: minus the log-chance of a result of log-odds t.
+double LogLoss(double t) { return t > 0 ? std::log1p(std::exp(-t)) : -t + std::log1p(std::exp(t)); }
+
+double PenalisedLogLikelihood(const std::vector<SparseDirection>& directions,
+                              const std::vector<double>& counts, const TermVector& theta,
+                              double prior) {
+  double sum = -0.5 * prior * Dot(theta, theta);
+  for (size_t k = 0; k < counts.size(); ++k) {
+    if (counts[k] != 0) sum -= counts[k] * LogLoss(directions[k].Along(theta));
+  }
+  return sum;
+}
+
+// Solves a x = b over the terms marked present, where a is symmetric positive definite (the
+// prior sees to that), by Gaussian elimination; the others get 0.
+TermVector Solve(Matrix a, TermVector b, const TermFlags& present) {
+  std::array<int, kTerms> idx{};
+  int n = 0;
+  for (int t = 0; t < kTerms; ++t)
+    if (present[t]) idx[n++] = t;
+  for (int col = 0; col < n; ++col) {
+    const int c = idx[col];
+    for (int row = col + 1; row < n; ++row) {
+      const int r = idx[row];
+      const double factor = a[r][c] / a[c][c];
+      for (int k = col; k < n; ++k) a[r][idx[k]] -= factor * a[c][idx[k]];
+      b[r] -= factor * b[c];
+    }
+  }
+  TermVector x{};
+  for (int col = n; col-- > 0;) {
+    const int c = idx[col];
+    double sum = b[c];
+    for (int k = col + 1; k < n; ++k) sum -= a[c][idx[k]] * x[idx[k]];
+    x[c] = sum / a[c][c];
+  }
+  return x;
+}
+
+// The strengths centred on the mean of those present, the seats likewise: adding one number to
+// every strength (or to every seat) changes no chance of the model.
+TermVector BlockCentred(const TermVector& theta, const TermFlags& present) {
+  TermVector centred{};
+  for (const auto& [first, last] :
+       {std::pair{0, kFirstSeatTerm}, std::pair{kFirstSeatTerm, kTerms}}) {
+    double mean = 0;
+    int count = 0;
+    for (int t = first; t < last; ++t) {
+      if (!present[t]) continue;
+      mean += theta[t];
+      ++count;
+    }
+    if (count > 0) mean /= count;
+    for (int t = first; t < last; ++t) centred[t] = present[t] ? theta[t] - mean : 0;
+  }
+  return centred;
+}
+
+double LargestChange(const TermVector& a, const TermVector& b) {
+  double largest = 0;
+  for (int t = 0; t < kTerms; ++t) largest = std::max(largest, std::fabs(a[t] - b[t]));
+  return largest;
+}
+
+}  // namespace
+
+double Dot(const TermVector& a, const TermVector& b) {
+  double sum = 0;
+  for (int t = 0; t < kTerms; ++t) sum += a[t] * b[t];
+  return sum;
+}
+
+TermFlags PresentTerms(const CountedDirections& results) {
+  TermFlags present{};
+  for (size_t k = 0; k < results.counts.size(); ++k) {
+    if (results.counts[k] <= 0) continue;
+    for (int t = 0; t < kTerms; ++t) present[t] = present[t] || results.directions[k][t] != 0;
+  }
+  return present;
+}
+
+TermVector FitLogStrengths(const CountedDirections& results, const TermFlags& present,
+                           const TermVector& start, double prior, double converged,
+                           int* iterations) {
+  std::vector<SparseDirection> directions;
+  directions.reserve(results.directions.size());
+  for (const Direction& d : results.directions) directions.emplace_back(d);
+  const std::vector<double>& counts = results.counts;
+
+  TermVector theta = start;
+  double likelihood = PenalisedLogLikelihood(directions, counts, theta, prior);
+  int done = 0;
+  while (done < kMaxIterations) {
+    ++done;
+    TermVector gradient{};
+    Matrix curvature{};
+    for (int t = 0; t < kTerms; ++t) {
+      gradient[t] = -prior * theta[t];
+      curvature[t][t] = prior;
+    }
+    for (size_t k = 0; k < counts.size(); ++k) {
+      const double count = counts[k];
+      if (count == 0) continue;
+      const SparseDirection& x = directions[k];
+      const double other = 1.0 / (1.0 + std::exp(x.Along(theta)));  // chance of the other result
+      const double weight = count * other * (1.0 - other);
+      for (int i = 0; i < x.size; ++i) {
+        gradient[x.term[i]] += count * other * x.value[i];
+        for (int j = 0; j < x.size; ++j)
+          curvature[x.term[i]][x.term[j]] += weight * x.value[i] * x.value[j];
+      }
+    }
+    TermVector step = Solve(curvature, gradient, present);
+    // A step this small can only end the fit, and needs no look at the likelihood first.
+    const TermVector centred_step = BlockCentred(step, present);
+    if (std::all_of(centred_step.begin(), centred_step.end(),
+                    [&](double d) { return std::fabs(d) < converged; })) {
+      for (int t = 0; t < kTerms; ++t) theta[t] += step[t];
+      break;
+    }
+    TermVector next{};
+    double next_likelihood = likelihood;
+    for (int halvings = 0; halvings < 60; ++halvings) {
+      for (int t = 0; t < kTerms; ++t) next[t] = theta[t] + step[t];
+      next_likelihood = PenalisedLogLikelihood(directions, counts, next, prior);
+      if (next_likelihood >= likelihood) break;
+      for (double& d : step) d *= 0.5;
+    }
+    const double change = LargestChange(BlockCentred(theta, present), BlockCentred(next, present));
+    theta = next;
+    likelihood = next_likelihood;
+    if (change < converged) break;
+  }
+  if (iterations) *iterations = done;
+  return BlockCentred(theta, present);
+}
+
+std::vector<TermVector> IdentifiedSpace(const CountedDirections& results) {
+  std::vector<TermVector> basis;
+  for (size_t k = 0; k < results.counts.size(); ++k) {
+    if (results.counts[k] <= 0) continue;
+    TermVector v{};
+    for (int t = 0; t < kTerms; ++t) v[t] = results.directions[k][t];
+    for (const TermVector& b : basis) {
+      const double along = Dot(v, b);
+      for (int t = 0; t < kTerms; ++t) v[t] -= along * b[t];
+    }
+    const double length = std::sqrt(Dot(v, v));
+    if (length < kTiny) continue;
+    for (double& value : v) value /= length;
+    basis.push_back(v);
+  }
+  return basis;
+}
+
+bool Identifies(const std::vector<TermVector>& basis, const TermVector& contrast) {
+  TermVector v = contrast;
+  for (const TermVector& b : basis) {
+    const double along = Dot(v, b);
+    for (int t = 0; t < kTerms; ++t) v[t] -= along * b[t];
+  }
+  return Dot(v, v) < kTiny;
+}
+
+}  // namespace korvani
