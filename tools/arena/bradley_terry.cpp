@@ -33,17 +33,40 @@ struct SparseDirection {
   }
 };
 
-// log(1 + exp(-t)), finite for large |t|: minus the log-chance of a result of log-odds t.
-double LogLoss(double t) { return t > 0 ? std::log1p(std::exp(-t)) : -t + std::log1p(std::exp(t)); }
+// The penalised log-likelihood at a point, with its gradient and curvature there: the local
+// quadratic model a Newton step solves.
+struct LocalModel {
+  double likelihood = 0;
+  TermVector gradient{};
+  Matrix curvature{};
+};
 
-double PenalisedLogLikelihood(const std::vector<SparseDirection>& directions,
-                              const std::vector<double>& counts, const TermVector& theta,
-                              double prior) {
-  double sum = -0.5 * prior * Dot(theta, theta);
-  for (size_t k = 0; k < counts.size(); ++k) {
-    if (counts[k] != 0) sum -= counts[k] * LogLoss(directions[k].Along(theta));
+LocalModel ModelAt(const std::vector<SparseDirection>& directions,
+                   const std::vector<double>& counts, const TermVector& theta, double prior) {
+  LocalModel m;
+  m.likelihood = -0.5 * prior * Dot(theta, theta);
+  for (int t = 0; t < kTerms; ++t) {
+    m.gradient[t] = -prior * theta[t];
+    m.curvature[t][t] = prior;
   }
-  return sum;
+  for (size_t k = 0; k < counts.size(); ++k) {
+    const double count = counts[k];
+    if (count == 0) continue;
+    const SparseDirection& x = directions[k];
+    // The result's log-odds t: its log-chance is -log(1 + exp(-t)), the other result's chance
+    // 1 / (1 + exp(t)); both from exp(-|t|), finite for large |t|.
+    const double t = x.Along(theta);
+    const double e = std::exp(-std::fabs(t));
+    m.likelihood -= count * (std::max(-t, 0.0) + std::log1p(e));
+    const double other = t > 0 ? e / (1 + e) : 1 / (1 + e);
+    const double weight = count * other * (1.0 - other);
+    for (int i = 0; i < x.size; ++i) {
+      m.gradient[x.term[i]] += count * other * x.value[i];
+      for (int j = 0; j < x.size; ++j)
+        m.curvature[x.term[i]][x.term[j]] += weight * x.value[i] * x.value[j];
+    }
+  }
+  return m;
 }
 
 // Solves a x = b over the terms marked present, where a is symmetric positive definite (the
@@ -123,29 +146,11 @@ TermVector FitLogStrengths(const CountedDirections& results, const TermFlags& pr
   const std::vector<double>& counts = results.counts;
 
   TermVector theta = start;
-  double likelihood = PenalisedLogLikelihood(directions, counts, theta, prior);
+  LocalModel here = ModelAt(directions, counts, theta, prior);
   int done = 0;
   while (done < kMaxIterations) {
     ++done;
-    TermVector gradient{};
-    Matrix curvature{};
-    for (int t = 0; t < kTerms; ++t) {
-      gradient[t] = -prior * theta[t];
-      curvature[t][t] = prior;
-    }
-    for (size_t k = 0; k < counts.size(); ++k) {
-      const double count = counts[k];
-      if (count == 0) continue;
-      const SparseDirection& x = directions[k];
-      const double other = 1.0 / (1.0 + std::exp(x.Along(theta)));  // chance of the other result
-      const double weight = count * other * (1.0 - other);
-      for (int i = 0; i < x.size; ++i) {
-        gradient[x.term[i]] += count * other * x.value[i];
-        for (int j = 0; j < x.size; ++j)
-          curvature[x.term[i]][x.term[j]] += weight * x.value[i] * x.value[j];
-      }
-    }
-    TermVector step = Solve(curvature, gradient, present);
+    TermVector step = Solve(here.curvature, here.gradient, present);
     // A step this small can only end the fit, and needs no look at the likelihood first.
     const TermVector centred_step = BlockCentred(step, present);
     if (std::all_of(centred_step.begin(), centred_step.end(),
@@ -154,16 +159,16 @@ TermVector FitLogStrengths(const CountedDirections& results, const TermFlags& pr
       break;
     }
     TermVector next{};
-    double next_likelihood = likelihood;
+    LocalModel there;
     for (int halvings = 0; halvings < 60; ++halvings) {
       for (int t = 0; t < kTerms; ++t) next[t] = theta[t] + step[t];
-      next_likelihood = PenalisedLogLikelihood(directions, counts, next, prior);
-      if (next_likelihood >= likelihood) break;
+      there = ModelAt(directions, counts, next, prior);
+      if (there.likelihood >= here.likelihood) break;
       for (double& d : step) d *= 0.5;
     }
     const double change = LargestChange(BlockCentred(theta, present), BlockCentred(next, present));
     theta = next;
-    likelihood = next_likelihood;
+    here = there;
     if (change < converged) break;
   }
   if (iterations) *iterations = done;

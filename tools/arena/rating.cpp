@@ -182,9 +182,8 @@ struct Draws {
 // only the prior held it, not a number where the round's results did not identify it.
 using RoundValues = std::vector<double>;
 
-// The bootstrap: each round draws as many whole games as were played, with replacement (a
-// multinomial draw over the game results, made one result at a time from the games still to
-// draw), and fits them, starting from the fit of all games. A round whose results may hold a
+// The bootstrap: each round draws as many whole games as were played, with replacement, and fits
+// them, starting from the fit of all games. A round whose results may hold a
 // clean sweep (some result of the games missing from it, or the games' own fit not finite) is
 // fitted again with the far weaker pull, to see which numbers only the prior held.
 class Bootstrap {
@@ -197,27 +196,20 @@ class Bootstrap {
         check_every_round_(check_every_round),
         contrasts_(contrasts) {
     for (const int64_t times : counted.times) games_ += times;
+    BuildAliasTable();
   }
 
   // Plays `rounds` rounds drawn from `random`; appends each round's values.
   void Play(int rounds, Random random, RoundValues& values) const {
     CountedDirections round{counted_.results.directions, {}};
     Draws draws{random};
+    std::vector<int64_t> drawn;
     for (int r = 0; r < rounds; ++r) {
+      DrawGames(draws, drawn);
       round.counts.assign(round.directions.size(), 0);
-      int64_t left = games_;
-      int64_t weight_left = games_;
-      for (size_t k = 0; k < counted_.times.size(); ++k) {
-        int64_t drawn = left;
-        if (left > 0 && weight_left != counted_.times[k]) {
-          std::binomial_distribution<int64_t> pick(
-              left, static_cast<double>(counted_.times[k]) / static_cast<double>(weight_left));
-          drawn = pick(draws);
-        }
+      for (size_t k = 0; k < drawn.size(); ++k) {
         for (const int at : counted_.directions_of[k])
-          round.counts[at] += static_cast<double>(drawn);
-        left -= drawn;
-        weight_left -= counted_.times[k];
+          round.counts[at] += static_cast<double>(drawn[k]);
       }
       const bool check = check_every_round_ || std::find(round.counts.begin(), round.counts.end(),
                                                          0.0) != round.counts.end();
@@ -241,7 +233,65 @@ class Bootstrap {
   }
 
  private:
+  // How many of each result a round draws: as many games as were played, with replacement.
+  // Few games are drawn one by one, each by one number through Walker's alias table of the
+  // results; many as a multinomial draw made one result at a time, by a binomial of the games
+  // still to draw.
+  void DrawGames(Draws& draws, std::vector<int64_t>& drawn) const {
+    drawn.assign(counted_.times.size(), 0);
+    if (games_ <= 4 * static_cast<int64_t>(counted_.times.size())) {
+      const auto results = static_cast<double>(counted_.times.size());
+      for (int64_t game = 0; game < games_; ++game) {
+        const double x = static_cast<double>(draws() >> 11) * 0x1.0p-53 * results;
+        const auto column = static_cast<size_t>(x);
+        ++drawn[x - static_cast<double>(column) < keep_[column] ? column : alias_[column]];
+      }
+      return;
+    }
+    int64_t left = games_;
+    int64_t weight_left = games_;
+    for (size_t k = 0; k < counted_.times.size(); ++k) {
+      drawn[k] = left;
+      if (left > 0 && weight_left != counted_.times[k]) {
+        std::binomial_distribution<int64_t> pick(
+            left, static_cast<double>(counted_.times[k]) / static_cast<double>(weight_left));
+        drawn[k] = pick(draws);
+      }
+      left -= drawn[k];
+      weight_left -= counted_.times[k];
+    }
+  }
+
+  // Walker's alias table: column k keeps its own result with chance keep_[k], else gives
+  // alias_[k]; each column holds one result's share of the games.
+  void BuildAliasTable() {
+    const size_t n = counted_.times.size();
+    keep_.assign(n, 1);
+    alias_.resize(n);
+    std::vector<double> share(n);
+    std::vector<size_t> small, large;
+    for (size_t k = 0; k < n; ++k) {
+      alias_[k] = k;
+      share[k] = static_cast<double>(counted_.times[k]) * static_cast<double>(n) /
+                 static_cast<double>(games_);
+      (share[k] < 1 ? small : large).push_back(k);
+    }
+    while (!small.empty() && !large.empty()) {
+      const size_t under = small.back(), over = large.back();
+      small.pop_back();
+      keep_[under] = share[under];
+      alias_[under] = over;
+      share[over] -= 1 - share[under];
+      if (share[over] < 1) {
+        large.pop_back();
+        small.push_back(over);
+      }
+    }
+  }
+
   const CountedGames& counted_;
+  std::vector<double> keep_;
+  std::vector<size_t> alias_;
   TermFlags present_;
   TermVector fitted_;
   bool check_every_round_;
@@ -306,6 +356,7 @@ void RateFromRounds(const std::vector<double>& values, Rating& r) {
                : open_low            ? Estimate::kAtMost
                : open_high           ? Estimate::kAtLeast
                                      : Estimate::kPoint;
+  if (r.estimate == Estimate::kUnbounded) r.superiority = kNotANumber;
   r.low = open_low ? r.elo : low;
   r.high = open_high ? r.elo : high;
 }
