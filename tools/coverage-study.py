@@ -104,6 +104,15 @@ def elo_cell(line):
     return ("-",)
 
 
+def reversed_cell(cell):
+    """The cell of the other way round: the lead negated, bounds swapped."""
+    if cell[0] == "point":
+        return ("point", -cell[1], -cell[3], -cell[2])
+    if cell[0] == "-":
+        return cell
+    return ("<" if cell[0] == ">" else ">", -cell[1])
+
+
 def row(table, name):
     for line in table.splitlines():
         if line.startswith(name + " ") or line == name:
@@ -133,10 +142,17 @@ def cells(table, mode):
             in_pairs = True
             continue
         if in_pairs and " vs " in line:
-            for a in STRENGTHS:
-                for b in STRENGTHS:
-                    if a != b and line.startswith("%s vs %s " % (a, b)):
-                        found["%s vs %s" % (a, b)] = elo_cell(line)
+            # A row names the stronger by the fit first, its lead positive; a pair is kept here
+            # as the later strength (pink, yellow, yellow-green, blue) against the earlier,
+            # the row's numbers turned round where the fit named them the other way.
+            for a in range(4):
+                for b in range(4):
+                    if a != b and line.startswith("%s vs %s " % (STRENGTHS[a], STRENGTHS[b])):
+                        cell = elo_cell(line)
+                        if a < b:
+                            cell = reversed_cell(cell)
+                        later, earlier = max(a, b), min(a, b)
+                        found["%s vs %s" % (STRENGTHS[later], STRENGTHS[earlier])] = cell
         elif in_pairs:
             in_pairs = False
     return found
