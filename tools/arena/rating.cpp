@@ -622,9 +622,6 @@ Ratings FitRatings(const GameCounts& games, int bootstrap_rounds, uint64_t seed,
   for (const Rating& r : ratings.strengths)
     ratings.strengths_unidentified =
         ratings.strengths_unidentified || r.estimate == Estimate::kUnidentified;
-  for (const Rating& r : ratings.seats)
-    ratings.seats_unidentified =
-        ratings.seats_unidentified || r.estimate == Estimate::kUnidentified;
   if (!doubles) {
     ratings.strength_groups =
         PlacingGroups(Count(games, strength_model).results, 0, kFirstSeatTerm);

@@ -113,9 +113,8 @@ struct Ratings {
   // Every two strengths present, the stronger by the fit first.
   std::vector<HeadToHead> head_to_head;
   std::vector<TeamMatchup> matchups;  // doubles
-  // Some strength (or seat) present is not identified by the results.
+  // Some strength present is not identified by the results.
   bool strengths_unidentified = false;
-  bool seats_unidentified = false;
   // Singles: the strengths (the seats) fall into groups, each of which always placed above the
   // groups below, listed from the top; empty when they do not.
   std::vector<std::vector<int>> strength_groups;
