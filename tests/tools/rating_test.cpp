@@ -16,7 +16,6 @@
 #include "tests/tools/synthetic_games.h"
 #include "tools/arena/sweep_bound.h"
 #include "tools/arena/tally.h"
-#include "tools/arena/tournament.h"
 
 namespace korvani {
 namespace {
@@ -226,13 +225,7 @@ TEST(Bootstrap, IntervalHoldsTheFitAndNarrowsWithMoreGames) {
 
 TEST(Bootstrap, TheSameOnAnyNumberOfThreads) {
   testing::SyntheticGames draw({-100, 0, 50, 50}, 5, {-30, 0, 0, 30});
-  ArenaOptions options;
-  options.rotate = true;
-  ArenaTally tally;
-  for (int64_t i = 0; i < 96; ++i) {
-    const SeatTypes types = PlanGame(options, i).types;
-    tally.Add(kSingles, types, draw.Singles(types));
-  }
+  const ArenaTally tally = testing::DrawnTally(draw, kSingles, true, 96);
   const Ratings one = FitRatings(tally.results, 2100, 9, 1);
   const Ratings three = FitRatings(tally.results, 2100, 9, 3);
   for (int s = 0; s < kStrengths; ++s) {
@@ -270,13 +263,7 @@ TEST(Bootstrap, ResamplesWholeGamesAtTheStatedLevel) {
 // seat effects: each interval end moves by less than one Elo from one bootstrap seed to another.
 TEST(Bootstrap, IntervalEndsBarelyMoveBetweenSeeds) {
   testing::SyntheticGames draw({-210, -39, +149, +101}, 1, {-20, -10, 10, 20});
-  ArenaOptions options;
-  options.rotate = true;
-  ArenaTally tally;
-  for (int64_t i = 0; i < 1000; ++i) {
-    const SeatTypes types = PlanGame(options, i).types;
-    tally.Add(kSingles, types, draw.Singles(types));
-  }
+  const ArenaTally tally = testing::DrawnTally(draw, kSingles, true, 1000);
   std::array<double, 2 * kStrengths> lowest_low, highest_low, lowest_high, highest_high;
   lowest_low.fill(1e9), highest_low.fill(-1e9), lowest_high.fill(1e9), highest_high.fill(-1e9);
   for (uint64_t seed = 1; seed <= 20; ++seed) {
@@ -319,13 +306,7 @@ TEST(Identification, SyntheticGamesFromKnownStrengthsAndSeats) {
                              true, 4, false, false}}) {
     SCOPED_TRACE(c.name);
     testing::SyntheticGames draw(kTruth, 7, kSeatTruth);
-    ArenaOptions options;
-    options.rotate = c.rotate;
-    ArenaTally tally;
-    for (int64_t i = 0; i < c.games; ++i) {
-      const SeatTypes types = PlanGame(options, i).types;
-      tally.Add(c.mode, types, c.mode == kSingles ? draw.Singles(types) : draw.Doubles(types));
-    }
+    const ArenaTally tally = testing::DrawnTally(draw, c.mode, c.rotate, c.games);
     const Ratings ratings = FitRatings(tally.results, 2000, kBootstrapSeed);
     EXPECT_EQ(ratings.joint, c.joint);
     EXPECT_EQ(ratings.strengths_unidentified, !c.identified);

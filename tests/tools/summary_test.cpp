@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "tests/tools/synthetic_games.h"
-#include "tools/arena/tournament.h"
 
 namespace korvani {
 namespace {
@@ -59,14 +58,7 @@ PrintedElo EloOf(const std::string& row) {
 ArenaTally SyntheticTally(GameMode mode, bool rotate, int64_t games,
                           std::array<double, kStrengths> truth) {
   testing::SyntheticGames draw(truth, 3);
-  ArenaOptions options;
-  options.rotate = rotate;
-  ArenaTally tally;
-  for (int64_t i = 0; i < games; ++i) {
-    const SeatTypes types = PlanGame(options, i).types;
-    tally.Add(mode, types, mode == kSingles ? draw.Singles(types) : draw.Doubles(types));
-  }
-  return tally;
+  return testing::DrawnTally(draw, mode, rotate, games);
 }
 
 // Every printed interval is a real interval about its fit, low end first: the bootstrap ran,

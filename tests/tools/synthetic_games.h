@@ -12,6 +12,7 @@
 #include "tools/arena/arena_game.h"
 #include "tools/arena/seat_types.h"
 #include "tools/arena/tally.h"
+#include "tools/arena/tournament.h"
 
 namespace korvani::testing {
 
@@ -71,5 +72,17 @@ class SyntheticGames {
   std::array<double, kSeats> seat_weight_{};
   Random random_;
 };
+
+// The tally of `games` games drawn from `draw`, seated as the arena seats a run (rotated or not).
+inline ArenaTally DrawnTally(SyntheticGames& draw, GameMode mode, bool rotate, int64_t games) {
+  ArenaOptions options;
+  options.rotate = rotate;
+  ArenaTally tally;
+  for (int64_t i = 0; i < games; ++i) {
+    const SeatTypes types = PlanGame(options, i).types;
+    tally.Add(mode, types, mode == kSingles ? draw.Singles(types) : draw.Doubles(types));
+  }
+  return tally;
+}
 
 }  // namespace korvani::testing
