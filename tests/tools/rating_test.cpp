@@ -355,7 +355,7 @@ TEST(OneSided, ASideThatNeverLostOrNeverWonIsBoundedByItsSweep) {
     std::array<double, kStrengths> bounds;  // for kAtLeast and kAtMost
   };
   const double four = SweepBound({{{1, 3, 1}, 4}});
-  const double thousand = SweepBound({{{1, 3, 1}, 1000}});
+  const double ten_million = SweepBound({{{1, 3, 1}, 10000000}});
   const double top_of_fifty = SweepBound({{{1, 3, 1}, 50}});
   const double bottom_of_fifty = SweepBound({{{3, 1, 1}, 50}});
   const Case cases[] = {
@@ -365,12 +365,12 @@ TEST(OneSided, ASideThatNeverLostOrNeverWonIsBoundedByItsSweep) {
        4,
        {Estimate::kAtMost, Estimate::kAbsent, Estimate::kAbsent, Estimate::kAtLeast},
        {-four / 2, 0, 0, four / 2}},
-      {"the same in 1000 games",
+      {"the same in ten million games",
        {kBlue, kPink, kPink, kPink},
        {kBlue, kPink, kPink, kPink},
-       1000,
+       10000000,
        {Estimate::kAtMost, Estimate::kAbsent, Estimate::kAbsent, Estimate::kAtLeast},
-       {-thousand / 2, 0, 0, thousand / 2}},
+       {-ten_million / 2, 0, 0, ten_million / 2}},
       {"blue first in all 48 games, the others mixed below it",
        {kBlue, kYellowGreen, kYellow, kPink},
        {kBlue, kPink, kYellow, kYellowGreen},
@@ -395,11 +395,13 @@ TEST(OneSided, ASideThatNeverLostOrNeverWonIsBoundedByItsSweep) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     GameCounts games;
-    for (int64_t i = 0; i < c.games; ++i) {
-      // The seat of place p turns with the game, so that every strength sits everywhere.
+    for (int64_t i = 0; i < kSeats; ++i) {
+      // The seat of place p turns with the game, so that every strength sits everywhere: game
+      // i like game i + 4.
       std::array<int, kSeats> seats{};
       for (int place = 0; place < kSeats; ++place) seats[place] = (place + i) % kSeats + 1;
-      games.Add(Placed(kSingles, i % 2 ? c.second_order : c.first_order, seats));
+      games.Add(Placed(kSingles, i % 2 ? c.second_order : c.first_order, seats),
+                (c.games - i + kSeats - 1) / kSeats);
     }
     const Ratings ratings = FitRatings(games, kBootstrapRounds, kBootstrapSeed);
     EXPECT_FALSE(ratings.strength_groups.empty());

@@ -69,30 +69,41 @@ LocalModel ModelAt(const std::vector<SparseDirection>& directions,
   return m;
 }
 
-// Solves a x = b over the terms marked present, where a is symmetric positive definite (the
-// prior sees to that), by Gaussian elimination; the others get 0.
-TermVector Solve(Matrix a, TermVector b, const TermFlags& present) {
-  std::array<int, kTerms> idx{};
-  int n = 0;
-  for (int t = 0; t < kTerms; ++t)
-    if (present[t]) idx[n++] = t;
-  for (int col = 0; col < n; ++col) {
-    const int c = idx[col];
-    for (int row = col + 1; row < n; ++row) {
-      const int r = idx[row];
-      const double factor = a[r][c] / a[c][c];
-      for (int k = col; k < n; ++k) a[r][idx[k]] -= factor * a[c][idx[k]];
-      b[r] -= factor * b[c];
+// The Newton step: the local model's optimum within the identified space (solved there as a
+// small symmetric positive definite system, by Gaussian elimination), and outside it the
+// prior's own step, which takes those parts of theta back to 0. Solving in the space keeps the
+// step sound however faint the prior against a million games.
+TermVector NewtonStep(const LocalModel& m, const TermVector& theta,
+                      const std::vector<TermVector>& basis) {
+  const size_t n = basis.size();
+  std::array<TermVector, kTerms> a{};  // the curvature within the space, n x n
+  TermVector b{};                      // the gradient within it
+  for (size_t i = 0; i < n; ++i) {
+    TermVector curved{};
+    for (int s = 0; s < kTerms; ++s) curved[s] = Dot(m.curvature[s], basis[i]);
+    for (size_t j = 0; j < n; ++j) a[i][j] = Dot(curved, basis[j]);
+    b[i] = Dot(m.gradient, basis[i]);
+  }
+  for (size_t col = 0; col < n; ++col) {
+    for (size_t row = col + 1; row < n; ++row) {
+      const double factor = a[row][col] / a[col][col];
+      for (size_t k = col; k < n; ++k) a[row][k] -= factor * a[col][k];
+      b[row] -= factor * b[col];
     }
   }
-  TermVector x{};
-  for (int col = n; col-- > 0;) {
-    const int c = idx[col];
-    double sum = b[c];
-    for (int k = col + 1; k < n; ++k) sum -= a[c][idx[k]] * x[idx[k]];
-    x[c] = sum / a[c][c];
+  TermVector y{};
+  for (size_t col = n; col-- > 0;) {
+    double sum = b[col];
+    for (size_t k = col + 1; k < n; ++k) sum -= a[col][k] * y[k];
+    y[col] = sum / a[col][col];
   }
-  return x;
+  TermVector step{};
+  for (int s = 0; s < kTerms; ++s) step[s] = -theta[s];
+  for (size_t i = 0; i < n; ++i) {
+    const double along = Dot(theta, basis[i]);
+    for (int s = 0; s < kTerms; ++s) step[s] += (y[i] + along) * basis[i][s];
+  }
+  return step;
 }
 
 // The strengths centred on the mean of those present, the seats likewise: adding one number to
@@ -137,9 +148,14 @@ TermFlags PresentTerms(const CountedDirections& results) {
   return present;
 }
 
-TermVector FitLogStrengths(const CountedDirections& results, const TermFlags& present,
+FitSpace SpaceOf(const CountedDirections& results) {
+  return {PresentTerms(results), IdentifiedSpace(results)};
+}
+
+TermVector FitLogStrengths(const CountedDirections& results, const FitSpace& space,
                            const TermVector& start, double prior, double converged,
                            int* iterations) {
+  const TermFlags& present = space.present;
   std::vector<SparseDirection> directions;
   directions.reserve(results.directions.size());
   for (const Direction& d : results.directions) directions.emplace_back(d);
@@ -150,7 +166,7 @@ TermVector FitLogStrengths(const CountedDirections& results, const TermFlags& pr
   int done = 0;
   while (done < kMaxIterations) {
     ++done;
-    TermVector step = Solve(here.curvature, here.gradient, present);
+    TermVector step = NewtonStep(here, theta, space.basis);
     // A step this small can only end the fit, and needs no look at the likelihood first.
     const TermVector centred_step = BlockCentred(step, present);
     if (std::all_of(centred_step.begin(), centred_step.end(),

@@ -9,7 +9,7 @@
 // The fit maximises the likelihood with a weak pull of every term towards 0 (the prior): it keeps
 // the fit finite where the games alone would not (a strength that never lost), and picks the
 // mean-zero answer among equally likely ones. Whether the games or the prior set a number is
-// asked by fitting again with a far weaker pull (rating.cpp).
+// asked by fitting again with far weaker pulls (rating.cpp).
 
 #include <array>
 #include <cstdint>
@@ -37,26 +37,35 @@ struct CountedDirections {
   std::vector<double> counts;
 };
 
-// The pull of each term towards 0 in the fit shown, a hundredth of one game's weight.
+// The pull of each term towards 0, a hundredth of one game's weight.
 inline constexpr double kPrior = 0.01;
 
 // The terms with a part in some result that occurred.
 TermFlags PresentTerms(const CountedDirections& results);
+
+// An orthonormal basis of the space the results' directions span: the contrasts of terms that
+// the games identify.
+std::vector<TermVector> IdentifiedSpace(const CountedDirections& results);
+
+// What a fit needs of its results besides the counts: the terms to centre on, and the space
+// the games identify, where the Newton steps are solved (elsewhere only the prior acts, and
+// takes every term back to 0).
+struct FitSpace {
+  TermFlags present{};
+  std::vector<TermVector> basis;
+};
+FitSpace SpaceOf(const CountedDirections& results);
 
 // The penalised maximum-likelihood log-strengths, by Newton's method from `start`: each step
 // solves the local quadratic model and is halved until the likelihood rises, so it converges
 // whatever the data. The strengths come out centred on the mean of the strengths present, the
 // seats on the mean of the seats present; absent terms are 0. It stops when no centred term
 // moves by `converged` nats; `iterations`, when given, receives the steps it took.
-TermVector FitLogStrengths(const CountedDirections& results, const TermFlags& present,
+TermVector FitLogStrengths(const CountedDirections& results, const FitSpace& space,
                            const TermVector& start, double prior, double converged,
                            int* iterations = nullptr);
 
-// An orthonormal basis of the space the results' directions span: the contrasts of terms that
-// the games identify.
-std::vector<TermVector> IdentifiedSpace(const CountedDirections& results);
-
-// Whether a contrast (a weighting of the terms) lies in that space.
+// Whether a contrast (a weighting of the terms) lies in the space of such a basis.
 bool Identifies(const std::vector<TermVector>& basis, const TermVector& contrast);
 
 double Dot(const TermVector& a, const TermVector& b);

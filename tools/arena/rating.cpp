@@ -16,12 +16,14 @@ namespace korvani {
 namespace {
 
 constexpr double kEloPerNat = 400.0 / 2.302585092994046;  // 400 / ln 10
-// The far weaker pull of the second fit that asks whether the games or the prior set a number.
-// A number the games set moves between the two fits by a small fraction of a nat (the first
-// pull is a hundredth of a game's weight); one that only the prior holds moves by a share of
-// ln 10^4 = 9.2 nats, at least a quarter of it (four terms share a mean), so above kDiverged.
-constexpr double kFreePrior = kPrior * 1e-4;
-constexpr double kDiverged = 1.0;  // nats
+// Whether the games or the prior set a number: the fit again with pulls 10^4 and 10^8 times
+// weaker. A number the games set settles: the prior's part of it shrinks with the pull, so from
+// the first of those fits to the second it moves by some 10^-4 of what it moved before. One
+// that only the prior holds grows with the log of the pull's weakness, as much the second time
+// as the first. Moves below kStillMoving are the fits' own rounding.
+constexpr double kWeakerPrior = kPrior * 1e-4;
+constexpr double kWeakestPrior = kPrior * 1e-8;
+constexpr double kStillMoving = 1e-3;  // nats
 // The largest change of a centred log-strength, in nats, at which a fit has converged: for the
 // fit shown, and for a bootstrap round (a thousandth of an Elo is more than enough there).
 constexpr double kConverged = 1e-10;
@@ -55,6 +57,40 @@ CountedGames Count(const GameCounts& games, Model model) {
     counted.times.push_back(times);
   }
   return counted;
+}
+
+// The fits of some results with the prior and with the two weaker pulls, each from the last.
+struct Fits {
+  TermVector fitted, weaker, weakest;
+};
+
+Fits FitAtEveryPull(const CountedDirections& results, const FitSpace& space,
+                    const TermVector& start, double converged) {
+  Fits fits;
+  fits.fitted = FitLogStrengths(results, space, start, kPrior, converged);
+  fits.weaker = FitLogStrengths(results, space, fits.fitted, kWeakerPrior, converged);
+  fits.weakest = FitLogStrengths(results, space, fits.weaker, kWeakestPrior, converged);
+  return fits;
+}
+
+// A contrast's value as the games set it, or +-infinity, the way it goes, where only the prior
+// holds it.
+double GamesValue(const Fits& fits, const TermVector& contrast) {
+  const double first = Dot(contrast, fits.weaker) - Dot(contrast, fits.fitted);
+  const double second = Dot(contrast, fits.weakest) - Dot(contrast, fits.weaker);
+  if (std::fabs(second) > kStillMoving && std::fabs(second) > 0.5 * std::fabs(first))
+    return std::copysign(kInfinity, second);
+  return Dot(contrast, fits.weakest);
+}
+
+// Whether only the prior holds some term: the games' own fit is not finite.
+bool SomeTermUnbounded(const Fits& fits) {
+  for (int t = 0; t < kTerms; ++t) {
+    TermVector unit{};
+    unit[t] = 1;
+    if (std::isinf(GamesValue(fits, unit))) return true;
+  }
+  return false;
 }
 
 // Singles: the terms of one block (the strengths, or the seats) split into groups, each of which
@@ -185,13 +221,14 @@ using RoundValues = std::vector<double>;
 // The bootstrap: each round draws as many whole games as were played, with replacement, and fits
 // them, starting from the fit of all games. A round whose results may hold a
 // clean sweep (some result of the games missing from it, or the games' own fit not finite) is
-// fitted again with the far weaker pull, to see which numbers only the prior held.
+// fitted again with the two far weaker pulls, to see which numbers only the prior holds; the
+// others are taken from the weakest, which the prior barely touches.
 class Bootstrap {
  public:
-  Bootstrap(const CountedGames& counted, const TermFlags& present, const TermVector& fitted,
+  Bootstrap(const CountedGames& counted, const FitSpace& space, const TermVector& fitted,
             bool check_every_round, const std::vector<TermVector>& contrasts)
       : counted_(counted),
-        present_(present),
+        space_(space),
         fitted_(fitted),
         check_every_round_(check_every_round),
         contrasts_(contrasts) {
@@ -213,22 +250,18 @@ class Bootstrap {
       }
       const bool check = check_every_round_ || std::find(round.counts.begin(), round.counts.end(),
                                                          0.0) != round.counts.end();
-      const TermVector theta =
-          FitLogStrengths(round, present_, fitted_, kPrior, kRoundConverged, nullptr);
       if (!check) {
+        const TermVector theta =
+            FitLogStrengths(round, space_, fitted_, kPrior, kRoundConverged, nullptr);
         for (const TermVector& c : contrasts_) values.push_back(Dot(c, theta));
         continue;
       }
-      const TermVector free =
-          FitLogStrengths(round, present_, theta, kFreePrior, kRoundConverged, nullptr);
-      const std::vector<TermVector> basis = IdentifiedSpace(round);
-      for (const TermVector& c : contrasts_) {
-        const double value = Dot(c, theta);
-        const double moved = Dot(c, free) - value;
-        values.push_back(!Identifies(basis, c)          ? kNotANumber
-                         : std::fabs(moved) > kDiverged ? std::copysign(kInfinity, moved)
-                                                        : value);
-      }
+      // Centred on the strengths of all the games, solved in the space the round's own results
+      // span: a contrast the round does not identify has no value there.
+      const FitSpace space{space_.present, IdentifiedSpace(round)};
+      const Fits fits = FitAtEveryPull(round, space, fitted_, kRoundConverged);
+      for (const TermVector& c : contrasts_)
+        values.push_back(Identifies(space.basis, c) ? GamesValue(fits, c) : kNotANumber);
     }
   }
 
@@ -292,7 +325,7 @@ class Bootstrap {
   const CountedGames& counted_;
   std::vector<double> keep_;
   std::vector<size_t> alias_;
-  TermFlags present_;
+  FitSpace space_;
   TermVector fitted_;
   bool check_every_round_;
   const std::vector<TermVector>& contrasts_;
@@ -366,15 +399,9 @@ void RateFromRounds(const std::vector<double>& values, Rating& r) {
 void RateContrasts(const GameCounts& games, Model model, std::vector<Contrast>& contrasts,
                    int bootstrap_rounds, uint64_t seed, int threads) {
   const CountedGames counted = Count(games, model);
-  const TermFlags present = PresentTerms(counted.results);
-  const std::vector<TermVector> basis = IdentifiedSpace(counted.results);
-  const TermVector fitted =
-      FitLogStrengths(counted.results, present, TermVector{}, kPrior, kConverged, nullptr);
-  const TermVector free =
-      FitLogStrengths(counted.results, present, fitted, kFreePrior, kConverged, nullptr);
-  bool separated = false;
-  for (int t = 0; t < kTerms; ++t)
-    separated = separated || std::fabs(free[t] - fitted[t]) > kDiverged;
+  const FitSpace space = SpaceOf(counted.results);
+  const Fits fits = FitAtEveryPull(counted.results, space, TermVector{}, kConverged);
+  const bool separated = SomeTermUnbounded(fits);
 
   std::vector<TermVector> finite;
   std::vector<Rating*> finite_out;
@@ -382,14 +409,13 @@ void RateContrasts(const GameCounts& games, Model model, std::vector<Contrast>& 
     Rating& r = *c.out;
     r = Rating{};
     if (Dot(c.weights, c.weights) == 0) continue;  // nothing to compare: absent
-    if (!Identifies(basis, c.weights)) {
+    if (!Identifies(space.basis, c.weights)) {
       r.estimate = Estimate::kUnidentified;
       continue;
     }
-    const double value = Dot(c.weights, fitted);
-    const double moved = Dot(c.weights, free) - value;
+    const double value = GamesValue(fits, c.weights);
     r.elo = r.low = r.high = value * kEloPerNat;
-    if (std::fabs(moved) <= kDiverged) {
+    if (!std::isinf(value)) {
       r.estimate = Estimate::kPoint;
       finite.push_back(c.weights);
       finite_out.push_back(&r);
@@ -398,11 +424,12 @@ void RateContrasts(const GameCounts& games, Model model, std::vector<Contrast>& 
     // Only the prior holds it: a one-sided bound where one side swept the other, else nothing.
     const Sweeps sweeps = SweepsOf(games, c);
     r.estimate = Estimate::kUnbounded;
-    if (moved > 0 && sweeps.top_clean) {
+    r.elo = r.low = r.high = 0;
+    if (value > 0 && sweeps.top_clean) {
       r.estimate = Estimate::kAtLeast;
       r.low = SweepBound(sweeps.top) * c.bound_scale;
       r.superiority = 1 - SweepChance(sweeps.top, 0);
-    } else if (moved < 0 && sweeps.bottom_clean) {
+    } else if (value < 0 && sweeps.bottom_clean) {
       r.estimate = Estimate::kAtMost;
       r.high = -SweepBound(sweeps.bottom) * c.bound_scale;
       r.superiority = SweepChance(sweeps.bottom, 0);
@@ -410,7 +437,7 @@ void RateContrasts(const GameCounts& games, Model model, std::vector<Contrast>& 
     r.by_sweep = r.estimate != Estimate::kUnbounded;
   }
   if (finite.empty() || bootstrap_rounds <= 0) return;
-  const Bootstrap bootstrap(counted, present, fitted, separated, finite);
+  const Bootstrap bootstrap(counted, space, fits.fitted, separated, finite);
   const auto values = Resampled(bootstrap, finite.size(), bootstrap_rounds, seed, threads);
   for (size_t i = 0; i < finite.size(); ++i) RateFromRounds(values[i], *finite_out[i]);
 }
@@ -454,8 +481,10 @@ std::vector<Direction> PairwiseResults(const PlacedGame& game, Model model) {
 
 TermVector FitElo(const GameCounts& games, Model model, int* iterations) {
   const CountedGames counted = Count(games, model);
-  TermVector elo = FitLogStrengths(counted.results, PresentTerms(counted.results), TermVector{},
-                                   kPrior, kConverged, iterations);
+  const FitSpace space = SpaceOf(counted.results);
+  const TermVector fitted =
+      FitLogStrengths(counted.results, space, TermVector{}, kPrior, kConverged, iterations);
+  TermVector elo = FitAtEveryPull(counted.results, space, fitted, kConverged).weakest;
   for (double& value : elo) value *= kEloPerNat;
   return elo;
 }

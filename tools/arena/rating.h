@@ -138,7 +138,8 @@ Ratings FitRatings(const GameCounts& games, int bootstrap_rounds, uint64_t seed,
 
 // The fit alone, in Elo (strengths relative to the mean of those present, seats to the mean of
 // the seats): what FitRatings shows as points. `iterations`, when given, receives how many
-// Newton steps it took.
+// Newton steps the fit with the prior took (the one after it, with the far weaker pull, starts
+// where that one ends).
 TermVector FitElo(const GameCounts& games, Model model, int* iterations = nullptr);
 
 // The q-quantile (0..1) of sorted values, between the two nearest ranks (rank (n - 1) q, from
