@@ -227,8 +227,9 @@ std::string Notes(const ArenaTally& tally, const Ratings& ratings) {
   }
   if (any([&](const Rating* r) { return one_sided(r) && !r->by_sweep; })) {
     out +=
-        "note: '>' and '<' also mark an interval whose other end only the prior would set: "
-        "in more than 2.5% of the bootstrap's rounds some side never lost or never won\n";
+        "note: a '>' or '<' without a clean sweep leaves open the end that only the prior "
+        "would set: in more than 2.5% of the bootstrap's rounds some side never lost or never "
+        "won\n";
   }
   if (any([](const Rating* r) { return r->estimate == Estimate::kUnbounded; })) {
     out += "note: '-' in an Elo column: the games put that rating on no finite scale\n";
