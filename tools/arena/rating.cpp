@@ -365,8 +365,11 @@ std::vector<std::vector<double>> Resampled(const Bootstrap& bootstrap, size_t co
   for (std::thread& thread : pool) thread.join();
 
   std::vector<std::vector<double>> values(contrasts);
-  for (const RoundValues& batch : batch_values)
+  for (std::vector<double>& of : values) of.reserve(static_cast<size_t>(rounds));
+  for (RoundValues& batch : batch_values) {
     for (size_t i = 0; i < batch.size(); ++i) values[i % contrasts].push_back(batch[i]);
+    RoundValues().swap(batch);  // each round's values held once
+  }
   return values;
 }
 
