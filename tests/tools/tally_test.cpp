@@ -22,34 +22,40 @@ GameOutcome Finished(Seat first, Seat second, Seat third, Seat fourth) {
   return outcome;
 }
 
+// A direction over the terms: strengths pink 0 .. blue 3, then seats 1..4.
+Direction Terms(std::initializer_list<int> winners, std::initializer_list<int> winning_seats,
+                std::initializer_list<int> losers, std::initializer_list<int> losing_seats) {
+  Direction d{};
+  for (const int s : winners) ++d[s];
+  for (const int s : winning_seats) ++d[kFirstSeatTerm + s - 1];
+  for (const int s : losers) --d[s];
+  for (const int s : losing_seats) --d[kFirstSeatTerm + s - 1];
+  return d;
+}
+
 // Doubles: the standing lists the winning team first, the partners facing each other (seats 1
 // and 3, or 2 and 4); both partners win, neither loser does.
 TEST(DoublesTally, TeamResultsFromTheStanding) {
   struct Case {
     const char* name;
     GameOutcome outcome;
-    std::array<int8_t, 2> winners, losers;  // strengths
-    std::array<int8_t, 2> winning_seats;    // seat - 1
+    Direction result;
+    std::array<int8_t, 2> winners;        // strengths
+    std::array<int8_t, 2> winning_seats;  // seat - 1
   };
   for (const Case& c : {Case{"seats 1 and 3 win",
                              Finished(kBottomSeat, kTopSeat, kLeftSeat, kRightSeat),
+                             Terms({kPink, kYellowGreen}, {1, 3}, {kYellow, kBlue}, {2, 4}),
                              {kPink, kYellowGreen},
-                             {kYellow, kBlue},
                              {0, 2}},
                         Case{"seats 2 and 4 win",
                              Finished(kLeftSeat, kRightSeat, kBottomSeat, kTopSeat),
+                             Terms({kYellow, kBlue}, {2, 4}, {kPink, kYellowGreen}, {1, 3}),
                              {kYellow, kBlue},
-                             {kPink, kYellowGreen},
                              {1, 3}}}) {
     SCOPED_TRACE(c.name);
-    const GamePairings strengths = StrengthPairings(kDoubles, kTypes, c.outcome);
-    ASSERT_EQ(strengths.size(), 1u);
-    EXPECT_EQ(strengths[0].winners, c.winners);
-    EXPECT_EQ(strengths[0].losers, c.losers);
-    EXPECT_EQ(strengths[0].side_size, 2);
-    const GamePairings seats = SeatPairings(kDoubles, c.outcome);
-    ASSERT_EQ(seats.size(), 1u);
-    EXPECT_EQ(seats[0].winners, c.winning_seats);
+    const PlacedGame game = PlacedGameOf(kDoubles, kTypes, c.outcome);
+    EXPECT_EQ(PairwiseResults(game, Model::kJoint), std::vector<Direction>{c.result});
 
     ArenaTally tally;
     tally.Add(kDoubles, kTypes, c.outcome);
@@ -62,29 +68,35 @@ TEST(DoublesTally, TeamResultsFromTheStanding) {
       EXPECT_EQ(tally.seats[seat].firsts, won ? 1 : 0) << "seat " << seat;
     }
   }
-  // Both teams of the same strengths: nothing to rate.
+  // Both teams of the same strengths: nothing to say of the strengths, only of the seats.
   const SeatTypes mirrored = {PlayerType{}, kPinkPlayer, kYellowPlayer, kYellowPlayer, kPinkPlayer};
-  EXPECT_TRUE(
-      StrengthPairings(kDoubles, mirrored, Finished(kBottomSeat, kTopSeat, kLeftSeat, kRightSeat))
-          .empty());
+  const PlacedGame game =
+      PlacedGameOf(kDoubles, mirrored, Finished(kBottomSeat, kTopSeat, kLeftSeat, kRightSeat));
+  EXPECT_TRUE(PairwiseResults(game, Model::kStrengthsAlone).empty());
+  EXPECT_EQ(PairwiseResults(game, Model::kJoint),
+            std::vector<Direction>{Terms({}, {1, 3}, {}, {2, 4})});
 }
 
-// Singles: one pairing for every place above another of a different strength.
-TEST(SinglesTally, PairingsForEveryPlaceAboveAnotherStrength) {
+// Singles: one result for every place above another; two seats of one strength give a result
+// of their seats alone.
+TEST(SinglesTally, AResultForEveryPlaceAboveAnother) {
   const SeatTypes two_pinks = {PlayerType{}, kPinkPlayer, kBluePlayer, kPinkPlayer, kYellowPlayer};
-  const GamePairings pairings =
-      StrengthPairings(kSingles, two_pinks, Finished(kLeftSeat, kBottomSeat, kRightSeat, kTopSeat));
-  // Blue, pink, yellow, pink: blue over pink, yellow, pink; pink over yellow; yellow over pink.
-  const GamePairings want = {{{kBlue, 0}, {kPink, 0}, 1},
-                             {{kBlue, 0}, {kYellow, 0}, 1},
-                             {{kBlue, 0}, {kPink, 0}, 1},
-                             {{kPink, 0}, {kYellow, 0}, 1},
-                             {{kYellow, 0}, {kPink, 0}, 1}};
-  EXPECT_EQ(pairings, want);
-  EXPECT_EQ(SeatPairings(kSingles, Finished(kLeftSeat, kBottomSeat, kRightSeat, kTopSeat)).size(),
-            6u);
-  GameOutcome stopped;
-  EXPECT_TRUE(StrengthPairings(kSingles, kTypes, stopped).empty());
+  // Blue (seat 2), pink (seat 1), yellow (seat 4), pink (seat 3).
+  const PlacedGame game =
+      PlacedGameOf(kSingles, two_pinks, Finished(kLeftSeat, kBottomSeat, kRightSeat, kTopSeat));
+  const std::vector<Direction> joint = {
+      Terms({kBlue}, {2}, {kPink}, {1}), Terms({kBlue}, {2}, {kYellow}, {4}),
+      Terms({kBlue}, {2}, {kPink}, {3}), Terms({kPink}, {1}, {kYellow}, {4}),
+      Terms({}, {1}, {}, {3}),           Terms({kYellow}, {4}, {kPink}, {3})};
+  EXPECT_EQ(PairwiseResults(game, Model::kJoint), joint);
+  const std::vector<Direction> strengths = {
+      Terms({kBlue}, {}, {kPink}, {}), Terms({kBlue}, {}, {kYellow}, {}),
+      Terms({kBlue}, {}, {kPink}, {}), Terms({kPink}, {}, {kYellow}, {}),
+      Terms({kYellow}, {}, {kPink}, {})};
+  EXPECT_EQ(PairwiseResults(game, Model::kStrengthsAlone), strengths);
+  EXPECT_EQ(PairwiseResults(game, Model::kSeatsAlone).size(), 6u);
+  EXPECT_TRUE(PairwiseResults(PlacedGameOf(kSingles, kTypes, GameOutcome{}), Model::kJoint).empty())
+      << "a stopped game has no places";
 }
 
 // A stopped game counts its seats and plies but no places: the average place is over the
@@ -105,8 +117,8 @@ TEST(SinglesTally, AveragePlaceOverFinishedGamesOnly) {
   EXPECT_EQ(tally.finished, 2);
   EXPECT_EQ(tally.plies, 700);
   const std::string table = ResultsTable(tally, ThinkColumns::kNotRecorded);
-  EXPECT_NE(table.find("pink (2)                3     1.50 "), std::string::npos) << table;
-  EXPECT_NE(table.find("blue (5)                3     4.00 "), std::string::npos) << table;
+  EXPECT_NE(table.find("pink (2)                    3     1.50 "), std::string::npos) << table;
+  EXPECT_NE(table.find("blue (5)                    3     4.00 "), std::string::npos) << table;
 }
 
 TEST(SeatsBalanced, OnlyWhenEveryStrengthSatInEverySeatAboutEquallyOften) {

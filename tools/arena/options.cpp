@@ -109,7 +109,10 @@ constexpr const char* kFooter =
 std::optional<int> ParseArenaOptions(int argc, const char* const* argv, ArenaOptions& options) {
   CLI::App app{
       "Plays computer-only games of Korvani headless and reports which strength is "
-      "strongest.",
+      "strongest.\n"
+      "The Elo columns fit one model: each place above another (doubles: the winning team over "
+      "the other) is\na Bradley-Terry result of sides worth their strengths plus their seats; 95% "
+      "intervals by bootstrap.",
       "korvani-arena"};
   app.footer(kFooter);
   Words words;

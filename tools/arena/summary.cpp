@@ -46,111 +46,78 @@ std::string ThinkCells(const ThinkTimes& times, ThinkColumns columns) {
                 times.Quantile(1.0));
 }
 
-// A strength's share of first places (in doubles, of seats on the winning team). When it holds
-// several seats of a game their results go together, so the interval counts the games, not the
-// seats, as the independent trials: Wilson's interval at the effective number of trials that
-// the spread of its first places from game to game gives (Kish's design effect), which is the
-// number of seats when it holds one a game.
-Interval FirstPlaces(const StrengthTally& t) {
-  const double games = static_cast<double>(t.games_placed);
-  const double seats = static_cast<double>(t.placed);
-  if (games == 0) return {};
-  const double share = static_cast<double>(t.firsts) / seats;
-  const double per_game = seats / games;
-  const double mean_square = static_cast<double>(t.first_squares) / (per_game * per_game) / games;
-  const double variance = (mean_square - share * share) / games;
-  // No spread from game to game: certain when the share is all or nothing, else it is the same
-  // share in every game (say, one of its two seats always first).
-  double effective = share == 0 || share == 1 ? games : seats;
-  if (variance > 0) effective = share * (1 - share) / variance;
-  effective = std::clamp(effective, games, seats);
-  return Wilson(share * effective, effective);
+// A strength's share of first places (in doubles, of seats on the winning team), with its
+// interval on the games: each finished game decides its first places between a least and a most
+// that the seating fixes, so Wilson's interval is of the share of that spread it won, over the
+// games (weighted by the spread, should it differ from game to game: Kish's effective number).
+// None where the seating fixes the share, as when one strength holds every seat.
+std::string FirstPlaces(const StrengthTally& t) {
+  const auto placed = static_cast<double>(t.placed);
+  if (t.placed == 0) return "-";
+  const double share = static_cast<double>(t.firsts) / placed;
+  if (t.spread == 0) return Format("%5.1f%%", 100 * share);
+  const auto spread = static_cast<double>(t.spread);
+  const double trials = spread * spread / static_cast<double>(t.spread_squares);
+  const Interval won = Wilson(static_cast<double>(t.spread_won) / spread * trials, trials);
+  const auto fixed = static_cast<double>(t.fixed_firsts);
+  return Percent(static_cast<double>(t.firsts), placed,
+                 {(fixed + spread * won.low) / placed, (fixed + spread * won.high) / placed});
 }
+
+bool ShareFixedByTheSeating(const StrengthTally& t) { return t.placed > 0 && t.spread == 0; }
 
 std::string StrengthTable(const ArenaTally& tally, const Ratings& ratings, ThinkColumns columns) {
   const bool doubles = tally.mode == kDoubles;
   std::string out =
-      doubles ? Format("%-18s %6s %-22s %-22s %8s %8s %8s\n", "strength", "seats",
+      doubles ? Format("%-18s %10s %-22s %-22s %8s %8s %8s\n", "strength", "seats",
                        "team wins (95%)", "Elo (95%)", "median", "p99", "max ms")
-              : Format("%-18s %6s %8s %-22s %-22s %8s %8s %8s\n", "strength", "seats", "avg.place",
+              : Format("%-18s %10s %8s %-22s %-22s %8s %8s %8s\n", "strength", "seats", "avg.place",
                        "1st places (95%)", "Elo (95%)", "median", "p99", "max ms");
   for (int s = 0; s < kStrengths; ++s) {
     const StrengthTally& t = tally.strengths[s];
     if (t.seats == 0) continue;
-    const auto placed = static_cast<double>(t.placed);
-    const std::string firsts = Percent(static_cast<double>(t.firsts), placed, FirstPlaces(t));
-    out += Format("%-18s %6lld ", kStrengthRows[s], static_cast<long long>(t.seats));
+    out += Format("%-18s %10lld ", kStrengthRows[s], static_cast<long long>(t.seats));
     if (!doubles) {
       const std::string place =
-          t.placed ? Format("%.2f", static_cast<double>(t.place_sum) / placed) : "-";
+          t.placed
+              ? Format("%.2f", static_cast<double>(t.place_sum) / static_cast<double>(t.placed))
+              : "-";
       out += Format("%8s ", place.c_str());
     }
-    out += Format("%-22s %-22s", firsts.c_str(), EloCell(ratings.of[s]).c_str());
+    out += Format("%-22s %-22s", FirstPlaces(t).c_str(), EloCell(ratings.strengths[s]).c_str());
     out += ThinkCells(t.think_ms, columns) + "\n";
   }
   return out;
 }
 
-// One team matchup of doubles: the first team's wins over the other's, with the Elo difference
-// between the teams that the share gives (one-sided when one team won every game).
-struct Matchup {
-  std::array<int8_t, 2> first{};
-  std::array<int8_t, 2> second{};
-  int64_t first_wins = 0;
-  int64_t second_wins = 0;
-};
-
-std::vector<Matchup> Matchups(const GameCounts& results) {
-  std::vector<Matchup> matchups;
-  for (const auto& [pairing, count] : results.PairingCounts()) {
-    if (pairing.side_size != 2) continue;
-    const bool winners_first = pairing.winners < pairing.losers;
-    const auto& first = winners_first ? pairing.winners : pairing.losers;
-    const auto& second = winners_first ? pairing.losers : pairing.winners;
-    auto it = std::find_if(matchups.begin(), matchups.end(), [&](const Matchup& m) {
-      return m.first == first && m.second == second;
-    });
-    if (it == matchups.end()) it = matchups.insert(matchups.end(), Matchup{first, second, 0, 0});
-    (winners_first ? it->first_wins : it->second_wins) += static_cast<int64_t>(count);
-  }
-  std::sort(matchups.begin(), matchups.end(), [](const Matchup& a, const Matchup& b) {
-    return std::tie(a.first, a.second) < std::tie(b.first, b.second);
-  });
-  return matchups;
-}
-
-std::string MatchupLine(const std::string& name, const Matchup& m) {
-  const auto games = static_cast<double>(m.first_wins + m.second_wins);
-  const auto wins = static_cast<double>(m.first_wins);
-  const Interval share = Wilson(wins, games);
-  Rating r;
-  if (games > 0) {
-    r.estimate = m.second_wins == 0  ? Estimate::kAtLeast
-                 : m.first_wins == 0 ? Estimate::kAtMost
-                                     : Estimate::kPoint;
-    r.elo = EloOfShare(wins / games);
-    r.low = EloOfShare(share.low);
-    r.high = EloOfShare(share.high);
-  }
-  return Format("%-38s %6lld %-22s %s\n", name.c_str(), static_cast<long long>(games),
-                Percent(wins, games, share).c_str(), EloCell(r).c_str());
+std::string MatchupLine(const std::string& name, int64_t first_wins, int64_t second_wins,
+                        const Rating& lead) {
+  const auto games = static_cast<double>(first_wins + second_wins);
+  const auto wins = static_cast<double>(first_wins);
+  return Format("%-38s %10lld %-22s %s\n", name.c_str(), static_cast<long long>(games),
+                Percent(wins, games, Wilson(wins, games)).c_str(), EloCell(lead).c_str());
 }
 
 std::string TeamName(const std::array<int8_t, 2>& team) {
   return std::string(kStrengthNames[team[0]]) + " + " + kStrengthNames[team[1]];
 }
 
-std::string TeamTable(const ArenaTally& tally) {
+std::string TeamTable(const Ratings& ratings) {
   std::string out =
-      Format("%-38s %6s %-22s %s\n", "teams", "games", "first team wins (95%)", "Elo (95%)");
-  for (const Matchup& m : Matchups(tally.seat_results)) out += MatchupLine("seats 1+3 vs 2+4", m);
-  for (const Matchup& m : Matchups(tally.strength_results))
-    out += MatchupLine(TeamName(m.first) + " vs " + TeamName(m.second), m);
+      Format("%-38s %10s %-22s %s\n", "teams", "games", "first team wins (95%)", "Elo (95%)");
+  if (ratings.seat_pair_first_wins + ratings.seat_pair_second_wins > 0) {
+    out += MatchupLine("seats 1+3 vs 2+4", ratings.seat_pair_first_wins,
+                       ratings.seat_pair_second_wins, ratings.seat_pair);
+  }
+  for (const TeamMatchup& m : ratings.matchups) {
+    out += MatchupLine(TeamName(m.first) + " vs " + TeamName(m.second), m.first_wins, m.second_wins,
+                       m.lead);
+  }
   return out;
 }
 
 std::string SeatTable(const ArenaTally& tally, const Ratings& ratings) {
-  std::string out = Format("%-18s %6s %-18s %-22s %s\n", "seat", "games", "avg.place (95%)",
+  std::string out = Format("%-18s %10s %-18s %-22s %s\n", "seat", "games", "avg.place (95%)",
                            "1st places (95%)", "Elo (95%)");
   for (const Seat seat : kAllSeats) {
     const SeatTally& s = tally.seats[seat];
@@ -166,15 +133,34 @@ std::string SeatTable(const ArenaTally& tally, const Ratings& ratings) {
     }
     const std::string firsts = Percent(static_cast<double>(s.firsts), placed,
                                        Wilson(static_cast<double>(s.firsts), placed));
-    out += Format("%-18s %6lld %-18s %-22s %s\n", kSeatRows[seat], static_cast<long long>(s.placed),
-                  place.c_str(), firsts.c_str(), EloCell(ratings.of[seat - 1]).c_str());
+    out +=
+        Format("%-18s %10lld %-18s %-22s %s\n", kSeatRows[seat], static_cast<long long>(s.placed),
+               place.c_str(), firsts.c_str(), EloCell(ratings.seats[seat - 1]).c_str());
   }
   return out;
 }
 
-std::string Groups(const Ratings& ratings, const char* const* names) {
+// Every two strengths the games compare: the Elo by which the stronger leads, and how likely it
+// is the stronger.
+std::string HeadToHeadTable(const Ratings& ratings) {
+  std::string out;
+  for (const HeadToHead& pair : ratings.head_to_head) {
+    if (pair.lead.estimate == Estimate::kUnidentified) continue;
+    if (out.empty())
+      out = Format("%-38s %10s %-22s %s\n", "head to head", "games", "Elo (95%)", "LOS");
+    const std::string name =
+        std::string(kStrengthNames[pair.first]) + " vs " + kStrengthNames[pair.second];
+    const double los = pair.lead.superiority;
+    out += Format("%-38s %10lld %-22s %s\n", name.c_str(), static_cast<long long>(pair.games),
+                  EloCell(pair.lead).c_str(),
+                  std::isnan(los) ? "-" : Format("%5.1f%%", 100 * los).c_str());
+  }
+  return out;
+}
+
+std::string Groups(const std::vector<std::vector<int>>& groups, const char* const* names) {
   std::string text;
-  for (const auto& group : ratings.groups) {
+  for (const auto& group : groups) {
     if (!text.empty()) text += " | ";
     for (size_t i = 0; i < group.size(); ++i)
       text += (i ? ", " : "") + std::string(names[group[i]]);
@@ -182,33 +168,71 @@ std::string Groups(const Ratings& ratings, const char* const* names) {
   return text;
 }
 
+// Every rating of the tables, for the notes.
+std::vector<const Rating*> AllRatings(const Ratings& ratings) {
+  std::vector<const Rating*> all;
+  for (const Rating& r : ratings.strengths) all.push_back(&r);
+  for (const Rating& r : ratings.seats) all.push_back(&r);
+  all.push_back(&ratings.seat_pair);
+  for (const HeadToHead& pair : ratings.head_to_head) all.push_back(&pair.lead);
+  for (const TeamMatchup& m : ratings.matchups) all.push_back(&m.lead);
+  return all;
+}
+
 // One line for each thing the columns above cannot say as they stand.
-std::string Notes(const ArenaTally& tally, const Ratings& strengths, const Ratings& seats) {
+std::string Notes(const ArenaTally& tally, const Ratings& ratings) {
   std::string out;
   const bool doubles = tally.mode == kDoubles;
-  if (!SeatsBalanced(tally)) {
+  if (!ratings.joint && tally.finished > 0) {
     out +=
-        "note: the strengths did not sit in every seat equally often (no --rotate): each "
-        "strength's figures hold the effect of its seats, and each seat's that of its "
-        "strengths\n";
+        "note: the games do not tell the strengths from the seats (no --rotate, or too few "
+        "games): each is fitted alone, so each strength's figures hold the effect of its "
+        "seats, and each seat's that of its strengths\n";
+  } else if (!SeatsBalanced(tally)) {
+    out +=
+        "note: the strengths did not sit in every seat equally often: their places and first "
+        "places hold the effect of their seats (the Elo columns are fitted with the seats)\n";
   }
-  if (strengths.unidentified) {
+  for (int s = 0; s < kStrengths; ++s) {
+    if (!ShareFixedByTheSeating(tally.strengths[s])) continue;
+    out += Format("note: %s's share of %s is fixed by the seating: no interval\n",
+                  kStrengthNames[s], doubles ? "team wins" : "first places");
+  }
+  if (ratings.strengths_unidentified) {
     out += doubles ? "note: the partners never changed, or not enough (no --rotate, or fewer than "
                      "24 games): the games rate the team matchups, not each strength\n"
                    : "note: the games do not compare every strength with the others\n";
-  } else if (strengths.separated) {
-    out += doubles ? "note: in some team matchup one team won every game: the games set no "
-                     "finite Elo for each strength; the matchup's own bound is above\n"
-                   : "note: no finite Elo: the strengths fall into groups that always placed "
-                     "above the groups below (" +
-                         Groups(strengths, kStrengthNames) +
-                         "); '>' and '<' are the one finite end of a 95% interval\n";
   }
-  if (!doubles && seats.separated) {
+  if (!ratings.strength_groups.empty()) {
+    out +=
+        "note: no finite Elo: the strengths fall into groups that always placed above the "
+        "groups below (" +
+        Groups(ratings.strength_groups, kStrengthNames) + ")\n";
+  }
+  if (!ratings.seat_groups.empty()) {
     out +=
         "note: no finite Elo for the seats: they fall into groups that always placed above "
         "the groups below (" +
-        Groups(seats, kSeatNames) + ")\n";
+        Groups(ratings.seat_groups, kSeatNames) + ")\n";
+  }
+  const auto all = AllRatings(ratings);
+  const auto any = [&](auto pick) { return std::any_of(all.begin(), all.end(), pick); };
+  const auto one_sided = [](const Rating* r) {
+    return r->estimate == Estimate::kAtLeast || r->estimate == Estimate::kAtMost;
+  };
+  if (any([&](const Rating* r) { return one_sided(r) && r->by_sweep; })) {
+    out +=
+        "note: a side that always won (or always lost) gets '>' ('<'), the one finite end of "
+        "a 95% interval: the lead at which so clean a sweep has a 2.5% chance\n";
+  }
+  if (any([&](const Rating* r) { return one_sided(r) && !r->by_sweep; })) {
+    out +=
+        "note: a '>' or '<' without a clean sweep leaves open the end that only the prior "
+        "would set: in more than 2.5% of the bootstrap's rounds some side never lost or never "
+        "won\n";
+  }
+  if (any([](const Rating* r) { return r->estimate == Estimate::kUnbounded; })) {
+    out += "note: '-' in an Elo column: the games put that rating on no finite scale\n";
   }
   return out;
 }
@@ -265,16 +289,15 @@ bool SeatsBalanced(const ArenaTally& tally) {
 }
 
 std::string ResultsTable(const ArenaTally& tally, ThinkColumns think_columns, int threads) {
-  const Ratings strengths =
-      FitRatings(tally.strength_results, kBootstrapRounds, kBootstrapSeed, threads);
-  const Ratings seats = FitRatings(tally.seat_results, kBootstrapRounds, kBootstrapSeed, threads);
-  std::string out = StrengthTable(tally, strengths, think_columns);
-  out += tally.mode == kDoubles ? TeamTable(tally) : SeatTable(tally, seats);
+  const Ratings ratings = FitRatings(tally.results, kBootstrapRounds, kBootstrapSeed, threads);
+  std::string out = StrengthTable(tally, ratings, think_columns);
+  out += tally.mode == kDoubles ? TeamTable(ratings) : SeatTable(tally, ratings);
+  out += HeadToHeadTable(ratings);
   const auto games = static_cast<long long>(tally.games);
   out += Format("games %lld: %lld finished, %lld stopped at the ply cap; %.1f plies a game\n",
                 games, static_cast<long long>(tally.finished), games - tally.finished,
                 games ? static_cast<double>(tally.plies) / static_cast<double>(games) : 0.0);
-  out += Notes(tally, strengths, seats);
+  out += Notes(tally, ratings);
   return out;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The tables for people that follow an arena run (or summarise record files): how each
 // strength placed, how strong it is and how long it thinks; in doubles the team matchups; what
-// each seat is worth; how the games went; and a note wherever the games cannot say what a
-// column would claim.
+// each seat is worth; every two strengths head to head; how the games went; and a note wherever
+// the games cannot say what a column would claim. Every Elo in them comes from one fit
+// (rating.h).
 
 #include <cstdint>
 #include <string>

@@ -4,42 +4,17 @@
 
 namespace korvani {
 
-namespace {
-
-// The pairings of a finished game whose places are held by `player_at(place)`.
-template <typename PlayerAt>
-GamePairings PairingsOfPlaces(GameMode mode, PlayerAt player_at) {
-  GamePairings pairings;
-  if (mode == kSingles) {
-    for (int better = 1; better <= kSeats; ++better) {
-      for (int worse = better + 1; worse <= kSeats; ++worse) {
-        if (player_at(better) == player_at(worse)) continue;
-        pairings.push_back({{player_at(better), 0}, {player_at(worse), 0}, 1});
-      }
-    }
-    return pairings;
+PlacedGame PlacedGameOf(GameMode mode, const SeatTypes& types, const GameOutcome& outcome) {
+  PlacedGame placed;
+  placed.mode = mode;
+  placed.finished = outcome.finished;
+  if (!outcome.finished) return placed;
+  for (int place = 1; place <= kSeats; ++place) {
+    const Seat seat = outcome.standing[place];
+    placed.strength[place - 1] = static_cast<int8_t>(StrengthIndex(types[seat]));
+    placed.seat[place - 1] = static_cast<int8_t>(seat - 1);
   }
-  // Doubles: the first two places are the winning team.
-  Pairing team{{player_at(1), player_at(2)}, {player_at(3), player_at(4)}, 2};
-  std::sort(team.winners.begin(), team.winners.end());
-  std::sort(team.losers.begin(), team.losers.end());
-  if (team.winners != team.losers) pairings.push_back(team);
-  return pairings;
-}
-
-}  // namespace
-
-GamePairings StrengthPairings(GameMode mode, const SeatTypes& types, const GameOutcome& outcome) {
-  if (!outcome.finished) return {};
-  return PairingsOfPlaces(mode, [&](int place) {
-    return static_cast<int8_t>(StrengthIndex(types[outcome.standing[place]]));
-  });
-}
-
-GamePairings SeatPairings(GameMode mode, const GameOutcome& outcome) {
-  if (!outcome.finished) return {};
-  return PairingsOfPlaces(
-      mode, [&](int place) { return static_cast<int8_t>(outcome.standing[place] - 1); });
+  return placed;
 }
 
 void ArenaTally::Add(GameMode game_mode, const SeatTypes& types, const GameOutcome& outcome) {
@@ -54,7 +29,8 @@ void ArenaTally::Add(GameMode game_mode, const SeatTypes& types, const GameOutco
   }
   if (outcome.finished) {
     std::array<int64_t, kStrengths> firsts_here{};
-    std::array<bool, kStrengths> here{};
+    std::array<int, kStrengths> seats_here{};
+    std::array<std::array<int, 2>, kStrengths> on_team{};  // doubles: seats 1 and 3, 2 and 4
     for (int place = 1; place <= kSeats; ++place) {
       const Seat seat = outcome.standing[place];
       const int strength = StrengthIndex(types[seat]);
@@ -65,7 +41,8 @@ void ArenaTally::Add(GameMode game_mode, const SeatTypes& types, const GameOutco
       t.place_sum += place;
       t.firsts += first;
       firsts_here[strength] += first;
-      here[strength] = true;
+      ++seats_here[strength];
+      ++on_team[strength][(seat - 1) % 2];
       SeatTally& s = seats[seat];
       ++s.placed;
       s.place_sum += place;
@@ -73,13 +50,18 @@ void ArenaTally::Add(GameMode game_mode, const SeatTypes& types, const GameOutco
       s.firsts += first;
     }
     for (int strength = 0; strength < kStrengths; ++strength) {
-      if (!here[strength]) continue;
-      ++strengths[strength].games_placed;
-      strengths[strength].first_squares += firsts_here[strength] * firsts_here[strength];
+      if (seats_here[strength] == 0) continue;
+      const auto& [odd, even] = on_team[strength];
+      const int least = mode == kDoubles ? std::min(odd, even) : seats_here[strength] == kSeats;
+      const int most = mode == kDoubles ? std::max(odd, even) : 1;
+      StrengthTally& t = strengths[strength];
+      t.fixed_firsts += least;
+      t.spread += most - least;
+      t.spread_squares += (most - least) * (most - least);
+      t.spread_won += firsts_here[strength] - least;
     }
   }
-  strength_results.Add(StrengthPairings(mode, types, outcome));
-  seat_results.Add(SeatPairings(mode, outcome));
+  results.Add(PlacedGameOf(mode, types, outcome));
 }
 
 void ArenaTally::AddThinkTimes(const std::array<ThinkTimes, kStrengths>& think_ms) {

@@ -19,11 +19,15 @@ struct StrengthTally {
   int64_t placed = 0;     // of those, in finished games
   int64_t place_sum = 0;  // sum of its places there
   int64_t firsts = 0;     // first places; in doubles, its seats on the winning team
-  // For the interval of its first places when it holds several seats of a game, whose results
-  // go together: the finished games it was in, and the sum over them of the square of its first
-  // places in each.
-  int64_t games_placed = 0;
-  int64_t first_squares = 0;
+  // For the interval of its first places. A game decides them between a least and a most that
+  // its seating fixes (in singles at most one, and one for certain when it holds every seat; in
+  // doubles those on either team), so the games, not the seats, are the trials: the least
+  // summed over the finished games, and over them the spread from least to most, its square,
+  // and the part of it won.
+  int64_t fixed_firsts = 0;
+  int64_t spread = 0;
+  int64_t spread_squares = 0;
+  int64_t spread_won = 0;
   ThinkTimes think_ms;
 };
 
@@ -40,8 +44,7 @@ struct ArenaTally {
   std::array<SeatTally, kSeats + 1> seats;  // by Seat; index 0 unused
   // How often each strength sat in each seat (by Seat; index 0 unused).
   std::array<std::array<int64_t, kSeats + 1>, kStrengths> seatings{};
-  GameCounts strength_results;  // the pairings of every game by strength, for their ratings
-  GameCounts seat_results;      // and by seat (seat 1 as 0), for the seats' ratings
+  GameCounts results;  // who held each place of every game, for the ratings
   int64_t games = 0;
   int64_t finished = 0;
   int64_t plies = 0;
@@ -50,13 +53,7 @@ struct ArenaTally {
   void AddThinkTimes(const std::array<ThinkTimes, kStrengths>& think_ms);
 };
 
-// The pairwise results a finished game gives, by strength: in singles one for every place above
-// another of a different strength, in doubles the winning team over the losing one (none when
-// both teams hold the same strengths). None when stopped.
-GamePairings StrengthPairings(GameMode mode, const SeatTypes& types, const GameOutcome& outcome);
-
-// The same by seat (seat 1 as 0): in singles every place above another, in doubles seats 1 and
-// 3 against 2 and 4.
-GamePairings SeatPairings(GameMode mode, const GameOutcome& outcome);
+// A game as the ratings see it: the strength and the seat of each place.
+PlacedGame PlacedGameOf(GameMode mode, const SeatTypes& types, const GameOutcome& outcome);
 
 }  // namespace korvani
