@@ -23,6 +23,18 @@ Game::Game() { ZeroTables(*this); }
 
 Game::Game(uint64_t seed) : random(seed) { ZeroTables(*this); }
 
+Seat NextSeatInPlay(const Game& game, Seat seat) {
+  Seat next = NextSeat(seat);
+  if (game.MatedBy[next] != kNoSeat) next = NextSeat(next);
+  return next;
+}
+
+Seat PreviousSeatInPlay(const Game& game, Seat seat) {
+  Seat previous = PreviousSeat(seat);
+  if (game.MatedBy[previous] != kNoSeat) previous = PreviousSeat(previous);
+  return previous;
+}
+
 void CopyLevel(Game& game, int from, int to) {
   KORVANI_EXPECTS(from >= 0 && from < kLevels && to >= 1 && to < kLevels);
   game.Board[to].CopyFrom(game.Board[from]);

@@ -92,6 +92,14 @@ struct Game {
   Seat SeatToMove() const { return static_cast<Seat>(GameState - kStatePlaying); }
 };
 
+// The seat after `seat` clockwise that is still in play: once more past a mated seat (during
+// play at most one seat is out).
+Seat NextSeatInPlay(const Game& game, Seat seat);
+
+// The seat before `seat` clockwise that is still in play: one further step back past a mated
+// seat.
+Seat PreviousSeatInPlay(const Game& game, Seat seat);
+
 // Copies level `from` to level `to` whole: the Board, and its OwnerMap and Derived state with
 // what is known of them, so a current state stays current on the copy.
 void CopyLevel(Game& game, int from, int to);

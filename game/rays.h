@@ -5,7 +5,8 @@
 
 #include <cstdint>
 
-#include "game/movement.h"
+#include "game/bitboard.h"
+#include "game/move_pattern.h"
 
 namespace korvani {
 
