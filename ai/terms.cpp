@@ -28,11 +28,7 @@ namespace {
   const Bitboard occupied = game.Derived[level].occupied;
   for (unsigned slides = moves.slide_mask; slides != 0; slides &= slides - 1) {
     const int line = kLineOfDirection[std::countr_zero(slides)];
-    const Bitboard ray = kSquareSets.ray[square][line];
-    const int stop = NearestOnLine(square, line, occupied);
-    for (const int reached : stop < 0 ? ray : ray.Without(kSquareSets.ray[stop][line])) {
-      counts.cell[reached] += delta;
-    }
+    for (const int reached : SlideReach(square, line, occupied)) counts.cell[reached] += delta;
   }
 }
 
@@ -43,18 +39,6 @@ namespace {
 }
 
 bool IsOtherSeat(int owner, Seat seat) { return owner != seat && owner >= 1 && owner <= kSeats; }
-
-// What a piece on the board is worth, by code: PieceValue of its kind.
-struct CodeValueTable {
-  int16_t value[40];
-};
-constexpr CodeValueTable DeriveCodeValues() {
-  CodeValueTable t{};
-  for (int code = 0; code < 40; ++code)
-    t.value[code] = static_cast<int16_t>(PieceValue[KindOf(code)]);
-  return t;
-}
-inline constexpr CodeValueTable kCodeValues = DeriveCodeValues();
 
 // The larger of r and what one attacked piece of value v puts at stake: all of it when nobody
 // defends it, half when someone does.
@@ -72,7 +56,7 @@ int LargestStake(const Game& game, int level, const SquareMap& attackers,
   int r = 0;
   for (const int square : pieces) {
     if (attackers.cell[square] <= 0) continue;
-    r = LargerStake(r, kCodeValues.value[board[kSquareSets.cell[square]]],
+    r = LargerStake(r, kCodeTraits.of[board[kSquareSets.cell[square]]].value,
                     defenders.cell[square] != 0);
   }
   return r;
@@ -95,7 +79,7 @@ int ThreatenedMaterial(Game& game, int level, Seat seat) {
     if (AnyNeighbourReaches(board, square, steppers) ||
         AnyLineReaches(square, line_attackers, derived.occupied)) {
       KORVANI_EXPECTS(Attacked(game, level, seat, square));
-      total += kCodeValues.value[board[kSquareSets.cell[square]]];
+      total += kCodeTraits.of[board[kSquareSets.cell[square]]].value;
     } else {
       KORVANI_EXPECTS(!Attacked(game, level, seat, square));
     }
@@ -167,20 +151,14 @@ void DeriveAttackMaps(Game& game, int parent, int level, Seat seat, Move move) {
       AddReach(game, parent, at, *map, -1);
     if (SquareMap* map = side(game.OwnerMap[level].cell[cell])) AddReach(game, level, at, *map, 1);
   }
-  // A slider's line reaches up to and including the first occupied square.
-  auto along = [](int square, int line, Bitboard occupied) {
-    const int stop = NearestOnLine(square, line, occupied);
-    const Bitboard ray = kSquareSets.ray[square][line];
-    return stop < 0 ? ray : ray.Without(kSquareSets.ray[stop][line]);
-  };
   for (const int square : sliders.Without(moved)) {
     SquareMap* map = side(game.OwnerMap[parent].cell[kSquareSets.cell[square]]);
     if (map == nullptr) continue;
     for (int line = 0; line < kLines; ++line) {
       // Only a line through a square whose occupancy changed reaches differently.
       if ((kSquareSets.ray[square][line] & moved).Empty()) continue;
-      const Bitboard was = along(square, line, before.occupied);
-      const Bitboard now = along(square, line, after_occupied);
+      const Bitboard was = SlideReach(square, line, before.occupied);
+      const Bitboard now = SlideReach(square, line, after_occupied);
       for (const int lost : was.Without(now)) map->cell[lost] -= 1;
       for (const int gained : now.Without(was)) map->cell[gained] += 1;
     }

@@ -241,11 +241,7 @@ Bitboard ReachingSquares(const DerivedState& derived, int code, int square) {
     }
   }
   if (!kCodeTraits.of[code].slides) return squares;
-  for (int line = 0; line < kLines; ++line) {
-    const Bitboard ray = kSquareSets.ray[square][line];
-    const int stop = NearestOnLine(square, line, derived.occupied);
-    squares |= stop < 0 ? ray : ray.Without(kSquareSets.ray[stop][line] | kSquareSets.bit[stop]);
-  }
+  for (int line = 0; line < kLines; ++line) squares |= SlideReach(square, line, derived.occupied);
   return squares;
 }
 

@@ -101,8 +101,8 @@ class FreeKingSteps {
 
 // The squares from which a piece of `code` would reach square index `square` on a level with the
 // derived state given: next to it with a step or slide of its pattern towards it, and for a Rook
-// or Dragon along its lines up to the nearest piece. For a drop, these are where it gives check
-// to a King on `square`.
+// or Dragon along its lines up to and including the nearest piece (taking it). For a drop, the
+// empty ones are where it gives check to a King on `square`.
 Bitboard ReachingSquares(const DerivedState& derived, int code, int square);
 
 // Whether, after the move of another seat `mover` (not yet played on `level`), the seat's King
