@@ -18,12 +18,13 @@
 //
 // Who keeps it current: BuildOwnerMap builds all of it from Board[L] and the live MatedBy, and
 // sets the level's bit in Game::OwnerMapCurrent. CopyLevel carries a current level's state to the
-// copy. PlayInPlace and PlayOnNextLevel patch only what the move changes (its source, target and
-// captured piece: bits flipped in the sets, material moved, the King looked for again when a King
-// moved, arrived or was taken) and forget what was known of the checks; TakeBack flips the same
-// bits back and restores what was known. Everything else that writes a level (ApplyMove,
-// MarkMated, TransferHand, the fixtures) marks it stale with MarkLevelChanged, and a change of
-// MatedBy, which moves pieces from one owner to another, marks every level stale
+// copy. Every move is played by PlayInPlace (game/movement.h; ApplyMove and PlayOnNextLevel bring
+// a stale level up to date first and call it), which patches only what the move changes (its
+// source, target and captured piece: bits flipped in the sets, material moved, the King looked
+// for again when a King moved, arrived or was taken) and forgets what was known of the checks;
+// TakeBack flips the same bits back and restores what was known. Everything else that writes a
+// level (the hand-over of a mate, the fixtures) marks it stale with MarkLevelChanged, and a
+// change of MatedBy, which moves pieces from one owner to another, marks every level stale
 // (ForgetOwnerMaps). A stale level is rebuilt by the next RefreshOwnerMap, so the state is current
 // or known stale, never silently stale.
 //

@@ -76,10 +76,11 @@ struct Game {
   Seat Standing[kPlaceIndices] = {};
 
   // Whether OwnerMap[L] and Derived[L] are what BuildOwnerMap would make of Board[L] under the
-  // live MatedBy. BuildOwnerMap sets it, CopyLevel, PlayInPlace, TakeBack and PlayOnNextLevel
-  // carry it, and whatever else writes a level clears it (ApplyMove, MarkLevelChanged;
-  // ForgetOwnerMaps when MatedBy changes), so the state is current or known stale, never silently
-  // stale. One bit a level, in the bytes the match fields leave before the generator.
+  // live MatedBy. BuildOwnerMap sets it, CopyLevel carries it, every move keeps it (PlayInPlace
+  // and TakeBack, which ApplyMove and PlayOnNextLevel call), and whatever else writes a level
+  // clears it (MarkLevelChanged; ForgetOwnerMaps when MatedBy changes), so the state is current
+  // or known stale, never silently stale. One bit a level, in the bytes the match fields leave
+  // before the generator.
   LevelFlags OwnerMapCurrent;
 
   Random random;

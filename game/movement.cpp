@@ -93,17 +93,4 @@ Promotion PromotionOption(const Game& game, int level, Square from, Square to) {
              : kCannotPromote;
 }
 
-void PlayOnNextLevel(Game& game, int level, Seat seat, Move move) {
-  KORVANI_EXPECTS(level >= 1 && level + 1 < kLevels);
-  const int next = level + 1;
-  if (!game.OwnerMapCurrent[level]) {
-    CopyLevel(game, level, next);
-    ApplyMove(game, next, seat, move);
-    return;
-  }
-  // The move played in place on the copy: the same cells and changes.
-  CopyLevel(game, level, next);
-  PlayInPlace(game, next, seat, move);
-}
-
 }  // namespace korvani

@@ -62,7 +62,7 @@ void FillOwnerMap(const Game& game, const Position& board, Position& owners,
       const int count = column[y - 1];
       const Seat seat = SeatOfHandRow(y);
       out[y - 1] = static_cast<int8_t>(x <= Gold && count > 0 ? seat : kNoSeat);
-      if (x <= Gold) derived.material[seat] += count * (PieceValue[x] + kHandBonus);
+      if (x <= Gold) derived.material[seat] += count * HandPieceValue(x);
     }
   }
   for (const Seat seat : kAllSeats) {

@@ -40,8 +40,7 @@ bool FullMateInOne(Game& g, int level, Seat attacker, Seat victim) {
                 (promote == 1 && option == kCannotPromote)) {
               continue;
             }
-            g.Board[level + 1].CopyFrom(g.Board[level]);
-            ApplyMove(g, level + 1, attacker, Move(Square(x, y), Square(tx, ty), promote));
+            PlayOnNextLevel(g, level, attacker, Move(Square(x, y), Square(tx, ty), promote));
             if (!InCheck(g, level + 1, attacker) && InCheck(g, level + 1, victim) &&
                 !CanEscape(g, level + 1, victim)) {
               return true;

@@ -62,8 +62,7 @@ TEST(CanMateInOne, MissesACheckUncoveredByAMoveOutsideTheKingZone) {
   Game& g = f.game();
   EXPECT_FALSE(CanMateInOne(g, 1, Attacker(Seat{1}), Victim(Seat{3})));
   // Stepping the Gold aside to (4, 5), outside the zone, would mate.
-  g.Board[2].CopyFrom(g.Board[1]);
-  ApplyMove(g, 2, Seat{1}, Move(Square(5, 5), Square(4, 5), 0));
+  PlayOnNextLevel(g, 1, Seat{1}, Move(Square(5, 5), Square(4, 5), 0));
   EXPECT_TRUE(IsMated(g, 2, Seat{3}));
 }
 
@@ -78,8 +77,7 @@ TEST(CanMateInOne, FindsACheckUncoveredByAMoveInsideTheKingZone) {
   Game& g = f.game();
   ASSERT_FALSE(InCheck(g, 1, Seat{2}));
   EXPECT_TRUE(CanMateInOne(g, 1, Attacker(Seat{1}), Victim(Seat{2})));
-  g.Board[2].CopyFrom(g.Board[1]);
-  ApplyMove(g, 2, Seat{1}, Move(Square(5, 2), Square(6, 1), 0));
+  PlayOnNextLevel(g, 1, Seat{1}, Move(Square(5, 2), Square(6, 1), 0));
   EXPECT_TRUE(IsMated(g, 2, Seat{2}));
 }
 

@@ -29,8 +29,7 @@ TEST(Allocation, RulesAllocateNothing) {
       CanEscape(g, 1, seat);
       AttacksSquare(g, 1, seat, Square(5, 5));
     }
-    g.Board[2].CopyFrom(g.Board[1]);
-    ApplyMove(g, 2, Seat{1}, Move(Square(5, 7), Square(5, 6), 0));
+    PlayOnNextLevel(g, 1, Seat{1}, Move(Square(5, 7), Square(5, 6), 0));
   }
   EXPECT_EQ(testing::AllocationCount(), before);
 }

@@ -65,8 +65,7 @@ bool BruteEscape(Game& g, Seat seat) {
       for (int tx = 1; tx <= 9; ++tx) {
         for (int ty = 1; ty <= 9; ++ty) {
           if (g.MoveTargets[5].at(tx, ty) != 1) continue;
-          g.Board[6].CopyFrom(g.Board[5]);
-          ApplyMove(g, 6, seat, Move(Square(x, y), Square(tx, ty), 0));
+          PlayOnNextLevel(g, 5, seat, Move(Square(x, y), Square(tx, ty), 0));
           g.Board[3].CopyFrom(g.Board[6]);
           MarkLevelChanged(g, 3);
           int kx = 0, ky = 0;
