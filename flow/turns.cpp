@@ -108,10 +108,8 @@ void AdvanceTurn(Game& game, Host& host) {
       break;
     }
     const HandCounts hand = HandOf(game, seat);
-    MarkMated(game, 1, seat);
-    TransferHand(game, 1, Victim(seat), Attacker(mover));
-    game.MatedBy[seat] = mover;
-    ForgetOwnerMaps(game);
+    HandOver(game, 1, Victim(seat), Attacker(mover));
+    PlaceMatedSeat(game, seat);
     SetTurn(game, seat);
     host.Report(SeatMated{seat, mover, hand});
   }
@@ -145,19 +143,6 @@ void PassTurn(Game& game, Host& host) {
   host.Report(TurnPassed{seat, SearchPassReason(game, seat)});
   HandTurnOn(game, host);
   PassWhileNoAcceptableMove(game, host);
-}
-
-void MarkMated(Game& game, int level, Seat seat) {
-  TurnKingFaceDown(game, level, seat);
-  // The first mated seat is 4th; a third mate in singles (two seats at once after an earlier
-  // mate, or three at once) takes 2nd, so no place is overwritten.
-  if (game.Standing[4] == kNoSeat) {
-    game.Standing[4] = seat;
-  } else if (game.Standing[3] == kNoSeat) {
-    game.Standing[3] = seat;
-  } else {
-    game.Standing[2] = seat;
-  }
 }
 
 }  // namespace korvani

@@ -229,8 +229,7 @@ std::string CheckLiveLevelChange(const Game& before, const Game& after, Tick tic
     for (Seat seat = NextSeat(mover); seat != mover; seat = NextSeat(seat)) {
       if (before.MatedBy[seat] != kNoSeat || after.MatedBy[seat] == kNoSeat) continue;
       ++newly_mated;
-      MarkMated(g, 3, seat);
-      TransferHand(g, 3, Victim(seat), Attacker(after.MatedBy[seat]));
+      HandOverOnBoard(g, 3, Victim(seat), Attacker(after.MatedBy[seat]));
     }
     if (!(g.Board[3] == after.Board[1])) continue;  // the other promotion choice, if any
     if (InCheck(g, 2, mover)) return Describe("a move left the mover in check", after);
