@@ -2,15 +2,10 @@
 
 #include <optional>
 
-#include "ai/tries.h"
+#include "flow/acceptable_moves.h"
 #include "flow/turns.h"
-#include "game/check.h"
-#include "game/controlled_cells.h"
 #include "game/movement.h"
 #include "game/owner_map.h"
-#include "game/piece.h"
-#include "game/refusals.h"
-#include "game/seat.h"
 
 namespace korvani {
 
@@ -27,16 +22,6 @@ bool AskedToPromote(Host& host) {
       break;
   }
   return false;
-}
-
-// The refusal of `move`, now played on level 2, or none when it stands. The three tests are
-// taken in this order and the first that holds is the one shown: the mover's King attacked; in
-// doubles the partner's King attacked, by anyone; a Pawn drop that leaves some seat mated.
-std::optional<Message> Refusal(Game& game, Seat mover, const Move& move) {
-  if (LeavesOwnKingAttacked(game, 2, mover)) return Message{MessageKind::InCheck};
-  if (LeavesPartnerAttacked(game, 2, mover)) return Message{MessageKind::PartnerInCheck};
-  if (IsPawnDropMate(game, 2, move)) return Message{MessageKind::PawnDropMate};
-  return std::nullopt;
 }
 
 // Tries the chosen piece or hand kind on (x, y) on level 2 and, when no refusal holds, makes it
@@ -80,20 +65,6 @@ void HumanClick(Game& game, Host& host, Square cell) {
   game.ClickPhase = 1;
   host.RedrawAll();
   host.HighlightCell(cell);
-}
-
-bool AcceptsMove(Game& game, Seat seat, Move move) {
-  PlayOnNextLevel(game, 1, seat, move);
-  return !Refusal(game, seat, move).has_value();
-}
-
-bool HasAcceptableMove(Game& game, Seat seat) {
-  KORVANI_EXPECTS(IsSeat(seat));
-  RefreshOwnerMap(game, 1);
-  // Every cell the seat could choose, with every try the computer's search would make from it.
-  return AnyControlledCell(game, 1, seat, [&](Square from) {
-    return AnyTry(game, 1, from, [&](Move move) { return AcceptsMove(game, seat, move); });
-  });
 }
 
 }  // namespace korvani

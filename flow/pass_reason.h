@@ -8,6 +8,8 @@
 
 namespace korvani {
 
+class AcceptableMoves;
+
 enum class PassReason : int8_t {
   // It is in check and could escape, but every escape is refused: it leaves the partner in
   // check (doubles) or is a Pawn drop that mates.
@@ -20,13 +22,13 @@ enum class PassReason : int8_t {
   NoMoveChosen,
 };
 
-// Why the seat, which has no acceptable move (HasAcceptableMove is false), passes. Rebuilds
-// OwnerMap[1], overwrites MoveTargets[1] and uses level 2 and up as scratch. Allocates nothing.
-PassReason NoAcceptableMoveReason(Game& game, Seat seat);
+// Why the seat passes that has no acceptable move: `moves`, its AcceptableMoves on the live level,
+// is empty. Rebuilds OwnerMap[1] when it is stale. Allocates nothing.
+PassReason NoAcceptableMoveReason(Game& game, Seat seat, const AcceptableMoves& moves);
 
 // Why a computer seat passes when its search recorded no candidate: it had no acceptable move,
-// for one of the reasons above, or none that its strength rated above nothing. The same levels
-// as HasAcceptableMove.
+// for one of the reasons above, or none that its strength rated above nothing. Makes the seat's
+// AcceptableMoves, with its tries on level 2.
 PassReason SearchPassReason(Game& game, Seat seat);
 
 }  // namespace korvani

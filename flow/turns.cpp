@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "flow/move_entry.h"
+#include "flow/acceptable_moves.h"
 #include "flow/pass_reason.h"
 #include "flow/standings.h"
 #include "game/check.h"
@@ -63,8 +63,10 @@ void HandTurnOn(Game& game, Host& host) {
 void PassWhileNoAcceptableMove(Game& game, Host& host) {
   for (int passes = kSeats - MatedSeats(game); passes > 0; --passes) {
     const Seat seat = game.SeatToMove();
-    if (!PersonToMove(game) || HasAcceptableMove(game, seat)) return;
-    const PassReason reason = NoAcceptableMoveReason(game, seat);
+    if (!PersonToMove(game)) return;
+    const AcceptableMoves moves(game, seat);
+    if (!moves.empty()) return;
+    const PassReason reason = NoAcceptableMoveReason(game, seat, moves);
     host.Report(TurnPassed{seat, reason});
     host.ShowMessage(Message{MessageKind::NoAcceptableMove, seat, reason});
     HandTurnOn(game, host);
