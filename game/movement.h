@@ -94,6 +94,7 @@ inline void ApplyChange(DerivedState& derived, const DerivedChange& change, int 
   derived.material[change.owner] += sign * change.owner_gain;
   derived.material[change.hand_seat] += sign * change.hand_gain;
   derived.checks_known = 0;
+  derived.check_info_known = 0;
   if ((change.king_left | change.king_arrived | change.king_taken) == 0) return;
   // A King moved, arrived or was taken: the rules' find of its seat is looked for again.
   auto flip_king = [&](int seat, Bitboard square) {
@@ -195,7 +196,8 @@ inline PlayedMove PlayInPlace(Game& game, int level, Seat seat, Move move) {
 }
 
 // Takes back the move PlayInPlace played, from its undo record: the level, its derived state and
-// what was known of its checks are exactly as before the move.
+// what was known of its checks are exactly as before the move. The check information, which the
+// tries within the move may have made anew, is forgotten.
 inline void TakeBack(Game& game, const PlayedMove& played) {
   int8_t* board = game.Board[played.level].cell;
   int8_t* owners = game.OwnerMap[played.level].cell;
@@ -211,6 +213,7 @@ inline void TakeBack(Game& game, const PlayedMove& played) {
   ApplyChange(derived, played.change, -1);
   derived.checks_known = played.checks_known;
   derived.checks = played.checks;
+
   game.OwnerMapCurrent.Set(played.level, true);
 }
 

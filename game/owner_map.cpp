@@ -87,6 +87,9 @@ bool OwnerMapMatchesBoard(const Game& game, int level) {
   const DerivedState& kept = game.Derived[level];
   fresh_derived.checks_known = kept.checks_known;
   fresh_derived.checks = kept.checks;
+  // Nor the check information, which CheckInfoOf compares with a fresh one whenever it reads it.
+  for (const Seat seat : kAllSeats) fresh_derived.check_info[seat] = kept.check_info[seat];
+  fresh_derived.check_info_known = kept.check_info_known;
   return fresh == game.OwnerMap[level] && fresh_derived == kept;
 }
 
