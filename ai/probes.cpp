@@ -12,27 +12,8 @@
 
 namespace korvani {
 
-namespace {
-
-// The board squares from which a piece is worth trying as a checking move against a King on
-// square index `king`: a Rook or Dragon anywhere, any piece within two squares of the King
-// either way, or on its column or row, from where a move may uncover a line.
 Bitboard CheckSources(const DerivedState& derived, int king) {
   return derived.sliders | kSquareSets.within_two[king] | kSquareSets.lines[king];
-}
-
-}  // namespace
-
-bool CouldGiveCheck(const Game& game, int level, Square from, Square king) {
-  KORVANI_EXPECTS(level >= 1 && level < kLevels);
-  // Drops are always tried: a hand kind can land anywhere. On the board, CheckSources read off
-  // the piece itself.
-  if (from.IsHand()) return true;
-  if (kCodeTraits.of[game.Board[level].at(from)].slides) return true;
-  // Without a King (x = 0) nothing is near it.
-  if (king.x == 0) return false;
-  return (kSquareSets.within_two[IndexOf(king)] | kSquareSets.lines[IndexOf(king)])
-      .Has(IndexOf(from));
 }
 
 namespace {

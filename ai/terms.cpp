@@ -15,10 +15,10 @@ namespace korvani {
 namespace {
 
 // Adds `delta` (1, or -1 to take a reach out) to `counts` on every square the board piece on
-// `from` reaches: one step where its pattern says 1, a slide up to and including the first
-// occupied square where it says 2.
-[[gnu::always_inline]] inline void AddReachAt(const Game& game, int level, int square,
-                                              SquareMap& counts, int delta = 1) {
+// square index `square` reaches: one step where its pattern says 1, a slide up to and including the
+// first occupied square where it says 2.
+[[gnu::always_inline]] inline void AddReach(const Game& game, int level, int square,
+                                            SquareMap& counts, int delta = 1) {
   const ReachTable::Moves& moves = kReach.of[game.Board[level].cell[kSquareSets.cell[square]]];
   const unsigned on_board = kNeighbourMasks.of[square];
   for (unsigned steps = moves.step_mask & on_board; steps != 0; steps &= steps - 1) {
@@ -30,12 +30,6 @@ namespace {
     const int line = kLineOfDirection[std::countr_zero(slides)];
     for (const int reached : SlideReach(square, line, occupied)) counts.cell[reached] += delta;
   }
-}
-
-[[gnu::always_inline]] inline void AddReach(const Game& game, int level, Square from,
-                                            SquareMap& counts, int delta = 1) {
-  if (from.IsHand()) return;
-  AddReachAt(game, level, IndexOf(from), counts, delta);
 }
 
 bool IsOtherSeat(int owner, Seat seat) { return owner != seat && owner >= 1 && owner <= kSeats; }
@@ -87,22 +81,12 @@ int ThreatenedMaterial(Game& game, int level, Seat seat) {
   return total;
 }
 
-void AddOwnReach(Game& game, int level, Square from) {
-  KORVANI_EXPECTS(level >= 1 && level < kLevels && OnGrid(from.x, from.y));
-  AddReach(game, level, from, game.OwnAttackCount[level]);
-}
-
-void AddEnemyReach(Game& game, int level, Square from) {
-  KORVANI_EXPECTS(level >= 1 && level < kLevels && OnGrid(from.x, from.y));
-  AddReach(game, level, from, game.EnemyAttackCount[level]);
-}
-
 void BuildOwnAttack(Game& game, int level, Seat seat) {
   KORVANI_EXPECTS(level >= 1 && level < kLevels && IsSeat(seat) && game.OwnerMapCurrent[level]);
   game.OwnAttackCount[level].CopyFrom(game.OwnAttackCount[0]);
   // The counts are sums, so the pieces are taken as a set rather than in scan order.
   for (const int square : game.Derived[level].owned[seat]) {
-    AddReachAt(game, level, square, game.OwnAttackCount[level]);
+    AddReach(game, level, square, game.OwnAttackCount[level]);
   }
 }
 
@@ -145,11 +129,11 @@ void DeriveAttackMaps(Game& game, int parent, int level, Seat seat, Move move) {
     return nullptr;
   };
   for (const int square : moved) {
-    const Square at = SquareOfIndex(square);
     const int cell = kSquareSets.cell[square];
-    if (SquareMap* map = side(game.OwnerMap[parent].cell[cell]))
-      AddReach(game, parent, at, *map, -1);
-    if (SquareMap* map = side(game.OwnerMap[level].cell[cell])) AddReach(game, level, at, *map, 1);
+    if (SquareMap* map = side(game.OwnerMap[parent].cell[cell])) {
+      AddReach(game, parent, square, *map, -1);
+    }
+    if (SquareMap* map = side(game.OwnerMap[level].cell[cell])) AddReach(game, level, square, *map);
   }
   for (const int square : sliders.Without(moved)) {
     SquareMap* map = side(game.OwnerMap[parent].cell[kSquareSets.cell[square]]);
@@ -177,7 +161,7 @@ void BuildEnemyAttack(Game& game, int level, Seat seat) {
   game.EnemyAttackCount[level].CopyFrom(game.EnemyAttackCount[0]);
   const DerivedState& derived = game.Derived[level];
   const Bitboard others = derived.occupied.Without(derived.owned[seat] | derived.owned[kNoOwner]);
-  for (const int square : others) AddReachAt(game, level, square, game.EnemyAttackCount[level]);
+  for (const int square : others) AddReach(game, level, square, game.EnemyAttackCount[level]);
 }
 
 int HangingOwn(const Game& game, int level, Seat seat) {

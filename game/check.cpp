@@ -1,9 +1,5 @@
 #include "game/check.h"
 
-#include <bit>
-#include <cstdint>
-#include <cstring>
-
 #include "game/attack.h"
 #include "game/check_info.h"
 #include "game/controlled_cells.h"
@@ -14,40 +10,6 @@
 #include "game/seat.h"
 
 namespace korvani {
-
-static_assert(std::endian::native == std::endian::little,
-              "FindKingSquare reads rows 1..8 low byte first");
-
-// The rules' scan takes in each column the first King from the top, a later column replacing
-// an earlier find; so the columns are searched from the last, and the first King met is the one
-// the scan would end on.
-//
-// Each column's rows 1..8 are looked at as one 64-bit word: a byte equal to the King's code
-// becomes a zero byte after the XOR, and the lowest zero byte is the topmost King.
-bool FindKingSquare(const Position& board, Seat seat, int& king_x, int& king_y) {
-  const auto king = static_cast<uint8_t>(KingCode(seat));
-  constexpr uint64_t kOnes = 0x0101010101010101ULL;
-  constexpr uint64_t kHighs = 0x8080808080808080ULL;
-  for (int x = kBoardSize; x >= 1; --x) {
-    const int8_t* column = &board.cell[PositionIndex(x, 1)];
-    uint64_t rows;
-    std::memcpy(&rows, column, sizeof rows);
-    const uint64_t diff = rows ^ (kOnes * king);
-    // Exact for the lowest zero byte, which is all that is read.
-    const uint64_t zeros = (diff - kOnes) & ~diff & kHighs;
-    if (zeros != 0) {
-      king_x = x;
-      king_y = std::countr_zero(zeros) / 8 + 1;
-      return true;
-    }
-    if (static_cast<uint8_t>(column[8]) == king) {
-      king_x = x;
-      king_y = kBoardSize;
-      return true;
-    }
-  }
-  return false;
-}
 
 namespace {
 
@@ -88,35 +50,6 @@ bool KingAttacked(const Game& game, int level, Seat seat) {
   const int king = game.Derived[level].king[seat];
   // The King's own square is the seat's, so the neighbour test passes over it.
   return king >= 0 && Attacked(game, level, seat, king);
-}
-
-bool AttacksSquare(Game& game, int level, Seat seat, Square square) {
-  KORVANI_EXPECTS(FitsScratch(level, kScratchDepth.AttacksSquare) && IsSeat(seat) &&
-                  OnBoard(square.x, square.y));
-  RefreshOwnerMap(game, level);
-  return Attacked(game, level, seat, IndexOf(square));
-}
-
-Square BuildKingZone(Game& game, int level, Seat seat) {
-  KORVANI_EXPECTS(FitsScratch(level, kScratchDepth.BuildKingZone) && IsSeat(seat));
-  SquareMap& zone = game.KingZone[level];
-  zone.CopyFrom(game.KingZone[0]);
-  int kx = 0;
-  int ky = 0;
-  if (!FindKingSquare(game.Board[level], seat, kx, ky)) return Square();
-  for (int x = kx - 1; x <= kx + 1; ++x) {
-    for (int y = ky - 1; y <= ky + 1; ++y) {
-      if (OnBoard(x, y)) zone.at(x, y) = 1;
-    }
-  }
-  for (int x = 1; x <= kBoardSize; ++x) zone.at(x, ky) = 1;
-  for (int y = 1; y <= kBoardSize; ++y) zone.at(kx, y) = 1;
-  return Square(kx, ky);
-}
-
-Bitboard KingZoneOf(Square king) {
-  if (king.x == 0) return {};
-  return kSquareSets.king_zone[IndexOf(king)];
 }
 
 FreeKingSteps::FreeKingSteps(const Game& game, int level, Seat seat)

@@ -8,13 +8,12 @@
 // The questions of check after a move not yet made are asked of the check information kept with
 // each level (game/check_info.h).
 //
-// Scratch levels, as kScratchDepth (game/scratch.h) records them: none. InCheck, AttacksSquare
-// and CanEscape on level L rebuild OwnerMap[L] (and the derived state with it) only when it is
-// stale; CanEscape plays its tries on L itself and takes each back; BuildKingZone writes
-// KingZone[L] only.
+// The King's zone, where every answer to a check lands, is the 3 x 3 block round it with its
+// whole row and column: kSquareSets.king_zone (game/bitboard.h) of the King's square.
 //
-// Each may write a derived map of the level it is given (a stale OwnerMap, KingZone), so each
-// takes the Game mutable.
+// Scratch levels, as kScratchDepth (game/scratch.h) records them: none. InCheck and CanEscape on
+// level L rebuild OwnerMap[L] (and the derived state with it) only when it is stale; CanEscape
+// plays its tries on L itself and takes each back. So each takes the Game mutable.
 
 #include "game/attack.h"
 #include "game/bitboard.h"
@@ -24,10 +23,6 @@
 #include "game/scratch.h"
 
 namespace korvani {
-
-// The seat's upright King on the board as the rules find it: of the columns holding one, the
-// last, and in that column the topmost. False when there is none.
-bool FindKingSquare(const Position& board, Seat seat, int& king_x, int& king_y);
 
 // InCheck on a level whose derived state is current, asked afresh: the King the rules' scan finds
 // attacked.
@@ -47,17 +42,6 @@ inline bool InCheck(Game& game, int level, Seat seat) {
   }
   return InCheckAfresh(game, level, seat);
 }
-
-// True when the board square of Board[level] is attacked by a piece of an owner other than seat.
-bool AttacksSquare(Game& game, int level, Seat seat, Square square);
-
-// Fills KingZone[level] with the 3 x 3 block round the seat's King and its whole row and column,
-// and returns the King's square. Without a King: no square (x = 0), the zone empty.
-Square BuildKingZone(Game& game, int level, Seat seat);
-
-// The squares BuildKingZone marks round a King on `king`, as a set without a map: walked from its
-// lowest bit it meets them in scan order (x outer, y inner). Empty for no square (x = 0).
-Bitboard KingZoneOf(Square king);
 
 // The squares next to a seat's King that it could step to on a level, none of its own pieces or
 // a FallenKing there and no piece of another owner reaching them with the King moved there; each
@@ -105,7 +89,7 @@ StepAway KingStepAfter(const Game& game, int level, Seat seat, Seat mover, Move 
 bool MovesAKing(const Game& game, int level, Seat seat, Square from);
 
 // True when some plain (unpromoted) move or drop of the seat onto its King's zone leaves the King
-// the rules' scan then finds unattacked. The zone is BuildKingZone's, round the King the scan
+// the rules' scan then finds unattacked. The zone is the one round the King the scan
 // finds now: the 3 x 3 block, the row and the column, the only squares where an answer to a
 // check can land, so with one upright King this is every escape. A captured King the seat holds
 // is tried only onto the zone, and once dropped it may be the King the scan finds, attacked or

@@ -11,7 +11,6 @@ void ZeroTables(Game& game) {
   std::memset(game.OwnerMap, 0, sizeof game.OwnerMap);
   for (DerivedState& derived : game.Derived) derived = DerivedState{};
   std::memset(game.MoveTargets, 0, sizeof game.MoveTargets);
-  std::memset(game.KingZone, 0, sizeof game.KingZone);
   std::memset(game.OwnAttackCount, 0, sizeof game.OwnAttackCount);
   std::memset(game.EnemyAttackCount, 0, sizeof game.EnemyAttackCount);
   ForgetOwnerMaps(game);

@@ -57,7 +57,6 @@ struct Game {
   Position OwnerMap[kLevels];
   DerivedState Derived[kLevels];
   SquareMap MoveTargets[kLevels];
-  SquareMap KingZone[kLevels];
   SquareMap OwnAttackCount[kLevels];
   SquareMap EnemyAttackCount[kLevels];
 

@@ -25,7 +25,6 @@ constexpr int StrengthIndex(PlayerType type) { return type - kWeakestComputer; }
 constexpr bool IsComputer(int type) {
   return type >= kWeakestComputer && type <= kStrongestComputer;
 }
-constexpr bool IsPlayerType(int type) { return type == kHuman || IsComputer(type); }
 
 // The face cycle of the setup screen: human, the computer strengths weakest first, human again.
 constexpr PlayerType NextPlayerType(PlayerType type) {

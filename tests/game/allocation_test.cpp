@@ -27,7 +27,7 @@ TEST(Allocation, RulesAllocateNothing) {
     for (const Seat seat : kAllSeats) {
       InCheck(g, 1, seat);
       CanEscape(g, 1, seat);
-      AttacksSquare(g, 1, seat, Square(5, 5));
+      Attacked(g, 1, seat, IndexOf(Square(5, 5)));
     }
     PlayOnNextLevel(g, 1, Seat{1}, Move(Square(5, 7), Square(5, 6), 0));
   }

@@ -44,6 +44,11 @@ Square KingOf(const State& state, Seat seat);
 
 bool InCheck(const State& state, Seat seat);
 
+// The King's zone, where every answer to a check lands: the 3 x 3 block round the King the scan
+// finds (clipped at the edges), its whole row and its whole column, in scan order; none without a
+// King.
+std::vector<Square> KingZone(const State& state, Seat seat);
+
 // Whether some plain move or drop of the seat onto its King's zone (the 3 x 3 block round the
 // King, its row and its column) leaves the King the scan then finds unattacked.
 bool CanEscape(const State& state, Seat seat);
