@@ -249,17 +249,17 @@ State Played(const State& state, Seat mover, Move move) {
   return after;
 }
 
-bool Refused(const State& state, Move move) {
+Refusal RefusalOf(const State& state, Move move) {
   const Seat mover = state.to_move;
   const State after = Played(state, mover, move);
-  if (InCheck(after, mover)) return true;
-  if (state.mode == kDoubles && InCheck(after, Partner(mover))) return true;
+  if (InCheck(after, mover)) return Refusal::kOwnKingAttacked;
+  if (state.mode == kDoubles && InCheck(after, Partner(mover))) return Refusal::kPartnerAttacked;
   if (move.IsDrop() && move.from.HandKind() == Pawn) {
     for (const Seat seat : kAllSeats) {
-      if (Mated(after, seat)) return true;
+      if (Mated(after, seat)) return Refusal::kPawnDropMate;
     }
   }
-  return false;
+  return Refusal::kNone;
 }
 
 void StepTurn(State& state, Seat mover) {
