@@ -1,6 +1,7 @@
 #include "flow/acceptable_moves.h"
 
 #include "ai/tries.h"
+#include "game/check.h"
 #include "game/controlled_cells.h"
 #include "game/movement.h"
 #include "game/owner_map.h"
@@ -32,6 +33,19 @@ AcceptableMoves::AcceptableMoves(Game& game, Seat seat) {
       return false;
     });
   });
+}
+
+PassReason NoAcceptableMoveReason(Game& game, Seat seat, const AcceptableMoves& moves) {
+  KORVANI_EXPECTS(IsSeat(seat) && moves.empty());
+  // A seat in check that is not mated has an escape; every one of them was refused.
+  if (InCheck(game, 1, seat)) return PassReason::EveryEscapeRefused;
+  return moves.tries() > 0 ? PassReason::EveryMoveRefused : PassReason::NoMoveAtAll;
+}
+
+PassReason SearchPassReason(Game& game, Seat seat) {
+  const AcceptableMoves moves(game, seat);
+  if (!moves.empty()) return PassReason::NoMoveChosen;
+  return NoAcceptableMoveReason(game, seat, moves);
 }
 
 }  // namespace korvani

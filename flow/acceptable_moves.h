@@ -1,12 +1,13 @@
 #pragma once
 // What the move entry accepts: the three refusals of a move tried on level 2, and the list of
 // every move and drop a seat could enter and have accepted, made once for whoever needs it (the
-// pass of a person who has none, the reason a seat passes, perft).
+// pass of a person who has none, the reason a seat passes, perft); and that reason.
 
 #include <array>
 #include <optional>
 
 #include "flow/message.h"
+#include "flow/pass_reason.h"
 #include "game/game.h"
 #include "game/piece.h"
 #include "game/position.h"
@@ -54,5 +55,14 @@ class AcceptableMoves {
   int count_ = 0;
   int tries_ = 0;
 };
+
+// Why the seat passes that has no acceptable move: `moves`, its AcceptableMoves on the live level,
+// is empty. Rebuilds OwnerMap[1] when it is stale. Allocates nothing.
+PassReason NoAcceptableMoveReason(Game& game, Seat seat, const AcceptableMoves& moves);
+
+// Why a computer seat passes when its search recorded no candidate: it had no acceptable move,
+// for one of the reasons above, or none that its strength rated above nothing. Makes the seat's
+// AcceptableMoves, with its tries on level 2.
+PassReason SearchPassReason(Game& game, Seat seat);
 
 }  // namespace korvani

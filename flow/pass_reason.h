@@ -1,14 +1,11 @@
 #pragma once
 // Why a seat passes its turn, told apart for the player: in check or not, and whether anything
-// it controls could move at all.
+// it controls could move at all. Which reason holds is worked out from the seat's acceptable
+// moves (flow/acceptable_moves.h).
 
 #include <cstdint>
 
-#include "game/game.h"
-
 namespace korvani {
-
-class AcceptableMoves;
 
 enum class PassReason : int8_t {
   // It is in check and could escape, but every escape is refused: it leaves the partner in
@@ -21,14 +18,5 @@ enum class PassReason : int8_t {
   // A computer seat that had acceptable moves, none of which its search rated above nothing.
   NoMoveChosen,
 };
-
-// Why the seat passes that has no acceptable move: `moves`, its AcceptableMoves on the live level,
-// is empty. Rebuilds OwnerMap[1] when it is stale. Allocates nothing.
-PassReason NoAcceptableMoveReason(Game& game, Seat seat, const AcceptableMoves& moves);
-
-// Why a computer seat passes when its search recorded no candidate: it had no acceptable move,
-// for one of the reasons above, or none that its strength rated above nothing. Makes the seat's
-// AcceptableMoves, with its tries on level 2.
-PassReason SearchPassReason(Game& game, Seat seat);
 
 }  // namespace korvani

@@ -3,7 +3,6 @@
 #include <array>
 
 #include "flow/acceptable_moves.h"
-#include "flow/pass_reason.h"
 #include "flow/standings.h"
 #include "game/check.h"
 #include "game/hand_over.h"

@@ -1,8 +1,8 @@
 # Holds the tree to its layers: no file of a lower layer includes one of a higher layer, and no
 # Qt header appears outside the window layer, the program, the screenshot and sprite tools and
 # their suites. Every source folder has its rule, so a new folder cannot slip past. Inside the
-# rules core the concepts (a header with its source file) include one another without a cycle,
-# so each can be read with only what lies under it.
+# rules, the computer players and the flow the concepts (a header with its source file) include
+# one another without a cycle, so each can be read with only what lies under it.
 #
 #   cmake -DSOURCE_DIR=<top of the tree> -P check_layers.cmake
 #
@@ -39,7 +39,7 @@ set(kRules
 # The folders whose every source file needs a rule.
 set(kSourceFolders game ai flow surface ui app tools tests)
 # The folders whose concepts include one another without a cycle.
-set(kAcyclicFolders game)
+set(kAcyclicFolders game ai flow)
 
 set(faults "")
 set(sources "")
