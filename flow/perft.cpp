@@ -36,7 +36,7 @@ int NewlyMated(const Game& before, const Game& after) {
 }
 
 // A count under way: a game per ply, games[p] holding the position after p plies, each child
-// played on a whole copy of its parent.
+// played on a copy of its parent's match (its scratch levels are written before they are read).
 class PerftWalk {
  public:
   PerftWalk(const Game& start, int depth) : games_(std::make_unique<Game[]>(depth + 1)) {
@@ -77,7 +77,7 @@ class PerftWalk {
   PerftCounts AfterMove(int ply, int left, Seat seat, Move move) {
     const Game& game = games_[ply];
     Game& child = games_[ply + 1];
-    child = game;
+    CopyMatch(child, game);
     ApplyMove(child, 1, seat, move);
     child.ChosenMove = move;
     AdvanceTurn(child, host_);
@@ -96,7 +96,7 @@ class PerftWalk {
   // The pass: the turn goes to the next seat in play, as a computer seat's pass does.
   PerftCounts AfterPass(int ply, int left) {
     Game& child = games_[ply + 1];
-    child = games_[ply];
+    CopyMatch(child, games_[ply]);
     PassTurn(child, host_);
     if (left > 1) return Below(ply + 1, left - 1, nullptr);
     PerftCounts last;
