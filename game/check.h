@@ -89,13 +89,15 @@ StepAway KingStepAfter(const Game& game, int level, Seat seat, Seat mover, Move 
 bool MovesAKing(const Game& game, int level, Seat seat, Square from);
 
 // True when some plain (unpromoted) move or drop of the seat onto its King's zone leaves the King
-// the rules' scan then finds unattacked. The zone is the one round the King the scan
-// finds now: the 3 x 3 block, the row and the column, the only squares where an answer to a
-// check can land, so with one upright King this is every escape. A captured King the seat holds
-// is tried only onto the zone, and once dropped it may be the King the scan finds, attacked or
-// not. Neither the partner's King nor the Pawn-drop-mate rule is looked at. Meaningful for a
-// seat in check; false for a seat without a King on the level. Tries that cannot end the check
-// (CheckAnswers) are passed over without being played: the answer is the same.
+// the rules' scan then finds unattacked. The zone is the one round the King the scan finds now:
+// the 3 x 3 block, the row and the column, the only squares where an answer to a check can land,
+// so with one upright King this is every escape. A captured King the seat holds is tried only
+// onto the zone, and once dropped it may be the King the scan finds, attacked or not. Neither the
+// partner's King nor the Pawn-drop-mate rule is looked at. Meaningful for a seat in check; false
+// for a seat without a King on the level. Only the tries that move, drop or take a King of the
+// seat are played; the others are judged from the check information (game/check_info.h): those
+// that cannot end the check are passed over, and the rest leave the King attacked only by
+// uncovering it. The answer is the same as playing every try.
 bool CanEscape(Game& game, int level, Seat seat);
 
 // Whether the level is known, from what InCheck and the search have noted, to have no seat in
