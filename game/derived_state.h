@@ -24,23 +24,25 @@
 // copy. Every move is played by PlayInPlace (game/movement.h; ApplyMove and PlayOnNextLevel bring
 // a stale level up to date first and call it), which patches only what the move changes (its
 // source, target and captured piece: bits flipped in the sets, material moved, the King looked
-// for again when a King moved, arrived or was taken) and forgets what was known of the checks;
-// TakeBack flips the same bits back and restores what was known. Everything else that writes a
+// for again when a King moved, arrived or was taken) and forgets what was known of the checks
+// and the check information; TakeBack flips the same bits back and restores what was known of the
+// checks (the check information is made again when asked). Everything else that writes a
 // level (the hand-over of a mate, the fixtures) marks it stale with MarkLevelChanged, and a
 // change of MatedBy, which moves pieces from one owner to another, marks every level stale
 // (ForgetOwnerMaps). A stale level is rebuilt by the next RefreshOwnerMap, so the state is current
 // or known stale, never silently stale.
 //
 // How it is checked: with KORVANI_CHECKS, RefreshOwnerMap compares a level taken as current with
-// a fresh build (OwnerMapMatchesBoard compares all of the above but the checks), InCheck compares
-// a check it reads from the level with the attack test, and each shortcut that answers from the
-// kept state without playing a move (the escape and mate probes, the quiet Kings' notes) is
-// compared with playing it. The suites hold the same to random play move by move: the owner-map
-// and derived-state suites after every PlayInPlace, TakeBack and PlayOnNextLevel, the attack and
-// quiet-King suites for every shortcut.
+// a fresh build (OwnerMapMatchesBoard compares all of the above but the checks and the check
+// information), InCheck compares a check it reads from the level with the attack test,
+// CheckInfoOf the check information it reads with a fresh one, and each shortcut that answers
+// from the kept state without playing a move (the escape and mate probes, the quiet Kings' notes)
+// is compared with playing it. The suites hold the same to random play move by move: the owner-map
+// and derived-state suites after every PlayInPlace, TakeBack and PlayOnNextLevel, the attack,
+// check-information and quiet-King suites for every shortcut.
 //
-// Memory: one fixed DerivedState (488 bytes on x86-64) per level; a Game is 11560 bytes there,
-// 6192 before the sets were kept.
+// Memory: one fixed DerivedState (488 bytes on x86-64, 240 of them the check information) per
+// level; a Game is 10672 bytes there, 6192 before the sets were kept.
 
 #include <cstdint>
 

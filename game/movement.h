@@ -1,6 +1,6 @@
 #pragma once
-// How pieces move: the movement table, the reach of a piece or hand kind, promotion and the
-// application of a move or drop to a level.
+// How pieces move: the reach of a piece or hand kind (by the movement table, game/move_pattern.h),
+// promotion, and the one way a move or drop is played on a level.
 
 #include <cstdint>
 
