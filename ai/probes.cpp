@@ -3,6 +3,7 @@
 #include "ai/tries.h"
 #include "game/bitboard.h"
 #include "game/check.h"
+#include "game/check_info.h"
 #include "game/controlled_cells.h"
 #include "game/movement.h"
 #include "game/owner_map.h"
@@ -11,44 +12,26 @@
 
 namespace korvani {
 
-namespace {
-
-// The board squares from which a piece is worth trying as a checking move against a King on
-// square index `king`: a Rook or Dragon anywhere, any piece within two squares of the King
-// either way, or on its column or row, from where a move may uncover a line.
 Bitboard CheckSources(const DerivedState& derived, int king) {
   return derived.sliders | kSquareSets.within_two[king] | kSquareSets.lines[king];
 }
 
-}  // namespace
-
-bool CouldGiveCheck(const Game& game, int level, Square from, Square king) {
-  KORVANI_EXPECTS(level >= 1 && level < kLevels);
-  // Drops are always tried: a hand kind can land anywhere. On the board, CheckSources read off
-  // the piece itself.
-  if (from.IsHand()) return true;
-  if (kCodeTraits.of[game.Board[level].at(from)].slides) return true;
-  // Without a King (x = 0) nothing is near it.
-  if (king.x == 0) return false;
-  return (kSquareSets.within_two[IndexOf(king)] | kSquareSets.lines[IndexOf(king)])
-      .Has(IndexOf(from));
-}
-
 namespace {
 
-// Where the tries from `from` can give check to the victim's King on square index `king`, for a
-// King not in check before whose owner neither moves nor is mated (MayAttackAfter says why): next
-// to the King; for a Rook, promoted or not, or a Dragon, anywhere on its lines; anywhere in the
-// zone for a piece whose leaving opens a line; and onto any of the victim's Kings, a capture that
-// is always played out. A square left out is certain to give no check.
-Bitboard CheckingLandings(const Game& game, int level, Seat victim, Square from, int king) {
-  const DerivedState& derived = game.Derived[level];
+// Where the tries from `from` can give check to the victim's King on square index `king`, whose
+// check information is `info`, for a King not in check before whose owner neither moves nor is
+// mated (MayReachAfter says why): next to the King; for a Rook, promoted or not, or a Dragon,
+// anywhere on its lines; anywhere in the zone for a piece whose leaving opens a line; and onto any
+// of the victim's Kings, a capture that is always played out. A square left out is certain to
+// give no check.
+Bitboard CheckingLandings(const Game& game, int level, const CheckInfo& info, Seat victim,
+                          Square from, int king) {
   const Bitboard zone = kSquareSets.king_zone[king];
-  if (!from.IsHand() && MayOpenLineTo(game, level, victim, king, IndexOf(from))) return zone;
+  if (!from.IsHand() && info.lines.blockers.Has(IndexOf(from))) return zone;
   const int kind = from.IsHand() ? from.HandKind() : KindOf(game.Board[level].at(from));
   Bitboard landings = kSquareSets.neighbours[king];
   if (kind == Rook || kind == Dragon) landings |= kSquareSets.lines[king];
-  return (landings | derived.kings[victim]) & zone;
+  return (landings | game.Derived[level].kings[victim]) & zone;
 }
 
 // Plays the attacker's try on the level and says whether it mates the victim: the victim in check,
@@ -82,6 +65,8 @@ bool CanMateInOne(Game& game, int level, Attacker attacker_role, Victim victim_r
   const Bitboard zone = kSquareSets.king_zone[king];
   const bool victim_was_quiet =
       game.MatedBy[victim] == kNoSeat && attacker != victim && !InCheck(game, level, victim);
+  // Kept aside, as the tries are played on this level; only a quiet King's is asked for.
+  const CheckInfo info = victim_was_quiet ? CheckInfoOf(game, level, victim) : CheckInfo{};
   auto mated_after = [&](Move move) { return MatedAfter(game, level, attacker, victim, move); };
   FreeKingSteps free_steps(game, level, victim);
   // A check that leaves the King a step to a square no piece then reaches mates nobody, which is
@@ -103,7 +88,7 @@ bool CanMateInOne(Game& game, int level, Attacker attacker_role, Victim victim_r
       return mated_after(move);
     }
     const int arriving = ArrivingCode(game.Board[level], attacker, move);
-    return MayAttackAfter(game, level, victim, king, move, arriving) && mates_if_checked(move);
+    return MayReachAfter(info.lines, king, move, arriving) && mates_if_checked(move);
   };
   // The answer does not depend on which mating try is found first, so the tries are taken in
   // the order that costs least: the drops first, onto the squares from which the dropped piece
@@ -116,14 +101,14 @@ bool CanMateInOne(Game& game, int level, Attacker attacker_role, Victim victim_r
       if (AnyTryWithin(game, level, hand, zone, mates)) return true;
       continue;
     }
-    const Bitboard checks = ReachingSquares(derived, PieceCode(Facing(attacker), kind), king);
+    const Bitboard checks = CheckSquares(info.lines, PieceCode(Facing(attacker), kind), king);
     if (AnyTryWithin(game, level, hand, checks & zone, mates_if_checked)) return true;
   }
   const Bitboard sources = derived.owned[attacker] & CheckSources(derived, king);
   for (const int source : sources) {
     const Square from = SquareOfIndex(source);
     const Bitboard landings =
-        victim_was_quiet ? CheckingLandings(game, level, victim, from, king) : zone;
+        victim_was_quiet ? CheckingLandings(game, level, info, victim, from, king) : zone;
     if (landings.Any() && AnyTryWithin(game, level, from, landings, mates)) return true;
   }
   return false;
@@ -140,7 +125,9 @@ bool CheckForcesMate(Game& game, int level, Attacker attacker_role, Victim victi
   if (king < 0) return true;
   // Answers to a check land in the king zone, and only a reply that ends the check can hold.
   const Bitboard zone = kSquareSets.king_zone[king];
-  const Bitboard answers = CheckAnswers(game, level, victim, king) & zone;
+  const Bitboard answers =
+      CheckAnswers(CheckInfoOf(game, level, victim), king, game.Derived[level].kings[victim]) &
+      zone;
   // The first reply that escapes and leaves no mate in one holds.
   auto holds = [&](Move move) {
     const PlayedMove played = PlayInPlace(game, level, victim, move);

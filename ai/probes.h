@@ -11,18 +11,21 @@
 // rules out without playing them the tries that cannot matter (a comment at each says by which
 // rule of the game).
 
+#include "game/bitboard.h"
+#include "game/derived_state.h"
 #include "game/game.h"
 #include "game/scratch.h"
 
 namespace korvani {
 
-// Whether the piece or hand kind on `from` is worth trying as a checking move against a King on
-// `king`: a hand kind, a Rook or Dragon, a piece within two squares of the King either way, or
-// one on the King's column or row. With no King (x = 0), the hand kinds, Rooks and Dragons.
-bool CouldGiveCheck(const Game& game, int level, Square from, Square king);
+// The board squares from which a piece is worth trying as a checking move against a King on
+// square index `king`: a Rook or Dragon anywhere, any piece within two squares of the King either
+// way, or on its column or row, from where a move may uncover a line. (A kind in hand is always
+// worth trying: it can land anywhere.)
+Bitboard CheckSources(const DerivedState& derived, int king);
 
-// Whether the attacker has a move, landing in the victim's king zone, from a source that
-// CouldGiveCheck passes, after which the attacker is not in check and the victim is mated. False
+// Whether the attacker has a move or drop, landing in the victim's king zone, from its hand or a
+// square of CheckSources, after which the attacker is not in check and the victim is mated. False
 // when the victim has no upright King. Neither the Partner rule nor the pawn-drop rule is applied
 // to the attacker's move.
 bool CanMateInOne(Game& game, int level, Attacker attacker, Victim victim);

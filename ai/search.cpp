@@ -23,12 +23,11 @@ constexpr int kRefused = -1;
 // What one search keeps between its tries.
 struct Search {
   Seat mover;
-  Seat partner;
   int best;
   bool recorded;
-  // Yellow-green scores by the attack maps: those of each candidate are derived from the live
-  // level's, built once, rather than rebuilt per candidate.
-  bool derives_attack_maps;
+  // The mover's strength. One that reads the attack maps has those of each candidate derived
+  // from the live level's, made once, rather than rebuilt per candidate.
+  const Strength* strength;
   // The Kings not attacked on the live level, whose checks most candidates cannot change.
   QuietKings quiet;
 };
@@ -79,9 +78,8 @@ bool TryCandidate(Game& game, Search& search, Move move) {
   }
   if (LeavesOwnKingAttacked(game, 2, search.mover)) return false;
   // Only a candidate that is scored needs its attack maps.
-  if (search.derives_attack_maps) DeriveAttackMaps(game, 1, 2, search.mover, move);
-  const int v = search.derives_attack_maps ? EvalYellowGreenWithAttackMaps(game, 2, search.mover)
-                                           : Evaluate(game, 2, search.mover);
+  if (search.strength->reads_attack_maps) DeriveAttackMaps(game, 1, 2, search.mover, move);
+  const int v = search.strength->score(game, 2, search.mover);
   // A Pawn drop may not mate: it is never recorded, the move recorded before it stays, and the
   // next acceptable candidate replaces that one. A score of kMateScore says that some seat is
   // mated, but a strength may return another reserved score before it looks at the mated seat,
@@ -105,18 +103,13 @@ bool ComputerMove(Game& game) {
   KORVANI_EXPECTS(game.InPlay() && game.MatedBy[game.SeatToMove()] == 0);
   // The generator is reseeded once per search.
   game.random.Randomize();
-  Search search{game.SeatToMove(),
-                Partner(game.SeatToMove()),
-                0,
-                false,
-                game.PlayerType[game.SeatToMove()] == kYellowGreenPlayer,
-                {}};
+  Search search{game.SeatToMove(), 0, false, &StrengthOf(game.PlayerType[game.SeatToMove()]), {}};
   game.Mover = search.mover;
   // The live level's derived state is most often current already: the turn's check tests
   // after the last move brought it up to date.
   RefreshOwnerMap(game, 1);
   search.quiet = FindQuietKings(game, 1, search.mover);
-  if (search.derives_attack_maps) BuildAttackMaps(game, 1, search.mover);
+  if (search.strength->reads_attack_maps) BuildAttackMaps(game, 1, search.mover);
   // Each candidate is played on level 2 and taken back there.
   CopyLevel(game, 1, 2);
   AnyControlledCell(game, 1, search.mover, [&](Square from) {

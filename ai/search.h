@@ -14,10 +14,10 @@ namespace korvani {
 // or in doubles its Partner, in check is refused, and so is a Pawn drop that mates. The checks a
 // candidate cannot have given are noted on level 2 from the live level's quiet Kings
 // (game/quiet_kings.h), so the strength's tests of them cost nothing. The live level 1 is
-// unchanged; OwnerMap[1] and its derived state are brought up to date, for yellow-green
-// OwnAttackCount[1] and EnemyAttackCount[1] (the attack maps each candidate's are derived from)
-// are built, and level 2 ends as a copy of level 1, for yellow-green with the last scored
-// candidate's attack maps. Allocates nothing.
+// unchanged; OwnerMap[1] and its derived state are brought up to date, for a strength that reads
+// the attack maps OwnAttackCount[1] and EnemyAttackCount[1] (those each candidate's are derived
+// from) are built, and level 2 ends as a copy of level 1, for such a strength with the last
+// scored candidate's attack maps. Allocates nothing.
 bool ComputerMove(Game& game);
 
 // Stores the move into ChosenMove. A drop comes from the mover's hand cell of its kind.

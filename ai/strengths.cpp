@@ -4,16 +4,15 @@
 #include "ai/terms.h"
 #include "game/check.h"
 #include "game/owner_map.h"
+#include "game/refusals.h"
 #include "game/seat.h"
 
 namespace korvani {
 
-namespace {
+// Every strength first asks the move entry's refusal of a move that leaves the Partner in check
+// (LeavesPartnerAttacked): in doubles such a position is worthless to the team.
 
-// In doubles a position that leaves the Partner in check is worthless to the team.
-bool PartnerInCheck(Game& game, int level, Seat seat) {
-  return game.GameMode == kDoubles && InCheck(game, level, Partner(seat));
-}
+namespace {
 
 // Whether any seat, taken 1 to 4, is in check and cannot escape. A seat already out of the
 // game has its King face down and is never in check.
@@ -25,90 +24,92 @@ bool SomeSeatMated(Game& game, int level) {
   return false;
 }
 
+// The noise a score ends with: the one draw of the generator a scoring makes.
+int DrawNoise(Game& game) { return game.random(kNoiseRange); }
+
 // Material less a third of the material under attack, plus noise, drawn in that order.
 int MaterialLessThreats(Game& game, int level, Seat seat) {
   const int m = Material(game, level, seat);
   const int t = ThreatenedMaterial(game, level, seat);
-  const int r = game.random(5);
-  return m - t / 3 + r;
+  const int r = DrawNoise(game);
+  return m - t / kThreatenedShare + r;
 }
 
-// Yellow-green's score; with maps_ready the attack maps of the level are already made for the
-// seat (the search derives them move by move), else they are built here.
-int ScoreYellowGreen(Game& game, int level, Seat seat, bool maps_ready) {
+// Yellow-green's score, on the attack maps of the level made for the seat.
+int ScoreOnAttackMaps(Game& game, int level, Seat seat) {
   KORVANI_EXPECTS(FitsScratch(level, kScratchDepth.EvalYellowGreen) && IsSeat(seat));
-  if (PartnerInCheck(game, level, seat)) return kPartnerInCheckScore;
+  KORVANI_EXPECTS(game.OwnerMapCurrent[level] && AttackMapsMatch(game, level, seat));
+  if (LeavesPartnerAttacked(game, level, seat)) return kPartnerInCheckScore;
   if (SomeSeatMated(game, level)) return kMateScore;
-  // The attack counts of both sides.
-  RefreshOwnerMap(game, level);
-  if (maps_ready) {
-    KORVANI_EXPECTS(AttackMapsMatch(game, level, seat));
-  } else {
-    BuildAttackMaps(game, level, seat);
-  }
   // A hanging piece of its own outweighs anything it could win.
   int sc = 0;
   const int h = HangingOwn(game, level, seat);
   if (h != 0) {
     sc = -h;
   } else {
-    sc = HangingEnemy(game, level, seat) * 4 / 5;
+    sc = HangingEnemy(game, level, seat) * kEnemyStakeTimes / kEnemyStakePer;
   }
   // With something to win and nothing to lose, a mate threat on the seat before is a bonus.
-  if (sc > 0 && CanMatePreviousSeat(game, level, seat)) sc += 1000;
+  if (sc > 0 && CanMatePreviousSeat(game, level, seat)) sc += kMateThreatBonus;
   // The noise is drawn last.
   const int m = Material(game, level, seat);
-  const int r = game.random(5);
+  const int r = DrawNoise(game);
   return sc + m + r;
 }
 
+// The strengths by player type, pink to blue.
+constexpr Strength kStrengths[kComputerStrengths] = {
+    {"pink", EvalPink, false},
+    {"yellow", EvalYellow, false},
+    {"yellow-green", ScoreOnAttackMaps, true},
+    {"blue", EvalBlue, false},
+};
+
 }  // namespace
+
+const Strength& StrengthOf(PlayerType type) {
+  KORVANI_EXPECTS(IsComputer(type));
+  return kStrengths[StrengthIndex(type)];
+}
 
 int Evaluate(Game& game, int level, Seat seat) {
   KORVANI_EXPECTS(IsSeat(seat) && IsComputer(game.PlayerType[seat]));
-  switch (game.PlayerType[seat]) {
-    case kPinkPlayer:
-      return EvalPink(game, level, seat);
-    case kYellowPlayer:
-      return EvalYellow(game, level, seat);
-    case kYellowGreenPlayer:
-      return EvalYellowGreen(game, level, seat);
-    case kBluePlayer:
-      return EvalBlue(game, level, seat);
-    default:
-      return 0;
+  const Strength& strength = StrengthOf(game.PlayerType[seat]);
+  if (strength.reads_attack_maps) {
+    RefreshOwnerMap(game, level);
+    BuildAttackMaps(game, level, seat);
   }
+  return strength.score(game, level, seat);
 }
 
 int EvalPink(Game& game, int level, Seat seat) {
   KORVANI_EXPECTS(FitsScratch(level, kScratchDepth.EvalPink) && IsSeat(seat));
-  if (PartnerInCheck(game, level, seat)) return kPartnerInCheckScore;
+  if (LeavesPartnerAttacked(game, level, seat)) return kPartnerInCheckScore;
   if (SomeSeatMated(game, level)) return kMateScore;
   const int m = Material(game, level, seat);
-  const int r = game.random(5);
+  const int r = DrawNoise(game);
   return m + r;
 }
 
 int EvalYellow(Game& game, int level, Seat seat) {
   KORVANI_EXPECTS(FitsScratch(level, kScratchDepth.EvalYellow) && IsSeat(seat));
-  if (PartnerInCheck(game, level, seat)) return kPartnerInCheckScore;
+  if (LeavesPartnerAttacked(game, level, seat)) return kPartnerInCheckScore;
   if (SomeSeatMated(game, level)) return kMateScore;
   return MaterialLessThreats(game, level, seat);
 }
 
 int EvalYellowGreen(Game& game, int level, Seat seat) {
-  return ScoreYellowGreen(game, level, seat, false);
-}
-
-int EvalYellowGreenWithAttackMaps(Game& game, int level, Seat seat) {
-  return ScoreYellowGreen(game, level, seat, true);
+  // The attack counts of both sides.
+  RefreshOwnerMap(game, level);
+  BuildAttackMaps(game, level, seat);
+  return ScoreOnAttackMaps(game, level, seat);
 }
 
 int EvalBlue(Game& game, int level, Seat seat) {
   KORVANI_EXPECTS(FitsScratch(level, kScratchDepth.EvalBlue) && IsSeat(seat));
   // The previous seat is taken relative to the seat to move, not to the seat scored.
   const Seat prev = PreviousSeatInPlay(game);
-  if (PartnerInCheck(game, level, seat)) return kPartnerInCheckScore;
+  if (LeavesPartnerAttacked(game, level, seat)) return kPartnerInCheckScore;
   // Seats in order, so a forced mate of a lower-numbered previous seat is found before a
   // mate of a higher-numbered seat is looked for.
   for (const Seat s : kAllSeats) {

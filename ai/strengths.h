@@ -1,7 +1,9 @@
 #pragma once
-// The four computer strengths: how each scores the position a seat has just moved into.
+// The four computer strengths: how each scores the position a seat has just moved into, and the
+// table of them by player type.
 
 #include "game/game.h"
+#include "game/player_type.h"
 #include "game/scratch.h"
 
 namespace korvani {
@@ -12,26 +14,48 @@ inline constexpr int kForcedMateScore = 19000;   // blue: the previous seat's ch
 inline constexpr int kMateThreatScore = 1;       // blue: another seat can mate the scorer next
 inline constexpr int kPartnerInCheckScore = -1;  // doubles: the scorer's Partner is in check
 
-// Scores Board[level] for `seat` with the strength function of its PlayerType (a computer one).
-// Every strength rebuilds maps of the level it scores, so it takes the Game mutable.
+// The terms of the scores, each said once.
+// Every score rated on material ends with noise, the one draw of the generator a scoring makes:
+// game.random(kNoiseRange), 0..4, drawn exactly once unless a reserved score is returned first.
+inline constexpr int kNoiseRange = 5;
+// Yellow and blue weigh a third of the material of theirs under attack against it.
+inline constexpr int kThreatenedShare = 3;
+// Yellow-green counts four fifths of the most it can win on one piece of another seat...
+inline constexpr int kEnemyStakeTimes = 4;
+inline constexpr int kEnemyStakePer = 5;
+// ...and this much more when, with that to win and nothing to lose, it can then mate the seat
+// before it in one.
+inline constexpr int kMateThreatBonus = 1000;
+
+// One computer strength: the name it is known by in the tools, how it scores a level for the seat
+// that has just moved there, and whether it reads the level's attack maps (OwnAttackCount and
+// EnemyAttackCount), which its score then expects made for that seat. Each score draws the noise
+// last; levels above the one scored are scratch as far as kScratchDepth says (none: every probe
+// plays its tries on the level and takes them back).
+struct Strength {
+  const char* name;
+  int (*score)(Game& game, int level, Seat seat);
+  bool reads_attack_maps;
+};
+
+// The strength of a computer player type.
+const Strength& StrengthOf(PlayerType type);
+
+// Scores Board[level] for `seat` with the strength of its PlayerType (a computer one), making the
+// attack maps first where the strength reads them. Every strength rebuilds maps of the level it
+// scores, so it takes the Game mutable.
 int Evaluate(Game& game, int level, Seat seat);
 
-// Each scores Board[level] for the seat that has just moved there, higher being better, and
-// draws the noise game.random(5) exactly once unless it returns a reserved score first. Levels
-// above `level` are scratch as far as kScratchDepth says for each (none: every probe plays its
-// tries on `level` and takes them back).
+// The strengths' scores, higher being better.
 //
 // Pink: mates, else own Material plus noise.
 int EvalPink(Game& game, int level, Seat seat);
 // Yellow: as pink, less a third of the own material under attack.
 int EvalYellow(Game& game, int level, Seat seat);
 // Yellow-green: mates, else Material less the largest own hanging piece; when nothing of its own
-// hangs, plus 0.8 of the largest enemy hanging piece and 1000 when it can then mate the
-// previous seat in one; plus noise.
+// hangs, plus 0.8 of the largest enemy hanging piece and 1000 when it can then mate the previous
+// seat in one; plus noise. Makes the attack maps of the level for the seat.
 int EvalYellowGreen(Game& game, int level, Seat seat);
-// As EvalYellowGreen, when the attack maps of the level have already been made for the seat, as
-// the search derives them from the live level's move by move.
-int EvalYellowGreenWithAttackMaps(Game& game, int level, Seat seat);
 // Blue: mates, a forced mate of the previous seat in play, 1 when any other seat can mate the
 // scorer in one, else as yellow.
 int EvalBlue(Game& game, int level, Seat seat);

@@ -15,10 +15,10 @@ namespace korvani {
 namespace {
 
 // Adds `delta` (1, or -1 to take a reach out) to `counts` on every square the board piece on
-// `from` reaches: one step where its pattern says 1, a slide up to and including the first
-// occupied square where it says 2.
-[[gnu::always_inline]] inline void AddReachAt(const Game& game, int level, int square,
-                                              SquareMap& counts, int delta = 1) {
+// square index `square` reaches: one step where its pattern says 1, a slide up to and including the
+// first occupied square where it says 2.
+[[gnu::always_inline]] inline void AddReach(const Game& game, int level, int square,
+                                            SquareMap& counts, int delta = 1) {
   const ReachTable::Moves& moves = kReach.of[game.Board[level].cell[kSquareSets.cell[square]]];
   const unsigned on_board = kNeighbourMasks.of[square];
   for (unsigned steps = moves.step_mask & on_board; steps != 0; steps &= steps - 1) {
@@ -28,33 +28,11 @@ namespace {
   const Bitboard occupied = game.Derived[level].occupied;
   for (unsigned slides = moves.slide_mask; slides != 0; slides &= slides - 1) {
     const int line = kLineOfDirection[std::countr_zero(slides)];
-    const Bitboard ray = kSquareSets.ray[square][line];
-    const int stop = NearestOnLine(square, line, occupied);
-    for (const int reached : stop < 0 ? ray : ray.Without(kSquareSets.ray[stop][line])) {
-      counts.cell[reached] += delta;
-    }
+    for (const int reached : SlideReach(square, line, occupied)) counts.cell[reached] += delta;
   }
 }
 
-[[gnu::always_inline]] inline void AddReach(const Game& game, int level, Square from,
-                                            SquareMap& counts, int delta = 1) {
-  if (from.IsHand()) return;
-  AddReachAt(game, level, IndexOf(from), counts, delta);
-}
-
 bool IsOtherSeat(int owner, Seat seat) { return owner != seat && owner >= 1 && owner <= kSeats; }
-
-// What a piece on the board is worth, by code: PieceValue of its kind.
-struct CodeValueTable {
-  int16_t value[40];
-};
-constexpr CodeValueTable DeriveCodeValues() {
-  CodeValueTable t{};
-  for (int code = 0; code < 40; ++code)
-    t.value[code] = static_cast<int16_t>(PieceValue[KindOf(code)]);
-  return t;
-}
-inline constexpr CodeValueTable kCodeValues = DeriveCodeValues();
 
 // The larger of r and what one attacked piece of value v puts at stake: all of it when nobody
 // defends it, half when someone does.
@@ -72,7 +50,7 @@ int LargestStake(const Game& game, int level, const SquareMap& attackers,
   int r = 0;
   for (const int square : pieces) {
     if (attackers.cell[square] <= 0) continue;
-    r = LargerStake(r, kCodeValues.value[board[kSquareSets.cell[square]]],
+    r = LargerStake(r, kCodeTraits.of[board[kSquareSets.cell[square]]].value,
                     defenders.cell[square] != 0);
   }
   return r;
@@ -95,7 +73,7 @@ int ThreatenedMaterial(Game& game, int level, Seat seat) {
     if (AnyNeighbourReaches(board, square, steppers) ||
         AnyLineReaches(square, line_attackers, derived.occupied)) {
       KORVANI_EXPECTS(Attacked(game, level, seat, square));
-      total += kCodeValues.value[board[kSquareSets.cell[square]]];
+      total += kCodeTraits.of[board[kSquareSets.cell[square]]].value;
     } else {
       KORVANI_EXPECTS(!Attacked(game, level, seat, square));
     }
@@ -103,22 +81,12 @@ int ThreatenedMaterial(Game& game, int level, Seat seat) {
   return total;
 }
 
-void AddOwnReach(Game& game, int level, Square from) {
-  KORVANI_EXPECTS(level >= 1 && level < kLevels && OnGrid(from.x, from.y));
-  AddReach(game, level, from, game.OwnAttackCount[level]);
-}
-
-void AddEnemyReach(Game& game, int level, Square from) {
-  KORVANI_EXPECTS(level >= 1 && level < kLevels && OnGrid(from.x, from.y));
-  AddReach(game, level, from, game.EnemyAttackCount[level]);
-}
-
 void BuildOwnAttack(Game& game, int level, Seat seat) {
   KORVANI_EXPECTS(level >= 1 && level < kLevels && IsSeat(seat) && game.OwnerMapCurrent[level]);
   game.OwnAttackCount[level].CopyFrom(game.OwnAttackCount[0]);
   // The counts are sums, so the pieces are taken as a set rather than in scan order.
   for (const int square : game.Derived[level].owned[seat]) {
-    AddReachAt(game, level, square, game.OwnAttackCount[level]);
+    AddReach(game, level, square, game.OwnAttackCount[level]);
   }
 }
 
@@ -161,26 +129,20 @@ void DeriveAttackMaps(Game& game, int parent, int level, Seat seat, Move move) {
     return nullptr;
   };
   for (const int square : moved) {
-    const Square at = SquareOfIndex(square);
     const int cell = kSquareSets.cell[square];
-    if (SquareMap* map = side(game.OwnerMap[parent].cell[cell]))
-      AddReach(game, parent, at, *map, -1);
-    if (SquareMap* map = side(game.OwnerMap[level].cell[cell])) AddReach(game, level, at, *map, 1);
+    if (SquareMap* map = side(game.OwnerMap[parent].cell[cell])) {
+      AddReach(game, parent, square, *map, -1);
+    }
+    if (SquareMap* map = side(game.OwnerMap[level].cell[cell])) AddReach(game, level, square, *map);
   }
-  // A slider's line reaches up to and including the first occupied square.
-  auto along = [](int square, int line, Bitboard occupied) {
-    const int stop = NearestOnLine(square, line, occupied);
-    const Bitboard ray = kSquareSets.ray[square][line];
-    return stop < 0 ? ray : ray.Without(kSquareSets.ray[stop][line]);
-  };
   for (const int square : sliders.Without(moved)) {
     SquareMap* map = side(game.OwnerMap[parent].cell[kSquareSets.cell[square]]);
     if (map == nullptr) continue;
     for (int line = 0; line < kLines; ++line) {
       // Only a line through a square whose occupancy changed reaches differently.
       if ((kSquareSets.ray[square][line] & moved).Empty()) continue;
-      const Bitboard was = along(square, line, before.occupied);
-      const Bitboard now = along(square, line, after_occupied);
+      const Bitboard was = SlideReach(square, line, before.occupied);
+      const Bitboard now = SlideReach(square, line, after_occupied);
       for (const int lost : was.Without(now)) map->cell[lost] -= 1;
       for (const int gained : now.Without(was)) map->cell[gained] += 1;
     }
@@ -199,7 +161,7 @@ void BuildEnemyAttack(Game& game, int level, Seat seat) {
   game.EnemyAttackCount[level].CopyFrom(game.EnemyAttackCount[0]);
   const DerivedState& derived = game.Derived[level];
   const Bitboard others = derived.occupied.Without(derived.owned[seat] | derived.owned[kNoOwner]);
-  for (const int square : others) AddReachAt(game, level, square, game.EnemyAttackCount[level]);
+  for (const int square : others) AddReach(game, level, square, game.EnemyAttackCount[level]);
 }
 
 int HangingOwn(const Game& game, int level, Seat seat) {

@@ -23,14 +23,10 @@ inline int Material(Game& game, int level, Seat seat) {
 // well defended. Rebuilds OwnerMap[level] when it is stale; no scratch above it (kScratchDepth).
 int ThreatenedMaterial(Game& game, int level, Seat seat);
 
-// Adds the reach of the board piece on `from` to OwnAttackCount[level] or
-// EnemyAttackCount[level]. The reach includes squares held by the piece's own side: that is what
-// makes a piece count as defended. A hand cell adds nothing. OwnerMap[level] must be current.
-void AddOwnReach(Game& game, int level, Square from);
-void AddEnemyReach(Game& game, int level, Square from);
-
-// Rebuild OwnAttackCount[level] from the seat's board pieces, or EnemyAttackCount[level] from
-// every other owner's (1..4, not the seat). OwnerMap[level] must be current.
+// Rebuild OwnAttackCount[level] from the reach of the seat's board pieces, or
+// EnemyAttackCount[level] from every other owner's (1..4, not the seat). The reach includes
+// squares held by the piece's own side: that is what makes a piece count as defended. Pieces in
+// hand reach nothing. OwnerMap[level] must be current.
 void BuildOwnAttack(Game& game, int level, Seat seat);
 void BuildEnemyAttack(Game& game, int level, Seat seat);
 

@@ -2,15 +2,10 @@
 
 #include <optional>
 
-#include "ai/tries.h"
+#include "flow/acceptable_moves.h"
 #include "flow/turns.h"
-#include "game/check.h"
-#include "game/controlled_cells.h"
 #include "game/movement.h"
 #include "game/owner_map.h"
-#include "game/piece.h"
-#include "game/refusals.h"
-#include "game/seat.h"
 
 namespace korvani {
 
@@ -29,28 +24,17 @@ bool AskedToPromote(Host& host) {
   return false;
 }
 
-// The refusal of `move`, now played on level 2, or none when it stands. The three tests are
-// taken in this order and the first that holds is the one shown: the mover's King attacked; in
-// doubles the partner's King attacked, by anyone; a Pawn drop that leaves some seat mated.
-std::optional<Message> Refusal(Game& game, Seat mover, const Move& move) {
-  if (LeavesOwnKingAttacked(game, 2, mover)) return Message{MessageKind::InCheck};
-  if (LeavesPartnerAttacked(game, 2, mover)) return Message{MessageKind::PartnerInCheck};
-  if (IsPawnDropMate(game, 2, move)) return Message{MessageKind::PawnDropMate};
-  return std::nullopt;
-}
-
 // Tries the chosen piece or hand kind on (x, y) on level 2 and, when no refusal holds, makes it
 // the live position and steps the turn on. A refused move leaves the live level and the choice
 // as they were.
 void TryMove(Game& game, Host& host, Seat mover, Square to) {
-  CopyLevel(game, 1, 2);
   // The promotion question comes before the legality tests, so a move that is then refused asks
   // it too.
   const Square from = game.ChosenMove.from;
   const Promotion option = from.IsHand() ? kCannotPromote : PromotionOption(game, 1, from, to);
   const bool promotes = option == kMustPromote || (option == kMayPromote && AskedToPromote(host));
   const Move move(from, to, promotes ? 1 : 0);
-  ApplyMove(game, 2, mover, move);
+  PlayOnNextLevel(game, 1, mover, move);
   if (const std::optional<Message> refusal = Refusal(game, mover, move)) {
     host.ShowMessage(*refusal);
     return;
@@ -67,7 +51,7 @@ void TryMove(Game& game, Host& host, Seat mover, Square to) {
 void HumanClick(Game& game, Host& host, Square cell) {
   KORVANI_EXPECTS(cell.x >= 1 && cell.x <= 9 && cell.y >= 1 && cell.y <= 13);
   const Seat mover = game.SeatToMove();
-  BuildOwnerMap(game, 1);
+  RefreshOwnerMap(game, 1);
   // With a choice made, a square it reaches is a move.
   if (game.ClickPhase == 1 && !cell.IsHand() && game.MoveTargets[1].at(cell.x, cell.y) == 1) {
     TryMove(game, host, mover, cell);
@@ -81,20 +65,6 @@ void HumanClick(Game& game, Host& host, Square cell) {
   game.ClickPhase = 1;
   host.RedrawAll();
   host.HighlightCell(cell);
-}
-
-bool AcceptsMove(Game& game, Seat seat, Move move) {
-  PlayOnNextLevel(game, 1, seat, move);
-  return !Refusal(game, seat, move).has_value();
-}
-
-bool HasAcceptableMove(Game& game, Seat seat) {
-  KORVANI_EXPECTS(IsSeat(seat));
-  BuildOwnerMap(game, 1);
-  // Every cell the seat could choose, with every try the computer's search would make from it.
-  return AnyControlledCell(game, 1, seat, [&](Square from) {
-    return AnyTry(game, 1, from, [&](Move move) { return AcceptsMove(game, seat, move); });
-  });
 }
 
 }  // namespace korvani

@@ -12,17 +12,4 @@ namespace korvani {
 // an accepted move goes live and the turn steps on, a refused one shows why and keeps the choice.
 void HumanClick(Game& game, Host& host, Square cell);
 
-// Whether HumanClick would accept the seat's move or drop from the live level (a cell it controls
-// to a square that cell reaches, promoted only where PromotionOption allows): the move is played
-// on level 2, where it stays for the caller, and none of the three refusals holds there (they use
-// levels 3..5). OwnerMap[1] must be current. Allocates nothing.
-bool AcceptsMove(Game& game, Seat seat, Move move);
-
-// Whether the seat has a move or drop that HumanClick would accept: a piece or hand kind it
-// controls to a square that piece reaches, plain or promoted as PromotionOption allows, that
-// none of the three refusals holds against. Each try is made on level 2 (the refusals use no level
-// above it); OwnerMap[1] is rebuilt, so it is for a turn with nothing chosen.
-// ChosenMove is left alone. Allocates nothing.
-bool HasAcceptableMove(Game& game, Seat seat);
-
 }  // namespace korvani

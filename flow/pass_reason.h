@@ -1,10 +1,9 @@
 #pragma once
 // Why a seat passes its turn, told apart for the player: in check or not, and whether anything
-// it controls could move at all.
+// it controls could move at all. Which reason holds is worked out from the seat's acceptable
+// moves (flow/acceptable_moves.h).
 
 #include <cstdint>
-
-#include "game/game.h"
 
 namespace korvani {
 
@@ -19,14 +18,5 @@ enum class PassReason : int8_t {
   // A computer seat that had acceptable moves, none of which its search rated above nothing.
   NoMoveChosen,
 };
-
-// Why the seat, which has no acceptable move (HasAcceptableMove is false), passes. Rebuilds
-// OwnerMap[1], overwrites MoveTargets[1] and uses level 2 and up as scratch. Allocates nothing.
-PassReason NoAcceptableMoveReason(Game& game, Seat seat);
-
-// Why a computer seat passes when its search recorded no candidate: it had no acceptable move,
-// for one of the reasons above, or none that its strength rated above nothing. The same levels
-// as HasAcceptableMove.
-PassReason SearchPassReason(Game& game, Seat seat);
 
 }  // namespace korvani

@@ -2,13 +2,11 @@
 
 #include <memory>
 
-#include "ai/tries.h"
+#include "flow/acceptable_moves.h"
 #include "flow/silent_host.h"
-#include "flow/move_entry.h"
 #include "flow/turns.h"
 #include "game/check.h"
-#include "game/controlled_cells.h"
-#include "game/owner_map.h"
+#include "game/movement.h"
 #include "game/player_type.h"
 #include "game/seat.h"
 
@@ -38,7 +36,7 @@ int NewlyMated(const Game& before, const Game& after) {
 }
 
 // A count under way: a game per ply, games[p] holding the position after p plies, each child
-// played on a whole copy of its parent.
+// played on a copy of its parent's match (its scratch levels are written before they are read).
 class PerftWalk {
  public:
   PerftWalk(const Game& start, int depth) : games_(std::make_unique<Game[]>(depth + 1)) {
@@ -58,22 +56,15 @@ class PerftWalk {
     PerftCounts counts;
     if (!game.InPlay()) return counts;
     const Seat seat = game.SeatToMove();
-    RefreshOwnerMap(game, 1);
-    bool accepted_any = false;
-    // Every cell the seat could choose, with every destination and promotion answer the move
-    // entry offers for it, kept when the move entry accepts the move.
-    AnyControlledCell(game, 1, seat, [&](Square from) {
-      return AnyTry(game, 1, from, [&](Move move) {
-        if (!AcceptsMove(game, seat, move)) return false;
-        accepted_any = true;
-        const PerftCounts below = AfterMove(ply, left, move);
-        if (divide != nullptr) (*divide)(PerftPly{false, move}, below);
-        counts += below;
-        return false;
-      });
-    });
+    // Every move the move entry accepts, each a child.
+    const AcceptableMoves moves(game, seat);
+    for (const Move move : moves) {
+      const PerftCounts below = AfterMove(ply, left, seat, move);
+      if (divide != nullptr) (*divide)(PerftPly{false, move}, below);
+      counts += below;
+    }
     // A seat with no acceptable move passes.
-    if (!accepted_any) {
+    if (moves.empty()) {
       const PerftCounts below = AfterPass(ply, left);
       if (divide != nullptr) (*divide)(PerftPly{true, Move()}, below);
       counts += below;
@@ -82,13 +73,12 @@ class PerftWalk {
   }
 
  private:
-  // The accepted move, left on level 2 of games[ply] by the move entry's test, goes live in the
-  // next game as the move entry makes it live, and the turn steps on.
-  PerftCounts AfterMove(int ply, int left, Move move) {
+  // The accepted move goes live in the next game, and the turn steps on.
+  PerftCounts AfterMove(int ply, int left, Seat seat, Move move) {
     const Game& game = games_[ply];
     Game& child = games_[ply + 1];
-    child = game;
-    CopyLevel(child, 2, 1);
+    CopyMatch(child, game);
+    ApplyMove(child, 1, seat, move);
     child.ChosenMove = move;
     AdvanceTurn(child, host_);
     if (left > 1) return Below(ply + 1, left - 1, nullptr);
@@ -106,7 +96,7 @@ class PerftWalk {
   // The pass: the turn goes to the next seat in play, as a computer seat's pass does.
   PerftCounts AfterPass(int ply, int left) {
     Game& child = games_[ply + 1];
-    child = games_[ply];
+    CopyMatch(child, games_[ply]);
     PassTurn(child, host_);
     if (left > 1) return Below(ply + 1, left - 1, nullptr);
     PerftCounts last;

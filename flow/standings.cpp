@@ -70,6 +70,18 @@ void FinishSingles(Game& game) {
 
 }  // namespace
 
+void PlaceMatedSeat(Game& game, Seat seat) {
+  // The first mated seat is 4th; a third mate in singles (two seats at once after an earlier
+  // mate, or three at once) takes 2nd, so no place is overwritten.
+  if (game.Standing[4] == kNoSeat) {
+    game.Standing[4] = seat;
+  } else if (game.Standing[3] == kNoSeat) {
+    game.Standing[3] = seat;
+  } else {
+    game.Standing[2] = seat;
+  }
+}
+
 void FinishGame(Game& game, Host& host) {
   game.GameState = kStateOver;
   if (game.GameMode == kSingles) {

@@ -9,6 +9,9 @@
 
 namespace korvani {
 
+// Gives a seat just mated the lowest place still free: 4th, then 3rd, then 2nd.
+void PlaceMatedSeat(Game& game, Seat seat);
+
 // Ends the match, fills Standing[1..4] for the game mode and repaints the surface with them.
 // Afterwards every place names a seat.
 void FinishGame(Game& game, Host& host);

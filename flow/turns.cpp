@@ -2,8 +2,7 @@
 
 #include <array>
 
-#include "flow/move_entry.h"
-#include "flow/pass_reason.h"
+#include "flow/acceptable_moves.h"
 #include "flow/standings.h"
 #include "game/check.h"
 #include "game/hand_over.h"
@@ -63,8 +62,10 @@ void HandTurnOn(Game& game, Host& host) {
 void PassWhileNoAcceptableMove(Game& game, Host& host) {
   for (int passes = kSeats - MatedSeats(game); passes > 0; --passes) {
     const Seat seat = game.SeatToMove();
-    if (!PersonToMove(game) || HasAcceptableMove(game, seat)) return;
-    const PassReason reason = NoAcceptableMoveReason(game, seat);
+    if (!PersonToMove(game)) return;
+    const AcceptableMoves moves(game, seat);
+    if (!moves.empty()) return;
+    const PassReason reason = NoAcceptableMoveReason(game, seat, moves);
     host.Report(TurnPassed{seat, reason});
     host.ShowMessage(Message{MessageKind::NoAcceptableMove, seat, reason});
     HandTurnOn(game, host);
@@ -108,10 +109,8 @@ void AdvanceTurn(Game& game, Host& host) {
       break;
     }
     const HandCounts hand = HandOf(game, seat);
-    MarkMated(game, 1, seat);
-    TransferHand(game, 1, Victim(seat), Attacker(mover));
-    game.MatedBy[seat] = mover;
-    ForgetOwnerMaps(game);
+    HandOver(game, 1, Victim(seat), Attacker(mover));
+    PlaceMatedSeat(game, seat);
     SetTurn(game, seat);
     host.Report(SeatMated{seat, mover, hand});
   }
@@ -145,19 +144,6 @@ void PassTurn(Game& game, Host& host) {
   host.Report(TurnPassed{seat, SearchPassReason(game, seat)});
   HandTurnOn(game, host);
   PassWhileNoAcceptableMove(game, host);
-}
-
-void MarkMated(Game& game, int level, Seat seat) {
-  TurnKingFaceDown(game, level, seat);
-  // The first mated seat is 4th; a third mate in singles (two seats at once after an earlier
-  // mate, or three at once) takes 2nd, so no place is overwritten.
-  if (game.Standing[4] == kNoSeat) {
-    game.Standing[4] = seat;
-  } else if (game.Standing[3] == kNoSeat) {
-    game.Standing[3] = seat;
-  } else {
-    game.Standing[2] = seat;
-  }
 }
 
 }  // namespace korvani

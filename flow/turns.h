@@ -1,6 +1,6 @@
 #pragma once
 // Starting a match and the turn rule: clockwise, with the jump to a seat in check; the mate of a
-// seat, its King turned face down and its hand handed over to the mater.
+// seat, handed over to the mater (game/hand_over.h) and placed (flow/standings.h).
 
 #include "flow/host.h"
 #include "game/game.h"
@@ -31,11 +31,5 @@ bool PersonToMove(const Game& game);
 // chosen, and the surface is repainted. The turn that then begins is
 // a new one: a person without an acceptable move passes it too (see StartGame).
 void PassTurn(Game& game, Host& host);
-
-// Turns the seat's King face down on the level and gives the seat the lowest place still free:
-// 4th, then 3rd, then 2nd.
-void MarkMated(Game& game, int level, Seat seat);
-
-// (The hand goes over with TransferHand, game/hand_over.h.)
 
 }  // namespace korvani

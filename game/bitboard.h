@@ -144,6 +144,15 @@ constexpr int NearestOnLine(int index, int line, Bitboard set) {
   return LineRunsDown(line) ? on_line.Lowest() : on_line.Highest();
 }
 
+// The squares a slide from `index` along the line reaches over `occupied`: every square up to and
+// including the first occupied one, or to the edge. The one reach of a Rook or Dragon, for
+// moving, attacking and counting alike.
+constexpr Bitboard SlideReach(int index, int line, Bitboard occupied) {
+  const Bitboard ray = kSquareSets.ray[index][line];
+  const int stop = NearestOnLine(index, line, occupied);
+  return stop < 0 ? ray : ray.Without(kSquareSets.ray[stop][line]);
+}
+
 // The squares strictly between two squares of one row or column; empty for any other pair.
 constexpr Bitboard Between(int from, int to) {
   for (int line = 0; line < kLines; ++line) {

@@ -1,10 +1,7 @@
 #include "game/check.h"
 
-#include <bit>
-#include <cstdint>
-#include <cstring>
-
 #include "game/attack.h"
+#include "game/check_info.h"
 #include "game/controlled_cells.h"
 #include "game/movement.h"
 #include "game/owner_map.h"
@@ -13,40 +10,6 @@
 #include "game/seat.h"
 
 namespace korvani {
-
-static_assert(std::endian::native == std::endian::little,
-              "FindKingSquare reads rows 1..8 low byte first");
-
-// The rules' scan takes in each column the first King from the top, a later column replacing
-// an earlier find; so the columns are searched from the last, and the first King met is the one
-// the scan would end on.
-//
-// Each column's rows 1..8 are looked at as one 64-bit word: a byte equal to the King's code
-// becomes a zero byte after the XOR, and the lowest zero byte is the topmost King.
-bool FindKingSquare(const Position& board, Seat seat, int& king_x, int& king_y) {
-  const auto king = static_cast<uint8_t>(KingCode(seat));
-  constexpr uint64_t kOnes = 0x0101010101010101ULL;
-  constexpr uint64_t kHighs = 0x8080808080808080ULL;
-  for (int x = kBoardSize; x >= 1; --x) {
-    const int8_t* column = &board.cell[PositionIndex(x, 1)];
-    uint64_t rows;
-    std::memcpy(&rows, column, sizeof rows);
-    const uint64_t diff = rows ^ (kOnes * king);
-    // Exact for the lowest zero byte, which is all that is read.
-    const uint64_t zeros = (diff - kOnes) & ~diff & kHighs;
-    if (zeros != 0) {
-      king_x = x;
-      king_y = std::countr_zero(zeros) / 8 + 1;
-      return true;
-    }
-    if (static_cast<uint8_t>(column[8]) == king) {
-      king_x = x;
-      king_y = kBoardSize;
-      return true;
-    }
-  }
-  return false;
-}
 
 namespace {
 
@@ -62,42 +25,17 @@ bool InCheckAfter(Game& game, int level, Seat seat, Move move) {
   return attacked;
 }
 
-// Whether `square` would be attacked, for the seat, after a plain move or drop of the seat from
-// `from` (a square index, -1 for a drop) to `to`, leaving `code` there: the attack test on the
-// position after the move, without playing it. A board piece keeps its owner; a dropped one
-// takes its Facing's, which for a seat already mated is its mater's.
-bool AttackedAfterOwnMove(const Game& game, int level, Seat seat, int square, int from, int to,
-                          int code) {
+// Whether the King the rules' scan would then find on square index `found` is attacked after a
+// plain step of the seat's King from `king` to `to`: the attack test on the position after the
+// step, without playing it.
+bool AttackedAfterKingStep(const Game& game, int level, Seat seat, int found, int king, int to) {
   NearbyPosition after;
-  int owner = OwnerOfSeat(game, seat);
-  if (from >= 0) {
-    after.emptied = kSquareSets.bit[from];
-    owner = game.OwnerMap[level].cell[kSquareSets.cell[from]];
-  }
-  after.Put(to, code, owner);
-  return AttackedIn(game, level, after, seat, square);
+  after.emptied = kSquareSets.bit[king];
+  after.Put(to, KingCode(seat), seat);
+  return AttackedIn(game, level, after, seat, found);
 }
 
 }  // namespace
-
-Bitboard Attackers(const Game& game, int level, Seat seat, int square) {
-  KORVANI_EXPECTS(game.OwnerMapCurrent[level] && square >= 0 && square < kBoardSquares);
-  const DerivedState& derived = game.Derived[level];
-  const int8_t* board = game.Board[level].cell;
-  Bitboard found;
-  for (const int from : NeighbourAttackersOf(game, level, seat, square)) {
-    if ((kReachBack.of[board[kSquareSets.cell[from]]] >> (from - square - kSquareMapStep[0])) & 1) {
-      found |= kSquareSets.bit[from];
-    }
-  }
-  const Bitboard line_attackers = derived.sliders.Without(derived.owned[seat]);
-  for (int line = 0; line < kLines; ++line) {
-    if ((line_attackers & kSquareSets.ray[square][line]).Empty()) continue;
-    const int nearest = NearestOnLine(square, line, derived.occupied);
-    if (line_attackers.Has(nearest)) found |= kSquareSets.bit[nearest];
-  }
-  return found;
-}
 
 bool InCheckAfresh(Game& game, int level, Seat seat) {
   RefreshOwnerMap(game, level);
@@ -112,85 +50,6 @@ bool KingAttacked(const Game& game, int level, Seat seat) {
   const int king = game.Derived[level].king[seat];
   // The King's own square is the seat's, so the neighbour test passes over it.
   return king >= 0 && Attacked(game, level, seat, king);
-}
-
-bool AttacksSquare(Game& game, int level, Seat seat, Square square) {
-  KORVANI_EXPECTS(FitsScratch(level, kScratchDepth.AttacksSquare) && IsSeat(seat) &&
-                  OnBoard(square.x, square.y));
-  RefreshOwnerMap(game, level);
-  return Attacked(game, level, seat, IndexOf(square));
-}
-
-Square BuildKingZone(Game& game, int level, Seat seat) {
-  KORVANI_EXPECTS(FitsScratch(level, kScratchDepth.BuildKingZone) && IsSeat(seat));
-  SquareMap& zone = game.KingZone[level];
-  zone.CopyFrom(game.KingZone[0]);
-  int kx = 0;
-  int ky = 0;
-  if (!FindKingSquare(game.Board[level], seat, kx, ky)) return Square();
-  for (int x = kx - 1; x <= kx + 1; ++x) {
-    for (int y = ky - 1; y <= ky + 1; ++y) {
-      if (OnBoard(x, y)) zone.at(x, y) = 1;
-    }
-  }
-  for (int x = 1; x <= kBoardSize; ++x) zone.at(x, ky) = 1;
-  for (int y = 1; y <= kBoardSize; ++y) zone.at(kx, y) = 1;
-  return Square(kx, ky);
-}
-
-Bitboard KingZoneOf(Square king) {
-  if (king.x == 0) return {};
-  return kSquareSets.king_zone[IndexOf(king)];
-}
-
-// A move that leaves the King where it stands answers a check only by taking the one piece that
-// gives it or by stepping in between along its line: the pieces that attack keep attacking
-// otherwise, since a move of the seat takes away no attacker and opens no line that it does not
-// leave open. Two checks at once leave only the King to move.
-Bitboard CheckAnswers(const Game& game, int level, Seat seat, int king) {
-  const Bitboard attackers = Attackers(game, level, seat, king);
-  Bitboard answers;
-  if (attackers.Empty()) {
-    answers = kEveryBoardSquare;  // not in check: any move that leaves the King unattacked
-  } else if (attackers.Count() == 1) {
-    answers = attackers | Between(king, attackers.Lowest());
-  }
-  return answers | game.Derived[level].kings[seat];
-}
-
-bool MayOpenLineTo(const Game& game, int level, Seat seat, int square, int from, int lifted) {
-  KORVANI_EXPECTS(game.OwnerMapCurrent[level] && square >= 0 && from >= 0 && from != square);
-  if (!kSquareSets.lines[square].Has(from)) return false;
-  const DerivedState& derived = game.Derived[level];
-  const Bitboard occupied =
-      lifted >= 0 ? derived.occupied.Without(kSquareSets.bit[lifted]) : derived.occupied;
-  for (int line = 0; line < kLines; ++line) {
-    if (!kSquareSets.ray[square][line].Has(from)) continue;
-    if (NearestOnLine(square, line, occupied) != from) return false;
-    const int beyond = NearestOnLine(from, line, occupied);
-    return beyond >= 0 && derived.sliders.Without(derived.owned[seat]).Has(beyond);
-  }
-  return false;
-}
-
-bool MayAttackAfter(const Game& game, int level, Seat seat, int square, Move move, int arriving,
-                    int lifted) {
-  const int to = IndexOf(move.to);
-  KORVANI_EXPECTS(game.OwnerMapCurrent[level] && square >= 0 && to != square);
-  const int from = move.IsDrop() ? -1 : IndexOf(move.from);
-  const bool leaves_a_line = from >= 0 && from != square && kSquareSets.lines[square].Has(from);
-  // Every square an attack can come from after the move lies in the square's zone.
-  if (!leaves_a_line && !kSquareSets.king_zone[square].Has(to)) return false;
-  if (leaves_a_line && MayOpenLineTo(game, level, seat, square, from, lifted)) return true;
-  const Square at = SquareOfIndex(square);
-  const int dx = at.x - move.to.x;
-  const int dy = at.y - move.to.y;
-  if (dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1 && MovePattern(arriving, dx, dy) != 0) return true;
-  if (!kCodeTraits.of[arriving].slides || (dx != 0 && dy != 0)) return false;
-  Bitboard others = game.Derived[level].occupied;
-  if (from >= 0) others = others.Without(kSquareSets.bit[from]);
-  if (lifted >= 0) others = others.Without(kSquareSets.bit[lifted]);
-  return (Between(to, square) & others).Empty();
 }
 
 FreeKingSteps::FreeKingSteps(const Game& game, int level, Seat seat)
@@ -217,36 +76,34 @@ bool FreeKingSteps::IsFree(int step) {
   return free_.Has(step);
 }
 
+const LinesThrough& FreeKingSteps::LinesOfStep(int step) {
+  StepLines& made = step_lines_[kStepDirections.of[step - king_ - kSquareMapStep[0]]];
+  if (!lines_made_.Has(step)) {
+    const DerivedState& derived = game_.Derived[level_];
+    made.lines = LinesOf(derived, seat_, step, derived.occupied.Without(kSquareSets.bit[king_]));
+    lines_made_ |= kSquareSets.bit[step];
+  }
+  return made.lines;
+}
+
 bool FreeKingSteps::OneStaysFree(Move move, int arriving) {
   const int to = IndexOf(move.to);
   KORVANI_EXPECTS(king_ < 0 || to != king_);
   // Steps already found attacked are passed over; the others are asked whether the move can
   // reach them, and only then, once, whether they are free.
   for (const int step : steps_.Without(known_.Without(free_))) {
-    // The piece arriving on the step itself would be taken there by the King.
-    const bool may_be_reached =
-        step == to ? !move.IsDrop() && IndexOf(move.from) != step &&
-                         MayOpenLineTo(game_, level_, seat_, step, IndexOf(move.from), king_)
-                   : MayAttackAfter(game_, level_, seat_, step, move, arriving, king_);
+    auto lines = [&]() -> const LinesThrough& { return LinesOfStep(step); };
+    // The piece arriving on the step itself would be taken there by the King: only the line it
+    // leaves may reach the step.
+    bool may_be_reached = false;
+    if (step != to) {
+      may_be_reached = MayReachAfter(step, move, arriving, lines);
+    } else if (!move.IsDrop() && kSquareSets.lines[step].Has(IndexOf(move.from))) {
+      may_be_reached = lines().blockers.Has(IndexOf(move.from));
+    }
     if (!may_be_reached && IsFree(step)) return true;
   }
   return false;
-}
-
-Bitboard ReachingSquares(const DerivedState& derived, int code, int square) {
-  Bitboard squares;
-  for (const int from : kSquareSets.neighbours[square]) {
-    if ((kReachBack.of[code] >> (from - square - kSquareMapStep[0])) & 1) {
-      squares |= kSquareSets.bit[from];
-    }
-  }
-  if (!kCodeTraits.of[code].slides) return squares;
-  for (int line = 0; line < kLines; ++line) {
-    const Bitboard ray = kSquareSets.ray[square][line];
-    const int stop = NearestOnLine(square, line, derived.occupied);
-    squares |= stop < 0 ? ray : ray.Without(kSquareSets.ray[stop][line] | kSquareSets.bit[stop]);
-  }
-  return squares;
 }
 
 StepAway KingStepAfter(const Game& game, int level, Seat seat, Seat mover, Move move) {
@@ -277,11 +134,6 @@ StepAway KingStepAfter(const Game& game, int level, Seat seat, Seat mover, Move 
   return StepAway::kCannot;
 }
 
-bool MoveTouchesAKing(const Position& board, Move move) {
-  if (move.IsDrop()) return move.from.HandKind() == King;
-  return KindOf(board.at(move.from)) == King || KindOf(board.at(move.to)) == King;
-}
-
 bool MovesAKing(const Game& game, int level, Seat seat, Square from) {
   if (from.IsHand()) return from.HandKind() == King;
   return game.Board[level].at(from) == KingCode(seat);
@@ -308,22 +160,9 @@ bool AnyEscape(Game& game, int level, Seat seat, bool try_king_steps) {
   if (king < 0) return false;
   const Square king_square = SquareOfIndex(king);
   const Bitboard zone = kSquareSets.king_zone[king];
-  // Whether a plain move of the seat leaves the King that the rules' scan then finds attacked.
-  // A move that moves, drops or takes one of the seat's Kings is played to be sure; any other
-  // leaves the King where it stands and is judged from the position before it.
-  auto escapes = [&](Square from, int to) {
-    const Move move(from, SquareOfIndex(to));
-    if (MovesAKing(game, level, seat, from) || derived.kings[seat].Has(to)) {
-      return !InCheckAfter(game, level, seat, move);
-    }
-    const int left = from.IsHand() ? -1 : IndexOf(from);
-    const bool attacked = AttackedAfterOwnMove(game, level, seat, king, left, to,
-                                               ArrivingCode(game.Board[level], seat, move));
-    KORVANI_EXPECTS(attacked == InCheckAfter(game, level, seat, move));
-    return !attacked;
-  };
   // Any escape will do, so the King, which most often has one, is tried first; its steps all
-  // land in its own zone. With a second King the rules' scan may then find that one.
+  // land in its own zone. With a second King the rules' scan may then find that one. A step is
+  // judged from the position before it.
   if (try_king_steps && game.OwnerMap[level].cell[kSquareSets.cell[king]] == seat) {
     const Bitboard other_kings = derived.kings[seat].Without(kSquareSets.bit[king]);
     const Bitboard steps =
@@ -331,14 +170,27 @@ bool AnyEscape(Game& game, int level, Seat seat, bool try_king_steps) {
     for (const int to : steps) {
       const int found =
           other_kings.Empty() ? to : RulesKingIndex(other_kings | kSquareSets.bit[to]);
-      const bool attacked =
-          AttackedAfterOwnMove(game, level, seat, found, king, to, KingCode(seat));
+      const bool attacked = AttackedAfterKingStep(game, level, seat, found, king, to);
       KORVANI_EXPECTS(attacked ==
                       InCheckAfter(game, level, seat, Move(king_square, SquareOfIndex(to))));
       if (!attacked) return true;
     }
   }
-  const Bitboard answers = CheckAnswers(game, level, seat, king) & zone;
+  const CheckInfo info = CheckInfoOf(game, level, seat);
+  // Whether a plain move of the seat onto the zone leaves the King that the rules' scan then finds
+  // attacked. A move that moves, drops or takes one of the seat's Kings is played to be sure; any
+  // other leaves the King where it stands, lands among the check's answers, and is judged by the
+  // line it may uncover.
+  auto escapes = [&](Square from, int to) {
+    const Move move(from, SquareOfIndex(to));
+    if (MovesAKing(game, level, seat, from) || derived.kings[seat].Has(to)) {
+      return !InCheckAfter(game, level, seat, move);
+    }
+    const bool attacked = UncoversKing(derived, info, king, from.IsHand() ? -1 : IndexOf(from), to);
+    KORVANI_EXPECTS(attacked == InCheckAfter(game, level, seat, move));
+    return !attacked;
+  };
+  const Bitboard answers = CheckAnswers(info, king, derived.kings[seat]) & zone;
   return AnyControlledCell(game, level, seat, [&](Square from) {
     if (from == king_square) return false;
     const Bitboard landings = MovesAKing(game, level, seat, from) ? zone : answers;

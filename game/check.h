@@ -5,25 +5,24 @@
 // orthogonal lines (only Rooks and Dragons slide, and only orthogonally), so these tests look
 // nowhere else. A seat is mated when InCheck is true and CanEscape is false.
 //
-// Scratch levels, as kScratchDepth (game/scratch.h) records them: none. InCheck, AttacksSquare
-// and CanEscape on level L rebuild OwnerMap[L] (and the derived state with it) only when it is
-// stale; CanEscape plays its tries on L itself and takes each back; BuildKingZone writes
-// KingZone[L] only.
+// The questions of check after a move not yet made are asked of the check information kept with
+// each level (game/check_info.h).
 //
-// Each may write a derived map of the level it is given (a stale OwnerMap, KingZone), so each
-// takes the Game mutable.
+// The King's zone, where every answer to a check lands, is the 3 x 3 block round it with its
+// whole row and column: kSquareSets.king_zone (game/bitboard.h) of the King's square.
+//
+// Scratch levels, as kScratchDepth (game/scratch.h) records them: none. InCheck and CanEscape on
+// level L rebuild OwnerMap[L] (and the derived state with it) only when it is stale; CanEscape
+// plays its tries on L itself and takes each back. So each takes the Game mutable.
 
 #include "game/attack.h"
 #include "game/bitboard.h"
+#include "game/check_info.h"
 #include "game/game.h"
 #include "game/owner_map.h"
 #include "game/scratch.h"
 
 namespace korvani {
-
-// The seat's upright King on the board as the rules find it: of the columns holding one, the
-// last, and in that column the topmost. False when there is none.
-bool FindKingSquare(const Position& board, Seat seat, int& king_x, int& king_y);
 
 // InCheck on a level whose derived state is current, asked afresh: the King the rules' scan finds
 // attacked.
@@ -44,36 +43,6 @@ inline bool InCheck(Game& game, int level, Seat seat) {
   return InCheckAfresh(game, level, seat);
 }
 
-// True when the board square of Board[level] is attacked by a piece of an owner other than seat.
-bool AttacksSquare(Game& game, int level, Seat seat, Square square);
-
-// The squares of all the pieces that reach square index `square` against the seat, on a level
-// whose derived state is current: those that make Attacked (game/attack.h) true.
-Bitboard Attackers(const Game& game, int level, Seat seat, int square);
-
-// Fills KingZone[level] with the 3 x 3 block round the seat's King and its whole row and column,
-// and returns the King's square. Without a King: no square (x = 0), the zone empty.
-Square BuildKingZone(Game& game, int level, Seat seat);
-
-// The squares BuildKingZone marks round a King on `king`, as a set without a map: walked from its
-// lowest bit it meets them in scan order (x outer, y inner). Empty for no square (x = 0).
-Bitboard KingZoneOf(Square king);
-
-// For a square index `square` that no piece of another owner than `seat` reaches on `level`,
-// with the square `lifted` (if not -1) taken as empty: whether leaving square index `from` opens
-// a line to it, that is whether the piece there is the one piece between it and a Rook or Dragon
-// of another owner than the seat.
-bool MayOpenLineTo(const Game& game, int level, Seat seat, int square, int from, int lifted = -1);
-
-// For the same square, and a move not yet played on `level` that is made by none of the seat's
-// pieces and does not land on the square, leaving `arriving` on its target: whether a piece of
-// another owner may reach the square after it. Only two things change what reaches it: the piece
-// that arrives, by a step of its pattern towards it or as a Rook or Dragon on its line with
-// nothing left between; and a line opened where the piece left. A false answer is certain. For a
-// King, `square` is its own, and the move must take none of the seat's Kings.
-bool MayAttackAfter(const Game& game, int level, Seat seat, int square, Move move, int arriving,
-                    int lifted = -1);
-
 // The squares next to a seat's King that it could step to on a level, none of its own pieces or
 // a FallenKing there and no piece of another owner reaching them with the King moved there; each
 // found when first asked about. Only for a seat with one King, under its own control: for any
@@ -89,6 +58,8 @@ class FreeKingSteps {
 
  private:
   bool IsFree(int step);
+  // The lines through a step with the King lifted off its square, made when first asked.
+  const LinesThrough& LinesOfStep(int step);
 
   const Game& game_;
   int level_;
@@ -97,13 +68,14 @@ class FreeKingSteps {
   Bitboard steps_;
   Bitboard known_;
   Bitboard free_;
+  // Left unset until made: most probes ask about a step or two only.
+  union StepLines {
+    StepLines() {}
+    LinesThrough lines;
+  };
+  Bitboard lines_made_;
+  StepLines step_lines_[kDirections];
 };
-
-// The squares from which a piece of `code` would reach square index `square` on a level with the
-// derived state given: next to it with a step or slide of its pattern towards it, and for a Rook
-// or Dragon along its lines up to the nearest piece. For a drop, these are where it gives check
-// to a King on `square`.
-Bitboard ReachingSquares(const DerivedState& derived, int code, int square);
 
 // Whether, after the move of another seat `mover` (not yet played on `level`), the seat's King
 // could step to a square no piece then reaches: an escape, so that the move mates the seat
@@ -112,28 +84,20 @@ Bitboard ReachingSquares(const DerivedState& derived, int code, int square);
 enum class StepAway { kCan, kCannot, kUnknown };
 StepAway KingStepAfter(const Game& game, int level, Seat seat, Seat mover, Move move);
 
-// Whether the move, not yet played on `board`, moves, drops or takes a King of any seat, which
-// changes the King the rules' scan finds for that seat.
-bool MoveTouchesAKing(const Position& board, Move move);
-
-// The squares where a move of the seat that leaves its King on square index `king` can end a
-// check there: the one piece giving it and the squares in between, none when two pieces give it,
-// every square when none does; and the squares holding one of the seat's King codes, whose
-// capture would change the King the rules' scan finds.
-Bitboard CheckAnswers(const Game& game, int level, Seat seat, int king);
-
 // Whether a try from `from` moves or drops one of the seat's Kings, after which the rules' scan
 // may find another King than before.
 bool MovesAKing(const Game& game, int level, Seat seat, Square from);
 
 // True when some plain (unpromoted) move or drop of the seat onto its King's zone leaves the King
-// the rules' scan then finds unattacked. The zone is BuildKingZone's, round the King the scan
-// finds now: the 3 x 3 block, the row and the column, the only squares where an answer to a
-// check can land, so with one upright King this is every escape. A captured King the seat holds
-// is tried only onto the zone, and once dropped it may be the King the scan finds, attacked or
-// not. Neither the partner's King nor the Pawn-drop-mate rule is looked at. Meaningful for a
-// seat in check; false for a seat without a King on the level. Tries that cannot end the check
-// (CheckAnswers) are passed over without being played: the answer is the same.
+// the rules' scan then finds unattacked. The zone is the one round the King the scan finds now:
+// the 3 x 3 block, the row and the column, the only squares where an answer to a check can land,
+// so with one upright King this is every escape. A captured King the seat holds is tried only
+// onto the zone, and once dropped it may be the King the scan finds, attacked or not. Neither the
+// partner's King nor the Pawn-drop-mate rule is looked at. Meaningful for a seat in check; false
+// for a seat without a King on the level. Only the tries that move, drop or take a King of the
+// seat are played; the others are judged from the check information (game/check_info.h): those
+// that cannot end the check are passed over, and the rest leave the King attacked only by
+// uncovering it. The answer is the same as playing every try.
 bool CanEscape(Game& game, int level, Seat seat);
 
 // Whether the level is known, from what InCheck and the search have noted, to have no seat in

@@ -15,28 +15,34 @@
 //   - checks_known and checks: for each seat, whether its King is known to be attacked on the
 //     level as it stands, and if so whether it is. Not built: filled as InCheck answers and as
 //     the search notes the checks a candidate cannot have given (game/quiet_kings.h).
+//   - check_info: for each seat, the pieces giving check to its King, the pieces standing alone
+//     between the King and a line attacker, and the King's lines (game/check_info.h). Not built:
+//     made when first asked, as the checks are.
 //
 // Who keeps it current: BuildOwnerMap builds all of it from Board[L] and the live MatedBy, and
 // sets the level's bit in Game::OwnerMapCurrent. CopyLevel carries a current level's state to the
-// copy. PlayInPlace and PlayOnNextLevel patch only what the move changes (its source, target and
-// captured piece: bits flipped in the sets, material moved, the King looked for again when a King
-// moved, arrived or was taken) and forget what was known of the checks; TakeBack flips the same
-// bits back and restores what was known. Everything else that writes a level (ApplyMove,
-// MarkMated, TransferHand, the fixtures) marks it stale with MarkLevelChanged, and a change of
-// MatedBy, which moves pieces from one owner to another, marks every level stale
+// copy. Every move is played by PlayInPlace (game/movement.h; ApplyMove and PlayOnNextLevel bring
+// a stale level up to date first and call it), which patches only what the move changes (its
+// source, target and captured piece: bits flipped in the sets, material moved, the King looked
+// for again when a King moved, arrived or was taken) and forgets what was known of the checks
+// and the check information; TakeBack flips the same bits back and restores what was known of the
+// checks (the check information is made again when asked). Everything else that writes a
+// level (the hand-over of a mate, the fixtures) marks it stale with MarkLevelChanged, and a
+// change of MatedBy, which moves pieces from one owner to another, marks every level stale
 // (ForgetOwnerMaps). A stale level is rebuilt by the next RefreshOwnerMap, so the state is current
 // or known stale, never silently stale.
 //
 // How it is checked: with KORVANI_CHECKS, RefreshOwnerMap compares a level taken as current with
-// a fresh build (OwnerMapMatchesBoard compares all of the above but the checks), InCheck compares
-// a check it reads from the level with the attack test, and each shortcut that answers from the
-// kept state without playing a move (the escape and mate probes, the quiet Kings' notes) is
-// compared with playing it. The suites hold the same to random play move by move: the owner-map
-// and derived-state suites after every PlayInPlace, TakeBack and PlayOnNextLevel, the attack and
-// quiet-King suites for every shortcut.
+// a fresh build (OwnerMapMatchesBoard compares all of the above but the checks and the check
+// information), InCheck compares a check it reads from the level with the attack test,
+// CheckInfoOf the check information it reads with a fresh one, and each shortcut that answers
+// from the kept state without playing a move (the escape and mate probes, the quiet Kings' notes)
+// is compared with playing it. The suites hold the same to random play move by move: the owner-map
+// and derived-state suites after every PlayInPlace, TakeBack and PlayOnNextLevel, the attack,
+// check-information and quiet-King suites for every shortcut.
 //
-// Memory: one fixed DerivedState (240 bytes on x86-64) per level; a Game is 8832 bytes there, 6192
-// before the sets were kept.
+// Memory: one fixed DerivedState (488 bytes on x86-64, 240 of them the check information) per
+// level; a Game is 10672 bytes there, 6192 before the sets were kept.
 
 #include <cstdint>
 
@@ -49,6 +55,28 @@ namespace korvani {
 
 // OwnerMap value of a FallenKing, which nobody controls.
 inline constexpr int kNoOwner = 5;
+
+// How the four lines through a square stand for a seat: the pieces that stand alone between the
+// square and a Rook or Dragon of another owner than the seat (moving one opens that line onto the
+// square: a pin, or a check uncovered), and the squares along the lines up to and including the
+// first piece on each (from where a Rook or Dragon reaches the square, the first piece by taking
+// it).
+struct LinesThrough {
+  Bitboard blockers;
+  Bitboard reach;
+
+  constexpr bool operator==(const LinesThrough&) const = default;
+};
+
+// What every question of check about a seat's King needs, worked out once per position: the
+// pieces of other owners that reach the King (its checkers) and the King's lines. Empty for a seat
+// without a King.
+struct CheckInfo {
+  Bitboard checkers;
+  LinesThrough lines;
+
+  constexpr bool operator==(const CheckInfo&) const = default;
+};
 
 struct DerivedState {
   // [1..4] the squares each seat controls, [kNoOwner] the FallenKings; [0] stays empty, so that
@@ -67,6 +95,12 @@ struct DerivedState {
   // checks and the candidate's move); a move forgets it all.
   uint8_t checks_known = 0;
   uint8_t checks = 0;
+  // [1..4] the check information of each seat's King on the level as it stands, where bit s of
+  // check_info_known says it is; made when first asked (CheckInfoOf, game/check_info.h). A move
+  // and its take-back forget it all: the tries made within a move may have made it anew for their
+  // own positions, so a caller that tries moves keeps a copy of what it needs.
+  CheckInfo check_info[kSeats + 1];
+  uint8_t check_info_known = 0;
 
   constexpr bool operator==(const DerivedState&) const = default;
 };

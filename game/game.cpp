@@ -1,6 +1,8 @@
 #include "game/game.h"
 
+#include <cstddef>
 #include <cstring>
+#include <type_traits>
 
 namespace korvani {
 
@@ -11,7 +13,6 @@ void ZeroTables(Game& game) {
   std::memset(game.OwnerMap, 0, sizeof game.OwnerMap);
   for (DerivedState& derived : game.Derived) derived = DerivedState{};
   std::memset(game.MoveTargets, 0, sizeof game.MoveTargets);
-  std::memset(game.KingZone, 0, sizeof game.KingZone);
   std::memset(game.OwnAttackCount, 0, sizeof game.OwnAttackCount);
   std::memset(game.EnemyAttackCount, 0, sizeof game.EnemyAttackCount);
   ForgetOwnerMaps(game);
@@ -22,6 +23,18 @@ void ZeroTables(Game& game) {
 Game::Game() { ZeroTables(*this); }
 
 Game::Game(uint64_t seed) : random(seed) { ZeroTables(*this); }
+
+Seat NextSeatInPlay(const Game& game, Seat seat) {
+  Seat next = NextSeat(seat);
+  if (game.MatedBy[next] != kNoSeat) next = NextSeat(next);
+  return next;
+}
+
+Seat PreviousSeatInPlay(const Game& game, Seat seat) {
+  Seat previous = PreviousSeat(seat);
+  if (game.MatedBy[previous] != kNoSeat) previous = PreviousSeat(previous);
+  return previous;
+}
 
 void CopyLevel(Game& game, int from, int to) {
   KORVANI_EXPECTS(from >= 0 && from < kLevels && to >= 1 && to < kLevels);
@@ -34,5 +47,23 @@ void CopyLevel(Game& game, int from, int to) {
 }
 
 void ForgetOwnerMaps(Game& game) { game.OwnerMapCurrent.ClearAll(); }
+
+// The match fields follow the per-level tables, to the end of the Game.
+static_assert(std::is_trivially_copyable_v<Game> && std::is_standard_layout_v<Game>);
+inline constexpr std::size_t kMatchFields = offsetof(Game, GameState);
+
+void CopyMatch(Game& to, const Game& from) {
+  for (int level = 0; level <= 1; ++level) {
+    to.Board[level] = from.Board[level];
+    to.OwnerMap[level] = from.OwnerMap[level];
+    to.Derived[level] = from.Derived[level];
+    to.MoveTargets[level] = from.MoveTargets[level];
+    to.OwnAttackCount[level] = from.OwnAttackCount[level];
+    to.EnemyAttackCount[level] = from.EnemyAttackCount[level];
+  }
+  std::memcpy(reinterpret_cast<char*>(&to) + kMatchFields,
+              reinterpret_cast<const char*>(&from) + kMatchFields, sizeof(Game) - kMatchFields);
+  for (int level = 2; level < kLevels; ++level) to.OwnerMapCurrent.Set(level, false);
+}
 
 }  // namespace korvani

@@ -50,14 +50,14 @@ struct LevelFlags {
 };
 
 struct Game {
-  // Level 0 the set-up, level 1 the live game, 2..10 working copies.
+  // Level 0 the set-up, level 1 the live game, 2..10 working copies. (CopyMatch copies levels 0
+  // and 1 of each per-level table, and every field after them.)
   Position Board[kLevels];
   // Per-level maps; level L describes Board level L, level 0 of each stays all zero.
   // OwnerMap and Derived are kept current move by move (game/derived_state.h says how).
   Position OwnerMap[kLevels];
   DerivedState Derived[kLevels];
   SquareMap MoveTargets[kLevels];
-  SquareMap KingZone[kLevels];
   SquareMap OwnAttackCount[kLevels];
   SquareMap EnemyAttackCount[kLevels];
 
@@ -76,10 +76,11 @@ struct Game {
   Seat Standing[kPlaceIndices] = {};
 
   // Whether OwnerMap[L] and Derived[L] are what BuildOwnerMap would make of Board[L] under the
-  // live MatedBy. BuildOwnerMap sets it, CopyLevel, PlayInPlace, TakeBack and PlayOnNextLevel
-  // carry it, and whatever else writes a level clears it (ApplyMove, MarkLevelChanged;
-  // ForgetOwnerMaps when MatedBy changes), so the state is current or known stale, never silently
-  // stale. One bit a level, in the bytes the match fields leave before the generator.
+  // live MatedBy. BuildOwnerMap sets it, CopyLevel carries it, every move keeps it (PlayInPlace
+  // and TakeBack, which ApplyMove and PlayOnNextLevel call), and whatever else writes a level
+  // clears it (MarkLevelChanged; ForgetOwnerMaps when MatedBy changes), so the state is current
+  // or known stale, never silently stale. One bit a level, in the bytes the match fields leave
+  // before the generator.
   LevelFlags OwnerMapCurrent;
 
   Random random;
@@ -97,9 +98,23 @@ struct Game {
   bool Finished() const { return GameState == kStateOver && Standing[3] != kNoSeat; }
 };
 
+// The seat after `seat` clockwise that is still in play: once more past a mated seat (during
+// play at most one seat is out).
+Seat NextSeatInPlay(const Game& game, Seat seat);
+
+// The seat before `seat` clockwise that is still in play: one further step back past a mated
+// seat.
+Seat PreviousSeatInPlay(const Game& game, Seat seat);
+
 // Copies level `from` to level `to` whole: the Board, and its OwnerMap and Derived state with
 // what is known of them, so a current state stays current on the copy.
 void CopyLevel(Game& game, int from, int to);
+
+// Copies the match of `from` into `to` as a whole copy would, but for the scratch levels: levels
+// 0 and 1 of every per-level table and every match field, the generator's state among them. The
+// scratch levels 2..10 of `to` keep what they hold and are known stale. For who copies matches by
+// the thousand (perft), as a whole Game is some ten thousand bytes.
+void CopyMatch(Game& to, const Game& from);
 
 // For code that writes Board[level] cell by cell: its OwnerMap is no longer known to match.
 inline void MarkLevelChanged(Game& game, int level) { game.OwnerMapCurrent.Set(level, false); }

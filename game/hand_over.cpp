@@ -29,9 +29,13 @@ void TransferHand(Game& game, int level, Victim victim, Attacker captor) {
   MarkLevelChanged(game, level);
 }
 
-void HandOver(Game& game, int level, Victim victim, Attacker mater) {
+void HandOverOnBoard(Game& game, int level, Victim victim, Attacker mater) {
   TurnKingFaceDown(game, level, victim.seat);
   TransferHand(game, level, victim, mater);
+}
+
+void HandOver(Game& game, int level, Victim victim, Attacker mater) {
+  HandOverOnBoard(game, level, victim, mater);
   game.MatedBy[victim.seat] = mater.seat;
   ForgetOwnerMaps(game);
 }

@@ -14,9 +14,13 @@ void TurnKingFaceDown(Game& game, int level, Seat seat);
 // Moves every piece of the victim's hand into the hand of the attacker that mated it.
 void TransferHand(Game& game, int level, Victim victim, Attacker captor);
 
+// What a mate does to the level's board: the victim's King face down, its hand to the mater.
+// MatedBy is left alone, for a caller that compares boards under the owners of before the mate.
+void HandOverOnBoard(Game& game, int level, Victim victim, Attacker mater);
+
 // The whole hand-over of a mate on the level, as the turn rule makes it after finding the mate:
-// the King face down, the hand to the mater, MatedBy set; every level's maps are then stale.
-// The places are the flow's business.
+// the board's part, then MatedBy set, after which every level's maps are stale. The places are
+// the flow's business.
 void HandOver(Game& game, int level, Victim victim, Attacker mater);
 
 }  // namespace korvani

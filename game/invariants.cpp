@@ -77,7 +77,6 @@ std::string CheckInvariants(const Game& game) {
   }
   if (!AllZero(game.OwnerMap[0].cell, Position::kCells) ||
       !AllZero(game.MoveTargets[0].cell, SquareMap::kCells) ||
-      !AllZero(game.KingZone[0].cell, SquareMap::kCells) ||
       !AllZero(game.OwnAttackCount[0].cell, SquareMap::kCells) ||
       !AllZero(game.EnemyAttackCount[0].cell, SquareMap::kCells)) {
     return "level 0 of a map is not all zero";

@@ -6,6 +6,7 @@
 #include "game/piece.h"
 #include "game/rays.h"
 #include "game/seat.h"
+#include "game/seat_lines.h"
 
 namespace korvani {
 
@@ -28,24 +29,11 @@ Bitboard BoardTargets(const Game& game, int level, int from_x, int from_y, Bitbo
   // A slide runs to the first occupied square, which it may capture.
   for (unsigned slides = moves.slide_mask; slides != 0; slides &= slides - 1) {
     const int line = kLineOfDirection[std::countr_zero(slides)];
-    const Bitboard ray = kSquareSets.ray[square][line];
-    if ((ray & within).Empty()) continue;
-    const int stop = NearestOnLine(square, line, derived.occupied);
-    reach |= stop < 0 ? ray : ray.Without(kSquareSets.ray[stop][line]);
+    if ((kSquareSets.ray[square][line] & within).Empty()) continue;
+    reach |= SlideReach(square, line, derived.occupied);
   }
   return reach.Without(closed) & within;
 }
-
-// The last line a dropped Pawn may not stand on, and the lines the two-pawn rule examines, for
-// each seat: lines run parallel to the seat's forward direction.
-struct PawnDropRule {
-  bool lines_are_columns;  // seats 1 and 3 examine columns, seats 2 and 4 rows
-  int last_line;           // the row (columns case) or column (rows case) left unmarked
-};
-
-constexpr PawnDropRule kPawnDropRule[5] = {
-    {true, 0}, {true, 1}, {false, 9}, {true, 9}, {false, 1},
-};
 
 Bitboard DropTargets(const Game& game, int level, Square hand, Bitboard within) {
   const Position& board = game.Board[level];
@@ -55,27 +43,22 @@ Bitboard DropTargets(const Game& game, int level, Square hand, Bitboard within) 
   // Every empty square.
   const Bitboard empty = within.Without(derived.occupied);
   if (kind != Pawn || empty.Empty()) return empty;
-  // A Pawn: not on the last line, and never a second unpromoted Pawn of the same Facing in one
-  // line. The seat's Pawns on the board are all under the seat's controller.
+  // A Pawn: not on the seat's last line, and never a second unpromoted Pawn of the same Facing
+  // in one line along its forward direction. The seat's Pawns on the board are all under the
+  // seat's controller.
   const Seat seat = hand.HandSeat();
-  const PawnDropRule rule = kPawnDropRule[seat];
+  const SeatLines& rules = kSeatLines[seat];
   const int own_pawn = PieceCode(Facing(seat), Pawn);
-  const Bitboard last_line =
-      rule.lines_are_columns ? kSquareSets.row[rule.last_line] : kSquareSets.column[rule.last_line];
-  Bitboard closed = last_line;
+  Bitboard closed = rules.last_line;
   // Asked about a few squares, only the lines through them are looked at.
   Bitboard lines = kEveryBoardSquare;
   if (!(within == kEveryBoardSquare)) {
     lines = {};
-    for (const int square : empty.Without(last_line)) {
-      const Square at = SquareOfIndex(square);
-      lines |= rule.lines_are_columns ? kSquareSets.column[at.x] : kSquareSets.row[at.y];
-    }
+    for (const int square : empty.Without(rules.last_line)) lines |= rules.pawn_line[square];
   }
-  for (const int square : (derived.owned[OwnerOfSeat(game, seat)] & lines).Without(last_line)) {
-    const Square at = SquareOfIndex(square);
-    if (board.at(at) != own_pawn) continue;
-    closed |= rule.lines_are_columns ? kSquareSets.column[at.x] : kSquareSets.row[at.y];
+  for (const int square :
+       (derived.owned[OwnerOfSeat(game, seat)] & lines).Without(rules.last_line)) {
+    if (board.cell[kSquareSets.cell[square]] == own_pawn) closed |= rules.pawn_line[square];
   }
   return empty.Without(closed);
 }
@@ -98,49 +81,16 @@ void GenerateTargets(Game& game, int level, Square from) {
 }
 
 Promotion PromotionOption(const Game& game, int level, Square from, Square to) {
-  const int from_x = from.x;
-  const int from_y = from.y;
-  const int to_x = to.x;
-  const int to_y = to.y;
-  KORVANI_EXPECTS(level >= 0 && level < kLevels && OnBoard(from_x, from_y) && OnBoard(to_x, to_y));
-  const int v = game.Board[level].at(from_x, from_y);
-  const int kind = KindOf(v);
-  if (kind != Pawn && kind != Silver && kind != Rook) return kCannotPromote;
-  bool in_zone = false;
-  bool last_line = false;
-  switch (FacingOf(v)) {
-    case 0:
-      in_zone = from_y <= 3 || to_y <= 3;
-      last_line = to_y == 1;
-      break;
-    case 1:
-      in_zone = from_x >= 7 || to_x >= 7;
-      last_line = to_x == kBoardSize;
-      break;
-    case 2:
-      in_zone = from_y >= 7 || to_y >= 7;
-      last_line = to_y == kBoardSize;
-      break;
-    default:
-      in_zone = from_x <= 3 || to_x <= 3;
-      last_line = to_x == 1;
-      break;
-  }
-  if (kind == Pawn && last_line) return kMustPromote;
-  return in_zone ? kMayPromote : kCannotPromote;
-}
-
-void PlayOnNextLevel(Game& game, int level, Seat seat, Move move) {
-  KORVANI_EXPECTS(level >= 1 && level + 1 < kLevels);
-  const int next = level + 1;
-  if (!game.OwnerMapCurrent[level]) {
-    CopyLevel(game, level, next);
-    ApplyMove(game, next, seat, move);
-    return;
-  }
-  // The move played in place on the copy: the same cells and changes.
-  CopyLevel(game, level, next);
-  PlayInPlace(game, next, seat, move);
+  KORVANI_EXPECTS(level >= 0 && level < kLevels && OnBoard(from.x, from.y) && OnBoard(to.x, to.y));
+  const int code = game.Board[level].at(from);
+  const int kind = KindOf(code);
+  if (!CanPromote(kind)) return kCannotPromote;
+  // By the direction of the piece's own Facing, whoever controls it now.
+  const SeatLines& rules = kSeatLines[SeatOfFacing(FacingOf(code))];
+  if (kind == Pawn && rules.last_line.Has(IndexOf(to))) return kMustPromote;
+  return rules.promotion_zone.Has(IndexOf(from)) || rules.promotion_zone.Has(IndexOf(to))
+             ? kMayPromote
+             : kCannotPromote;
 }
 
 }  // namespace korvani

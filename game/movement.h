@@ -1,61 +1,16 @@
 #pragma once
-// How pieces move: the movement table, the reach of a piece or hand kind, promotion and the
-// application of a move or drop to a level.
+// How pieces move: the reach of a piece or hand kind (by the movement table, game/move_pattern.h),
+// promotion, and the one way a move or drop is played on a level.
 
 #include <cstdint>
 
 #include "game/bitboard.h"
 #include "game/game.h"
+#include "game/move_pattern.h"
 #include "game/owner_map.h"
 #include "game/piece.h"
 
 namespace korvani {
-
-// 0 cannot go, 1 one step, 2 a slide; indexed [code 0..39][dx + 1][dy + 1].
-struct MovePatternTable {
-  int8_t step[40][3][3];
-};
-
-// Seat 1's pieces (Facing 0, forward = up), written for dx -1 and 0 and mirrored to dx +1, then
-// turned a quarter turn clockwise per Facing.
-constexpr MovePatternTable DeriveMovePattern() {
-  MovePatternTable t{};
-  struct Entry {
-    int kind, dx, dy, value;
-  };
-  // clang-format off
-  constexpr Entry kFacing0[] = {
-      {1, 0, -1, 1},                                                                    // Pawn
-      {2, -1, -1, 1}, {2, 0, -1, 1}, {2, -1, 1, 1},                                     // Silver
-      {3, 0, -1, 2},  {3, -1, 0, 2}, {3, 0, 1, 2},                                      // Rook
-      {4, -1, -1, 1}, {4, 0, -1, 1}, {4, -1, 0, 1}, {4, -1, 1, 1}, {4, 0, 1, 1},        // King
-      {5, -1, -1, 1}, {5, 0, -1, 1}, {5, -1, 0, 1}, {5, 0, 1, 1},                       // Gold
-      {6, -1, -1, 1}, {6, 0, -1, 1}, {6, -1, 0, 1}, {6, 0, 1, 1},                       // PromotedPawn
-      {7, -1, -1, 1}, {7, 0, -1, 1}, {7, -1, 0, 1}, {7, 0, 1, 1},                       // PromotedSilver
-      {8, -1, -1, 1}, {8, 0, -1, 2}, {8, -1, 0, 2}, {8, -1, 1, 1}, {8, 0, 1, 2},        // Dragon
-  };
-  // clang-format on
-  for (const Entry& e : kFacing0) t.step[e.kind][e.dx + 1][e.dy + 1] = static_cast<int8_t>(e.value);
-  for (int kind = 1; kind <= 8; ++kind) {
-    for (int dy = -1; dy <= 1; ++dy) t.step[kind][2][dy + 1] = t.step[kind][0][dy + 1];
-  }
-  for (int kind = 1; kind <= 8; ++kind) {
-    for (int dx = -1; dx <= 1; ++dx) {
-      for (int dy = -1; dy <= 1; ++dy) {
-        t.step[kind + 10][dx + 1][dy + 1] = t.step[kind][-dy + 1][-dx + 1];
-        t.step[kind + 20][dx + 1][dy + 1] = t.step[kind][dx + 1][-dy + 1];
-        t.step[kind + 30][dx + 1][dy + 1] = t.step[kind][dy + 1][dx + 1];
-      }
-    }
-  }
-  return t;
-}
-
-inline constexpr MovePatternTable kMovePatternTable = DeriveMovePattern();
-
-constexpr int MovePattern(int code, int dx, int dy) {
-  return kMovePatternTable.step[code][dx + 1][dy + 1];
-}
 
 // What the rules allow a board move: it cannot promote, it must, or the mover may choose.
 enum Promotion : int8_t {
@@ -76,47 +31,21 @@ void GenerateTargets(Game& game, int level, Square from);
 // 0 cannot, 1 must, 2 may promote, for a board move; asked before the move is applied.
 Promotion PromotionOption(const Game& game, int level, Square from, Square to);
 
-// The code a move or drop of the seat leaves on its target, as ApplyMove writes it.
-inline int ArrivingCode(const Position& board, Seat seat, Move move) {
+// The code a move or drop of the seat leaves on its target, `moved` being the code on its source
+// (unused for a drop): a board move keeps the piece's code, promoted when promote is 1 (any other
+// value does not promote); a drop takes the dropping seat's Facing, whoever's piece it once was.
+constexpr int ArrivingCode(int moved, Seat seat, Move move) {
   if (move.IsDrop()) return PieceCode(Facing(seat), move.from.HandKind());
-  return board.at(move.from) + (move.promote == 1 ? kPromotionStep : 0);
+  return moved + (move.promote == 1 ? kPromotionStep : 0);
+}
+// The same, for a move not yet played on `board`.
+inline int ArrivingCode(const Position& board, Seat seat, Move move) {
+  return ArrivingCode(move.IsDrop() ? 0 : int{board.at(move.from)}, seat, move);
 }
 
 // The hand cell of the seat that a capture of `taken` fills: its kind, unpromoted.
 inline int HandCellOfCapture(Seat seat, int taken) {
   return PositionIndex(kCodeTraits.of[taken].hand_kind, HandRow(seat));
-}
-
-// Writes the move or drop of the seat into the cells of a Position, given the cell indices of its
-// source (a board square, or the hand cell a drop comes from) and target, and of the hand cell a
-// capture fills (-1 for none): the captured piece enters that hand, a board move promotes on
-// request, and a drop takes the dropping seat's Facing, whoever's piece it once was.
-inline void WriteMove(int8_t* cells, Seat seat, Move move, int from, int to, int hand) {
-  if (hand >= 0) cells[hand] = static_cast<int8_t>(cells[hand] + 1);
-  if (!move.IsDrop()) {
-    cells[to] = static_cast<int8_t>(cells[from] + (move.promote == 1 ? kPromotionStep : 0));
-    cells[from] = 0;
-  } else {
-    cells[from] = static_cast<int8_t>(cells[from] - 1);
-    cells[to] = static_cast<int8_t>(PieceCode(Facing(seat), move.from.HandKind()));
-  }
-}
-
-// Performs the move or drop on Board[level]; the capture goes to `seat`'s hand. Only
-// promote = 1 promotes. Checks nothing, touches no other table, and marks the level's OwnerMap
-// stale. Inline, so that a Move built from loop coordinates costs no packing on the hottest
-// call of the search.
-inline void ApplyMove(Game& game, int level, Seat seat, Move move) {
-  KORVANI_EXPECTS(level >= 1 && level < kLevels && IsSeat(seat) && OnBoard(move.to.x, move.to.y));
-  int8_t* cells = game.Board[level].cell;
-  const int from = PositionIndex(move.from.x, move.from.y);
-  const int to = PositionIndex(move.to.x, move.to.y);
-  const int taken = cells[to];
-  KORVANI_EXPECTS(taken >= 0 && KindOf(taken) != FallenKing);
-  KORVANI_EXPECTS(move.IsDrop() ? move.from.x >= 1 && move.from.x <= Gold && cells[from] > 0
-                                : cells[from] != 0);
-  WriteMove(cells, seat, move, from, to, taken > 0 ? HandCellOfCapture(seat, taken) : -1);
-  MarkLevelChanged(game, level);
 }
 
 // What a move changes in the derived state of a level (game/derived_state.h): the bits it flips
@@ -149,10 +78,6 @@ struct PlayedMove {
   DerivedChange change;
 };
 
-// Performs the move or drop on a level whose derived state is current and patches it, keeping
-// what TakeBack needs to restore the level exactly. Trying many moves on one level this way
-// spares a copy of the level per try; tries nest, each taken back before the one it is in.
-// Inline, with the flip they share: they are the hottest calls of the search and its probes.
 // Flips the change into the derived state: `sign` 1 plays it, -1 takes it back (the bits flip
 // back, the material returns).
 inline void ApplyChange(DerivedState& derived, const DerivedChange& change, int sign) {
@@ -169,6 +94,7 @@ inline void ApplyChange(DerivedState& derived, const DerivedChange& change, int 
   derived.material[change.owner] += sign * change.owner_gain;
   derived.material[change.hand_seat] += sign * change.hand_gain;
   derived.checks_known = 0;
+  derived.check_info_known = 0;
   if ((change.king_left | change.king_arrived | change.king_taken) == 0) return;
   // A King moved, arrived or was taken: the rules' find of its seat is looked for again.
   auto flip_king = [&](int seat, Bitboard square) {
@@ -181,8 +107,15 @@ inline void ApplyChange(DerivedState& derived, const DerivedChange& change, int 
   flip_king(change.king_taken, change.to);
 }
 
+// The one way a move or drop is played. On a level whose derived state is current, performs the
+// move of the seat (the capture to the seat's hand, unpromoted) and patches the derived state
+// with what the move changes, so it stays current; returns the undo record, with which TakeBack
+// restores the level exactly. Trying many moves on one level this way spares a copy of the level
+// per try; tries nest, each taken back before the one it is in. Inline, with the flip they share:
+// they are the hottest calls of the search and its probes.
 inline PlayedMove PlayInPlace(Game& game, int level, Seat seat, Move move) {
-  KORVANI_EXPECTS(level >= 1 && level < kLevels && game.OwnerMapCurrent[level]);
+  KORVANI_EXPECTS(level >= 1 && level < kLevels && IsSeat(seat) && OnBoard(move.to.x, move.to.y));
+  KORVANI_EXPECTS(game.OwnerMapCurrent[level]);
   int8_t* board = game.Board[level].cell;
   int8_t* owners = game.OwnerMap[level].cell;
   DerivedState& derived = game.Derived[level];
@@ -192,8 +125,8 @@ inline PlayedMove PlayInPlace(Game& game, int level, Seat seat, Move move) {
   const int moved = board[from];  // for a drop, the count in hand
   const int taken = board[to];
   KORVANI_EXPECTS(taken >= 0 && KindOf(taken) != FallenKing && moved > 0);
-  const int arrived = drop ? PieceCode(Facing(seat), move.from.HandKind())
-                           : moved + (move.promote == 1 ? kPromotionStep : 0);
+  KORVANI_EXPECTS(!drop || (move.from.HandKind() >= Pawn && move.from.HandKind() <= Gold));
+  const int arrived = ArrivingCode(moved, seat, move);
   PlayedMove played;
   played.level = static_cast<int8_t>(level);
   played.from = static_cast<int8_t>(from);
@@ -218,7 +151,7 @@ inline PlayedMove PlayInPlace(Game& game, int level, Seat seat, Move move) {
     change.owner = static_cast<int8_t>(OwnerOfSeat(game, seat));
     change.owner_gain = arriving.value;
     change.hand_seat = move.from.HandSeat();
-    change.hand_gain = static_cast<int16_t>(-(PieceValue[kind] + kHandBonus));
+    change.hand_gain = static_cast<int16_t>(-HandPieceValue(kind));
     change.king_left = kNoSeat;
   } else {
     const CodeTraits& leaving = kCodeTraits.of[moved];
@@ -237,7 +170,7 @@ inline PlayedMove PlayInPlace(Game& game, int level, Seat seat, Move move) {
     change.taken_loss = captured.value;
     if (captured.slides) change.sliders ^= change.to;
     change.hand_seat = seat;
-    change.hand_gain = static_cast<int16_t>(PieceValue[captured.hand_kind] + kHandBonus);
+    change.hand_gain = static_cast<int16_t>(HandPieceValue(captured.hand_kind));
     change.king_taken = captured.king_of;
     played.hand = static_cast<int8_t>(HandCellOfCapture(seat, taken));
     played.hand_count = board[played.hand];
@@ -248,7 +181,9 @@ inline PlayedMove PlayInPlace(Game& game, int level, Seat seat, Move move) {
     change.king_taken = kNoSeat;
   }
 
-  WriteMove(board, seat, move, from, to, played.hand);
+  if (played.hand >= 0) board[played.hand] = static_cast<int8_t>(board[played.hand] + 1);
+  board[from] = drop ? static_cast<int8_t>(moved - 1) : int8_t{0};
+  board[to] = static_cast<int8_t>(arrived);
   // The owners of the cells the move changed, as BuildOwnerMap would make them: a piece keeps
   // its owner when it moves or promotes, a drop takes its Facing's (never a FallenKing's), and
   // the captured kind now has a count in the seat's hand row.
@@ -260,6 +195,9 @@ inline PlayedMove PlayInPlace(Game& game, int level, Seat seat, Move move) {
   return played;
 }
 
+// Takes back the move PlayInPlace played, from its undo record: the level, its derived state and
+// what was known of its checks are exactly as before the move. The check information, which the
+// tries within the move may have made anew, is forgotten.
 inline void TakeBack(Game& game, const PlayedMove& played) {
   int8_t* board = game.Board[played.level].cell;
   int8_t* owners = game.OwnerMap[played.level].cell;
@@ -275,12 +213,24 @@ inline void TakeBack(Game& game, const PlayedMove& played) {
   ApplyChange(derived, played.change, -1);
   derived.checks_known = played.checks_known;
   derived.checks = played.checks;
+
   game.OwnerMapCurrent.Set(played.level, true);
 }
 
-// Copies level to level + 1 whole and performs the move or drop there, as ApplyMove does. When
-// the level's derived state is current, the copy's is too: only what the move changes is
-// rewritten, which is exactly what BuildOwnerMap would make of it.
-void PlayOnNextLevel(Game& game, int level, Seat seat, Move move);
+// Performs the move or drop of the seat on Board[level] for good, whatever is known of the level's
+// derived state: brought up to date first when stale, then played by PlayInPlace, so it is
+// current afterwards. Checks nothing.
+inline void ApplyMove(Game& game, int level, Seat seat, Move move) {
+  RefreshOwnerMap(game, level);
+  PlayInPlace(game, level, seat, move);
+}
+
+// Copies level to level + 1 whole and applies the move or drop there: the trial of a move whose
+// level must stay as it is.
+inline void PlayOnNextLevel(Game& game, int level, Seat seat, Move move) {
+  KORVANI_EXPECTS(level >= 1 && level + 1 < kLevels);
+  CopyLevel(game, level, level + 1);
+  ApplyMove(game, level + 1, seat, move);
+}
 
 }  // namespace korvani

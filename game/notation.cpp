@@ -18,8 +18,6 @@ constexpr int KindOfLetter(char letter) {
   return at == std::string_view::npos ? 0 : static_cast<int>(at) + 1;
 }
 
-constexpr bool Promotes(int kind) { return kind == Pawn || kind == Silver || kind == Rook; }
-
 // The most of one kind a hand can hold: every piece of the game.
 constexpr int kMostInHand = 36;
 
@@ -373,7 +371,7 @@ std::string JapaneseMoveText(int code, Move move, int promotion, Square previous
     text += "打";
     return text;
   }
-  if (move.promote == 1 && Promotes(kind)) {
+  if (move.promote == 1 && CanPromote(kind)) {
     text += "成";
   } else if (promotion == kMayPromote) {
     text += "不成";

@@ -62,7 +62,7 @@ void FillOwnerMap(const Game& game, const Position& board, Position& owners,
       const int count = column[y - 1];
       const Seat seat = SeatOfHandRow(y);
       out[y - 1] = static_cast<int8_t>(x <= Gold && count > 0 ? seat : kNoSeat);
-      if (x <= Gold) derived.material[seat] += count * (PieceValue[x] + kHandBonus);
+      if (x <= Gold) derived.material[seat] += count * HandPieceValue(x);
     }
   }
   for (const Seat seat : kAllSeats) {
@@ -87,6 +87,9 @@ bool OwnerMapMatchesBoard(const Game& game, int level) {
   const DerivedState& kept = game.Derived[level];
   fresh_derived.checks_known = kept.checks_known;
   fresh_derived.checks = kept.checks;
+  // Nor the check information, which CheckInfoOf compares with a fresh one whenever it reads it.
+  for (const Seat seat : kAllSeats) fresh_derived.check_info[seat] = kept.check_info[seat];
+  fresh_derived.check_info_known = kept.check_info_known;
   return fresh == game.OwnerMap[level] && fresh_derived == kept;
 }
 

@@ -27,6 +27,9 @@ constexpr int KindOf(int code) { return code % 10; }
 constexpr int FacingOf(int code) { return code / 10; }
 constexpr int PieceCode(int facing, int kind) { return facing * 10 + kind; }
 
+// Only a Pawn, a Silver and a Rook promote (to PromotedPawn, PromotedSilver, Dragon).
+constexpr bool CanPromote(int kind) { return kind == Pawn || kind == Silver || kind == Rook; }
+
 // The kind a captured piece enters a hand as: promoted pieces return unpromoted.
 constexpr int HandKindOf(int kind) { return kind > 5 ? kind - kPromotionStep : kind; }
 

@@ -5,8 +5,9 @@
 
 namespace korvani {
 
-// Stored as a signed byte; the computer strengths weakest to strongest as the help text ranks
-// them.
+// Stored as a signed byte. The computer strengths in the order of the setup screen's face cycle
+// and of the help's list; the help's first guess (this order, weakest first) is not how they
+// play: a thousand games rank yellow-green first, then blue, yellow and pink.
 enum PlayerType : int8_t {
   kHuman = 1,
   kPinkPlayer = 2,
@@ -15,21 +16,19 @@ enum PlayerType : int8_t {
   kBluePlayer = 5,
 };
 
-inline constexpr PlayerType kWeakestComputer = kPinkPlayer;
-inline constexpr PlayerType kStrongestComputer = kBluePlayer;
+// The first and the last computer strength in that order.
+inline constexpr PlayerType kFirstComputer = kPinkPlayer;
+inline constexpr PlayerType kLastComputer = kBluePlayer;
 
 // The number of computer strengths, and the position of one among them (pink 0 .. blue 3).
-inline constexpr int kComputerStrengths = kStrongestComputer - kWeakestComputer + 1;
-constexpr int StrengthIndex(PlayerType type) { return type - kWeakestComputer; }
+inline constexpr int kComputerStrengths = kLastComputer - kFirstComputer + 1;
+constexpr int StrengthIndex(PlayerType type) { return type - kFirstComputer; }
 
-constexpr bool IsComputer(int type) {
-  return type >= kWeakestComputer && type <= kStrongestComputer;
-}
-constexpr bool IsPlayerType(int type) { return type == kHuman || IsComputer(type); }
+constexpr bool IsComputer(int type) { return type >= kFirstComputer && type <= kLastComputer; }
 
-// The face cycle of the setup screen: human, the computer strengths weakest first, human again.
+// The face cycle of the setup screen: human, the computer strengths in order, human again.
 constexpr PlayerType NextPlayerType(PlayerType type) {
-  return type == kStrongestComputer ? kHuman : static_cast<PlayerType>(type + 1);
+  return type == kLastComputer ? kHuman : static_cast<PlayerType>(type + 1);
 }
 
 }  // namespace korvani

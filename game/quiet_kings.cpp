@@ -2,28 +2,11 @@
 
 #include "game/attack.h"
 #include "game/check.h"
+#include "game/check_info.h"
 #include "game/movement.h"
 #include "game/piece.h"
 
 namespace korvani {
-
-namespace {
-
-// The square of the one piece between the King and a Rook or Dragon of another owner than the
-// seat along each of its lines, as MayOpenLineTo finds them.
-Bitboard Openings(const DerivedState& derived, Seat seat, int king) {
-  const Bitboard line_attackers = derived.sliders.Without(derived.owned[seat]);
-  Bitboard squares;
-  for (int line = 0; line < kLines; ++line) {
-    const int nearest = NearestOnLine(king, line, derived.occupied);
-    if (nearest < 0) continue;
-    const int beyond = NearestOnLine(nearest, line, derived.occupied);
-    if (beyond >= 0 && line_attackers.Has(beyond)) squares |= kSquareSets.bit[nearest];
-  }
-  return squares;
-}
-
-}  // namespace
 
 bool QuietNotesHold(const Game& game, int level, uint8_t quiet) {
   for (const Seat seat : kAllSeats) {
@@ -44,14 +27,15 @@ QuietKings FindQuietKings(Game& game, int level, Seat mover) {
       quiet.kingless = static_cast<uint8_t>(quiet.kingless | (1U << seat));
       continue;
     }
-    quiet.openings |= Openings(derived, seat, king);
+    const LinesThrough& lines = CheckInfoOf(game, level, seat).lines;
+    quiet.openings |= lines.blockers;
     if (seat == mover) continue;  // the mover's own pieces never attack its King
     quiet.near_others |= kSquareSets.neighbours[king];
     quiet.lines_of_others |= kSquareSets.lines[king];
     // Only the kinds the mover holds can be dropped.
     for (int kind = Pawn; kind <= Gold; ++kind) {
       if (game.Board[level].at(Square::Hand(mover, kind)) <= 0) continue;
-      quiet.drop_checks[kind] |= ReachingSquares(derived, PieceCode(Facing(mover), kind), king);
+      quiet.drop_checks[kind] |= CheckSquares(lines, PieceCode(Facing(mover), kind), king);
     }
   }
   return quiet;
@@ -66,16 +50,13 @@ void NoteQuietKingsNear(Game& game, const QuietKings& quiet, int before, int aft
       static_cast<uint8_t>(1U << kCodeTraits.of[board[kSquareSets.cell[to]]].king_of);
   // Seats with no King stay without one, unless one is dropped or moved in.
   uint8_t untouched = quiet.kingless;
-  int arriving = 0;
+  const int moved = move.IsDrop() ? 0 : int{board[PositionIndex(move.from.x, move.from.y)]};
+  const int arriving = ArrivingCode(moved, quiet.mover, move);
   if (move.IsDrop()) {
-    const int kind = move.from.HandKind();
-    arriving = PieceCode(Facing(quiet.mover), kind);
-    if (!quiet.drop_checks[kind].Has(to)) untouched = quiet.seats;
+    if (!quiet.drop_checks[move.from.HandKind()].Has(to)) untouched = quiet.seats;
   } else {
     const int from = SquareMapIndex(move.from.x, move.from.y);
-    const int moved = board[kSquareSets.cell[from]];
     changed_kings = static_cast<uint8_t>(changed_kings | (1U << kCodeTraits.of[moved].king_of));
-    arriving = moved + (move.promote == 1 ? kPromotionStep : 0);
     if (!quiet.openings.Has(from) && !quiet.near_others.Has(to) &&
         (!kCodeTraits.of[arriving].slides || !quiet.lines_of_others.Has(to))) {
       untouched = quiet.seats;
@@ -91,10 +72,10 @@ void NoteQuietKingsNear(Game& game, const QuietKings& quiet, int before, int aft
     if ((untouched & asked) == asked) break;
     if (((asked >> seat) & 1) == 0 || ((untouched >> seat) & 1) != 0) continue;
     const int king = game.Derived[before].king[seat];
-    const bool may_be_attacked =
-        seat == quiet.mover
-            ? !move.IsDrop() && MayOpenLineTo(game, before, seat, king, IndexOf(move.from))
-            : MayAttackAfter(game, before, seat, king, move, arriving);
+    const LinesThrough& lines = CheckInfoOf(game, before, seat).lines;
+    const bool may_be_attacked = seat == quiet.mover
+                                     ? !move.IsDrop() && lines.blockers.Has(IndexOf(move.from))
+                                     : MayReachAfter(lines, king, move, arriving);
     if (!may_be_attacked) untouched = static_cast<uint8_t>(untouched | (1U << seat));
   }
   KORVANI_EXPECTS(QuietNotesHold(game, after, untouched));

@@ -18,9 +18,10 @@ struct QuietKings {
   // Where a drop of each kind by the mover attacks one of those Kings: next to it with a step of
   // the dropped piece's pattern towards it, or, a Rook, on its line with nothing between.
   Bitboard drop_checks[Gold + 1];
-  // Where a board move of the mover may attack one of them: leaving one of `openings` (the one
-  // piece between such a King and a Rook or Dragon of another owner than the King's), or
-  // arriving next to the King of another seat, or a Rook or Dragon arriving on its lines.
+  // Where a board move of the mover may attack one of them: leaving one of `openings` (the
+  // blockers of such a King's check information, each the one piece between it and a Rook or
+  // Dragon of another owner than the King's), or arriving next to the King of another seat, or a
+  // Rook or Dragon arriving on its lines.
   Bitboard openings;
   Bitboard near_others;
   Bitboard lines_of_others;

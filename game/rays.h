@@ -5,7 +5,8 @@
 
 #include <cstdint>
 
-#include "game/movement.h"
+#include "game/bitboard.h"
+#include "game/move_pattern.h"
 
 namespace korvani {
 
@@ -76,12 +77,14 @@ constexpr NeighbourMaskTable DeriveNeighbourMasks() {
 inline constexpr NeighbourMaskTable kNeighbourMasks = DeriveNeighbourMasks();
 
 // For each piece code, the directions it moves in, as bit d for direction d: all of them, those
-// it steps in once, and those it slides along.
+// it steps in once, and those it slides along; and back_mask, bit d set when a piece of the code
+// on a square's neighbour in direction d reaches that square (its own direction 7 - d).
 struct ReachTable {
   struct Moves {
     uint8_t mask;
     uint8_t step_mask;
     uint8_t slide_mask;
+    uint8_t back_mask;
   };
   Moves of[40];
 };
@@ -94,6 +97,7 @@ constexpr ReachTable DeriveReach() {
       const int p = MovePattern(code, kDirectionDx[d], kDirectionDy[d]);
       if (p == 0) continue;
       m.mask = static_cast<uint8_t>(m.mask | (1 << d));
+      m.back_mask = static_cast<uint8_t>(m.back_mask | (1 << (kDirections - 1 - d)));
       if (p == 2) {
         m.slide_mask = static_cast<uint8_t>(m.slide_mask | (1 << d));
       } else {

@@ -10,15 +10,13 @@ namespace korvani {
 
 struct ScratchDepths {
   // The rules.
-  int InCheck;        // rebuilds OwnerMap[L] only
-  int AttacksSquare;  // rebuilds OwnerMap[L] only
-  int BuildKingZone;  // writes KingZone[L] only
-  int CanEscape;      // plays each escape on L itself and takes it back
+  int InCheck;    // rebuilds OwnerMap[L] only
+  int CanEscape;  // plays each escape on L itself and takes it back
   // The computer players' probes and strengths.
   int CanMateInOne;         // each try on L itself, then CanEscape there
   int CheckForcesMate;      // each reply on L itself, then CanMateInOne there
   int CanMatePreviousSeat;  // CanMateInOne on L
-  int ThreatenedMaterial;   // AttacksSquare on L
+  int ThreatenedMaterial;   // the attack test on L, rebuilding OwnerMap[L] only
   int EvalPink;             // CanEscape on L
   int EvalYellow;           // CanEscape on L
   int EvalYellowGreen;      // CanMatePreviousSeat on L
@@ -31,13 +29,11 @@ struct ScratchDepths {
 inline constexpr ScratchDepths kScratchDepth = [] {
   ScratchDepths d{};
   d.InCheck = 0;
-  d.AttacksSquare = 0;
-  d.BuildKingZone = 0;
   d.CanEscape = 0;
   d.CanMateInOne = d.CanEscape;
   d.CheckForcesMate = d.CanMateInOne;
   d.CanMatePreviousSeat = d.CanMateInOne;
-  d.ThreatenedMaterial = d.AttacksSquare;
+  d.ThreatenedMaterial = d.InCheck;
   d.EvalPink = d.CanEscape;
   d.EvalYellow = d.CanEscape;
   d.EvalYellowGreen = d.CanMatePreviousSeat > d.CanEscape ? d.CanMatePreviousSeat : d.CanEscape;

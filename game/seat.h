@@ -1,12 +1,11 @@
 #pragma once
-// The four seats: 1 bottom, 2 left, 3 top, 4 right; turn order 1, 2, 3, 4, 1. Also the walks
-// round the table, once for every caller, and the two roles a seat takes in a mate.
+// The four seats: 1 bottom, 2 left, 3 top, 4 right; turn order 1, 2, 3, 4, 1. Also the steps
+// round the table, the two roles a seat takes in a mate and the direction each seat plays in.
+// (The walks that pass over a mated seat need the match, so they are Game's: game/game.h.)
 
 #include <cstdint>
 
 namespace korvani {
-
-struct Game;
 
 // A seat 1..4, or kNoSeat (no seat: nobody has mated this seat, no place is filled yet). Stored
 // as a signed byte, as the match fields keep it; converts to int for indexing per-seat arrays.
@@ -49,14 +48,6 @@ constexpr Seat NextSeat(Seat seat) { return static_cast<Seat>(seat % kSeats + 1)
 
 // The seat before `seat` clockwise.
 constexpr Seat PreviousSeat(Seat seat) { return static_cast<Seat>(seat == 1 ? kSeats : seat - 1); }
-
-// The seat after `seat` clockwise that is still in play: once more past a mated seat (during
-// play at most one seat is out).
-Seat NextSeatInPlay(const Game& game, Seat seat);
-
-// The seat before `seat` clockwise that is still in play: one further step back past a mated
-// seat.
-Seat PreviousSeatInPlay(const Game& game, Seat seat);
 
 // The two roles of a mate, as types of their own so that a call cannot swap them: the seat that
 // gives the mate (and takes the hand) and the seat that is mated. Written out at each call:

@@ -11,7 +11,6 @@ void InitTables(Game& game) {
   std::memset(game.MoveTargets[0].cell, 0, SquareMap::kCells);
   std::memset(game.OwnAttackCount[0].cell, 0, SquareMap::kCells);
   std::memset(game.EnemyAttackCount[0].cell, 0, SquareMap::kCells);
-  std::memset(game.KingZone[0].cell, 0, SquareMap::kCells);
   // Seat 1 the human, seats 2..4 the three weaker computer strengths.
   for (const Seat seat : kAllSeats) game.PlayerType[seat] = static_cast<PlayerType>(seat);
   game.GameMode = kSingles;

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
 #include "ai/probes.h"
 #include "game/check.h"
 #include "game/movement.h"
@@ -12,26 +16,43 @@
 #include "game/seat.h"
 #include "tests/support/fixture.h"
 #include "tests/support/random_positions.h"
+#include "tests/support/reference_rules.h"
 
 namespace korvani {
 namespace {
 
-using testing::Fixture;
+namespace reference = testing::reference;
+
+// The filter on the sources of a mate in one, plainly: a kind in hand (drops are always tried),
+// a Rook or Dragon, a piece in the 5 x 5 block centred on the King, or on its column or row.
+bool CouldGiveCheck(const Position& board, Square from, Square king) {
+  if (from.IsHand()) return true;
+  const int kind = KindOf(board.at(from));
+  if (kind == Rook || kind == Dragon) return true;
+  return (std::abs(king.x - from.x) <= 2 && std::abs(king.y - from.y) <= 2) || from.x == king.x ||
+         from.y == king.y;
+}
 
 // Every try of the attacker's pieces that pass CouldGiveCheck, landing in the victim's king
-// zone, played out on level + 1.
+// zone as the plain rules give it, played out on level + 1; `level` holds the live level.
 bool FullMateInOne(Game& g, int level, Seat attacker, Seat victim) {
-  const Square king = BuildKingZone(g, level, victim);
+  const reference::State state = reference::FromGame(g);
+  const Square king = reference::KingOf(state, victim);
+  const std::vector<Square> zone = reference::KingZone(state, victim);
+  auto in_zone = [&](int x, int y) {
+    return std::find(zone.begin(), zone.end(), Square(x, y)) != zone.end();
+  };
   BuildOwnerMap(g, level);
   for (int x = 1; x <= 9; ++x) {
     for (int y = 1; y <= 13; ++y) {
-      if (g.OwnerMap[level].at(x, y) != attacker || !CouldGiveCheck(g, level, Square(x, y), king)) {
+      if (g.OwnerMap[level].at(x, y) != attacker ||
+          !CouldGiveCheck(g.Board[level], Square(x, y), king)) {
         continue;
       }
       GenerateTargets(g, level, Square(x, y));
       for (int tx = 1; tx <= 9; ++tx) {
         for (int ty = 1; ty <= 9; ++ty) {
-          if (g.MoveTargets[level].at(tx, ty) != 1 || g.KingZone[level].at(tx, ty) != 1) continue;
+          if (g.MoveTargets[level].at(tx, ty) != 1 || !in_zone(tx, ty)) continue;
           const Square from(x, y);
           const int option =
               from.IsHand() ? kCannotPromote : PromotionOption(g, level, from, Square(tx, ty));
@@ -40,8 +61,7 @@ bool FullMateInOne(Game& g, int level, Seat attacker, Seat victim) {
                 (promote == 1 && option == kCannotPromote)) {
               continue;
             }
-            g.Board[level + 1].CopyFrom(g.Board[level]);
-            ApplyMove(g, level + 1, attacker, Move(Square(x, y), Square(tx, ty), promote));
+            PlayOnNextLevel(g, level, attacker, Move(Square(x, y), Square(tx, ty), promote));
             if (!InCheck(g, level + 1, attacker) && InCheck(g, level + 1, victim) &&
                 !CanEscape(g, level + 1, victim)) {
               return true;
@@ -63,11 +83,9 @@ TEST(MateProbeCrossCheck, AgreesWithPlayingEveryTryOut) {
     for (const Seat attacker : kAllSeats) {
       for (const Seat victim : kAllSeats) {
         if (attacker == victim) continue;
-        g.Board[2].CopyFrom(g.Board[1]);
-        MarkLevelChanged(g, 2);
+        CopyLevel(g, 1, 2);
         const bool full = FullMateInOne(g, 2, attacker, victim);
-        g.Board[2].CopyFrom(g.Board[1]);
-        MarkLevelChanged(g, 2);
+        CopyLevel(g, 1, 2);
         ASSERT_EQ(CanMateInOne(g, 2, Attacker(attacker), Victim(victim)), full)
             << attacker << " on " << victim << " in " << PositionText(g);
         mates += full;

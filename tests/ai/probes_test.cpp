@@ -9,6 +9,7 @@
 
 #include "game/check.h"
 #include "game/movement.h"
+#include "game/owner_map.h"
 #include "game/piece.h"
 #include "tests/support/fixture.h"
 #include "tests/support/positions.h"
@@ -19,26 +20,26 @@ namespace {
 using testing::Fixture;
 using testing::ForcedMateOfSeatFour;
 
-TEST(CouldGiveCheck, KingOnTheCentre) {
+TEST(CheckSources, KingOnTheCentre) {
   struct Case {
-    int x, y, code;
+    int x, y;
+    const char* piece;
     bool passes;
   };
   const Case cases[] = {
-      {7, 7, 2, true},                                      // the corner of the 5 x 5 block
-      {8, 7, 2, false},                                     // just outside it
-      {3, 3, 2, true},  {2, 2, 7, false}, {5, 1, 5, true},  // the King's column
-      {1, 5, 5, true},                                      // the King's row
-      {1, 1, 3, true},                                      // a Rook anywhere
-      {9, 8, 38, true},                                     // a Dragon anywhere
-      {2, 10, 1, true},                                     // a hand kind: drops are always tried
+      {7, 7, "S1", true},   // the corner of the 5 x 5 block
+      {8, 7, "S1", false},  // just outside it
+      {3, 3, "S1", true},  {2, 2, "+S1", false}, {5, 1, "G1", true},  // the King's column
+      {1, 5, "G1", true},                                             // the King's row
+      {1, 1, "R1", true},                                             // a Rook anywhere
+      {9, 8, "+R4", true},                                            // a Dragon anywhere
   };
   for (const Case& c : cases) {
     Fixture f;
-    f.Put(5, 5, "K3");
-    if (c.y <= 9) f.Put(c.x, c.y, c.code);
-    EXPECT_EQ(CouldGiveCheck(f.game(), 1, Square(c.x, c.y), Square(5, 5)), c.passes)
-        << c.x << "," << c.y;
+    f.Put(5, 5, "K3").Put(c.x, c.y, c.piece);
+    RefreshOwnerMap(f.game(), 1);
+    const Bitboard sources = CheckSources(f.game().Derived[1], IndexOf(Square(5, 5)));
+    EXPECT_EQ(sources.Has(IndexOf(Square(c.x, c.y))), c.passes) << c.x << "," << c.y;
   }
 }
 
@@ -62,8 +63,7 @@ TEST(CanMateInOne, MissesACheckUncoveredByAMoveOutsideTheKingZone) {
   Game& g = f.game();
   EXPECT_FALSE(CanMateInOne(g, 1, Attacker(Seat{1}), Victim(Seat{3})));
   // Stepping the Gold aside to (4, 5), outside the zone, would mate.
-  g.Board[2].CopyFrom(g.Board[1]);
-  ApplyMove(g, 2, Seat{1}, Move(Square(5, 5), Square(4, 5), 0));
+  PlayOnNextLevel(g, 1, Seat{1}, Move(Square(5, 5), Square(4, 5), 0));
   EXPECT_TRUE(IsMated(g, 2, Seat{3}));
 }
 
@@ -78,8 +78,7 @@ TEST(CanMateInOne, FindsACheckUncoveredByAMoveInsideTheKingZone) {
   Game& g = f.game();
   ASSERT_FALSE(InCheck(g, 1, Seat{2}));
   EXPECT_TRUE(CanMateInOne(g, 1, Attacker(Seat{1}), Victim(Seat{2})));
-  g.Board[2].CopyFrom(g.Board[1]);
-  ApplyMove(g, 2, Seat{1}, Move(Square(5, 2), Square(6, 1), 0));
+  PlayOnNextLevel(g, 1, Seat{1}, Move(Square(5, 2), Square(6, 1), 0));
   EXPECT_TRUE(IsMated(g, 2, Seat{2}));
 }
 

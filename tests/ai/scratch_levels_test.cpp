@@ -30,7 +30,7 @@ TEST(ScratchLevels, EachProbeAndStrengthWritesNoDeeperThanTheTableSays) {
       // Seat 3's Rook plays out its tries down the column, each a check to escape from.
       {"CanMateInOne",
        kScratchDepth.CanMateInOne,
-       {'O', 'Z', 'T'},
+       {'O', 'T'},
        true,
        [](Game& g, int l) {
          EXPECT_FALSE(CanMateInOne(g, l, Attacker(kTopSeat), Victim(kBottomSeat)));
@@ -38,7 +38,7 @@ TEST(ScratchLevels, EachProbeAndStrengthWritesNoDeeperThanTheTableSays) {
       // The Gold dropped in between is a reply after which seat 3 looks for a mate in one.
       {"CheckForcesMate",
        kScratchDepth.CheckForcesMate,
-       {'O', 'Z', 'T'},
+       {'O', 'T'},
        true,
        [](Game& g, int l) {
          EXPECT_FALSE(CheckForcesMate(g, l, Attacker(kTopSeat), Victim(kBottomSeat)));
@@ -71,7 +71,7 @@ TEST(ScratchLevels, EachProbeAndStrengthWritesNoDeeperThanTheTableSays) {
        [](Game& g, int l) { EvalYellowGreen(g, l, kBottomSeat); }},
       {"EvalBlue",
        kScratchDepth.EvalBlue,
-       {'O', 'Z', 'T'},
+       {'O', 'T'},
        false,
        [](Game& g, int l) { EvalBlue(g, l, kBottomSeat); }},
   };

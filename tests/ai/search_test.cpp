@@ -111,8 +111,7 @@ TEST(ComputerMove, APawnDropThatMatesIsNeverPlayed) {
     SeatOneToMove(f, strength);
     PawnDropMateIsTheOnlyAnswer(f, true);
     Game& g = f.game();
-    g.Board[2].CopyFrom(g.Board[1]);
-    ApplyMove(g, 2, Seat{1}, Move(Square(Pawn, 10), Square(3, 2), 0));
+    PlayOnNextLevel(g, 1, Seat{1}, Move(Square(Pawn, 10), Square(3, 2), 0));
     ASSERT_FALSE(InCheck(g, 2, Seat{1}));
     ASSERT_TRUE(IsMated(g, 2, Seat{3}));
 
@@ -139,7 +138,7 @@ TEST(ComputerMove, TheFirstMateOtherThanByAPawnDropIsPlayedAndEndsTheSearch) {
     // first. Seat 1's Rook on (4, 5), tried after both, could take the checking Rook.
     f.Hand(1, Silver, 1).Hand(1, Gold, 1).Put(4, 5, "R1");
     Game& g = f.game();
-    g.Board[3].CopyFrom(g.Board[1]);
+    CopyLevel(g, 1, 3);
     ApplyMove(g, 3, Seat{1}, Move(Square(Gold, 10), Square(2, 2), 0));
     ASSERT_TRUE(IsMated(g, 3, Seat{3}));
 

@@ -37,8 +37,7 @@ TEST(Evaluate, TheInitialPawnMoveScores370PlusNoiseUnderEveryStrength) {
       f.Initial();
       ScoredSeatOne(f, strength);
       Game& g = f.game();
-      g.Board[2].CopyFrom(g.Board[1]);
-      ApplyMove(g, 2, Seat{1}, Move(Square(5, 7), Square(5, 6), 0));
+      PlayOnNextLevel(g, 1, Seat{1}, Move(Square(5, 7), Square(5, 6), 0));
       EXPECT_EQ(Evaluate(g, 2, Seat{1}), 370 + Noise(seed, 1)[0]) << "strength " << strength;
       EXPECT_TRUE(HasDrawn(g.random, seed, 1)) << "strength " << strength;
     }

@@ -114,11 +114,11 @@ TEST(Reach, SlidesStopOnTheFirstOccupantAndStepsCountOnce) {
   EXPECT_EQ(enemy.at(4, 4), 1);
   EXPECT_EQ(enemy.at(6, 6), 1);
 
-  // A hand cell reaches nothing.
+  // A piece in hand reaches nothing: the map is cleared and nothing added.
   f.Clear().Hand(1, Rook, 1);
   BuildOwnerMap(g, 1);
-  g.OwnAttackCount[1].CopyFrom(g.OwnAttackCount[0]);
-  AddOwnReach(g, 1, Square::Hand(kBottomSeat, Rook));
+  g.OwnAttackCount[1].at(1, 1) = 7;
+  BuildOwnAttack(g, 1, Seat{1});
   EXPECT_EQ(g.OwnAttackCount[1], g.OwnAttackCount[0]);
 }
 

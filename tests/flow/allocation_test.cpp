@@ -1,8 +1,8 @@
-// Looking for a person's acceptable move runs without touching the heap.
+// Listing a seat's acceptable moves runs without touching the heap.
 
 #include <gtest/gtest.h>
 
-#include "flow/move_entry.h"
+#include "flow/acceptable_moves.h"
 #include "game/piece.h"
 #include "game/seat.h"
 #include "tests/support/allocation_counter.h"
@@ -12,7 +12,7 @@
 namespace korvani {
 namespace {
 
-TEST(Allocation, HasAcceptableMoveAllocatesNothing) {
+TEST(Allocation, AcceptableMovesAllocateNothing) {
   // The initial position, where the first try is accepted, and one where every try of seat 1
   // is refused, so that all of them are made.
   testing::Fixture opening;
@@ -21,9 +21,11 @@ TEST(Allocation, HasAcceptableMoveAllocatesNothing) {
   testing::EveryEscapeChecksThePartner(stuck.game());
   stuck.Put(5, 5, ".").Put(5, 9, PieceCode(3, Rook));  // seat 4's check
   const std::size_t before = testing::AllocationCount();
-  for (const Seat seat : kAllSeats) HasAcceptableMove(opening.game(), seat);
-  const bool stuck_has_one = HasAcceptableMove(stuck.game(), kBottomSeat);
+  int listed = 0;
+  for (const Seat seat : kAllSeats) listed += AcceptableMoves(opening.game(), seat).size();
+  const bool stuck_has_one = !AcceptableMoves(stuck.game(), kBottomSeat).empty();
   EXPECT_EQ(testing::AllocationCount(), before);
+  EXPECT_EQ(listed, 4 * 9);  // each seat's nine opening moves, as perft counts them
   EXPECT_FALSE(stuck_has_one);
 }
 

@@ -9,6 +9,7 @@
 #include <variant>
 #include <vector>
 
+#include "flow/acceptable_moves.h"
 #include "flow/game_event.h"
 #include "flow/move_entry.h"
 #include "flow/pass_reason.h"
@@ -249,8 +250,9 @@ TEST(PassReason, TellsWhyASeatWithoutAnAcceptableMovePasses) {
     Fixture f;
     c.build(f);
     Game& g = f.game();
-    ASSERT_FALSE(HasAcceptableMove(g, kBottomSeat)) << c.what;
-    EXPECT_EQ(NoAcceptableMoveReason(g, kBottomSeat), c.reason) << c.what;
+    const AcceptableMoves moves(g, kBottomSeat);
+    ASSERT_TRUE(moves.empty()) << c.what;
+    EXPECT_EQ(NoAcceptableMoveReason(g, kBottomSeat, moves), c.reason) << c.what;
     EXPECT_EQ(SearchPassReason(g, kBottomSeat), c.reason) << c.what;
   }
   // A seat with an acceptable move that still passes has had nothing chosen for it.

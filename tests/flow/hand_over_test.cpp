@@ -1,6 +1,8 @@
-// A mate hands the victim's whole hand to the seat that mated it, from every seat: the case is
-// written for the bottom seat in the notation and played from every seat by turning the board
-// (tests/support/turned.h).
+// A mate turns the victim's King face down and hands its whole hand to the seat that mated it,
+// from every seat: the case is written for the bottom seat in the notation and played from every
+// seat by turning the board (tests/support/turned.h).
+
+#include "game/hand_over.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +10,7 @@
 
 #include "flow/move_entry.h"
 #include "game/notation.h"
+#include "game/piece.h"
 #include "game/seat.h"
 #include "tests/support/fixture.h"
 #include "tests/support/scripted_host.h"
@@ -43,6 +46,18 @@ TEST(AdvanceTurn, AMateHandsEveryKindOfTheVictimsHandToTheMaterAtEverySeat) {
         << ::testing::PrintToString(Turned(kTopSeat, quarters)) << " with "
         << ::testing::PrintToString(mate);
   }
+}
+
+TEST(TurnKingFaceDown, TurnsTheFirstKingOfTheSeatsFacingInEachColumn) {
+  // The top seat's own King on 32 and a captured King it dropped on 78; a third below the first.
+  Fixture f;
+  f.Put(3, 2, "K3").Put(3, 6, "K3").Put(7, 8, "K3").Put(5, 5, "K1");
+  Game& g = f.game();
+  TurnKingFaceDown(g, 1, kTopSeat);
+  EXPECT_EQ(g.Board[1].at(3, 2), PieceCode(Facing(kTopSeat), FallenKing));
+  EXPECT_EQ(g.Board[1].at(3, 6), KingCode(kTopSeat));
+  EXPECT_EQ(g.Board[1].at(7, 8), PieceCode(Facing(kTopSeat), FallenKing));
+  EXPECT_EQ(g.Board[1].at(5, 5), KingCode(kBottomSeat));
 }
 
 }  // namespace

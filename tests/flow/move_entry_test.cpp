@@ -7,9 +7,11 @@
 #include <array>
 #include <deque>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "flow/acceptable_moves.h"
 #include "game/piece.h"
 #include "game/seat.h"
 #include "tests/support/fixture.h"
@@ -273,27 +275,34 @@ TEST(HumanClick, TheMaterMovesTheMatedSeatsPiecesButNotItsFallenKing) {
   EXPECT_EQ(g.GameState, kStatePlaying + 2);
 }
 
-// Whether some two presses of the seat to move, a cell and then a square, with either answer to
-// a promotion question, make a move the entry accepts.
-bool SomePressesAccepted(const Game& game) {
+// The moves that two presses of the seat to move make and the entry accepts, a cell and then a
+// square, with either answer to a promotion question; promoted where the piece arrived promoted.
+std::set<std::array<int, 5>> PressesAccepted(const Game& game) {
+  std::set<std::array<int, 5>> accepted;
   for (int x = 1; x <= 9; ++x) {
     for (int y = 1; y <= 13; ++y) {
+      auto chosen = std::make_unique<Game>(game);
+      ScriptedHost chooser;
+      HumanClick(*chosen, chooser, Square(x, y));
+      if (chosen->ClickPhase != 1) continue;
       for (int tx = 1; tx <= 9; ++tx) {
         for (int ty = 1; ty <= 9; ++ty) {
           for (Answer answer : {Answer::Yes, Answer::No}) {
-            auto trial = std::make_unique<Game>(game);
+            auto trial = std::make_unique<Game>(*chosen);
             ScriptedHost host;
             host.answers = {answer};
-            HumanClick(*trial, host, Square(x, y));
-            if (trial->ClickPhase != 1) continue;
             HumanClick(*trial, host, Square(tx, ty));
-            if (trial->GameState != game.GameState) return true;
+            if (trial->GameState == game.GameState) continue;
+            const Square from(x, y);
+            const bool promoted =
+                !from.IsHand() && trial->Board[1].at(tx, ty) != game.Board[1].at(from);
+            accepted.insert({x, y, tx, ty, promoted ? 1 : 0});
           }
         }
       }
     }
   }
-  return false;
+  return accepted;
 }
 
 // The partner-pinned position just after seat 4's Rook came down and checked seat 1.
@@ -302,7 +311,7 @@ void AfterTheRookCameDown(Fixture& f, bool partner_pinned) {
   f.Put(5, 5, ".").Put(5, 9, PieceCode(3, Rook));
 }
 
-TEST(HasAcceptableMove, AgreesWithWhatThePressesOfTheMoveEntryAccept) {
+TEST(AcceptableMoves, AreWhatThePressesOfTheMoveEntryAccept) {
   struct Case {
     const char* name;
     void (*build)(Fixture&);  // on a fixture with an empty board
@@ -332,8 +341,12 @@ TEST(HasAcceptableMove, AgreesWithWhatThePressesOfTheMoveEntryAccept) {
     const Move last(Square(5, 5), Square(5, 9));
     g.ChosenMove = last;
     const Position before = g.Board[1];
-    EXPECT_EQ(HasAcceptableMove(g, kBottomSeat), c.acceptable) << c.name;
-    EXPECT_EQ(SomePressesAccepted(g), c.acceptable) << c.name;
+    const AcceptableMoves moves(g, kBottomSeat);
+    EXPECT_EQ(!moves.empty(), c.acceptable) << c.name;
+    std::set<std::array<int, 5>> listed;
+    for (const Move& m : moves) listed.insert({m.from.x, m.from.y, m.to.x, m.to.y, m.promote});
+    EXPECT_EQ(listed.size(), static_cast<std::size_t>(moves.size())) << c.name;
+    EXPECT_EQ(listed, PressesAccepted(g)) << c.name;
     // The live level and the last move stay as they were.
     EXPECT_EQ(g.Board[1], before) << c.name;
     EXPECT_EQ(g.ChosenMove, last) << c.name;

@@ -1,16 +1,17 @@
-// A Pawn drop may not mate (打ち歩詰め), for a person and a computer seat alike: both ask the one
-// rule, IsPawnDropMate, including when the seat left mated was without escape before the drop.
+// A Pawn drop may not mate (打ち歩詰め), for a person and a computer seat alike, including when the
+// seat left mated was without escape before the drop: what each refuses is what the plain rules
+// (tests/support/reference_rules.h) refuse.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "ai/search.h"
 #include "flow/move_entry.h"
-#include "game/movement.h"
 #include "game/notation.h"
-#include "game/owner_map.h"
-#include "game/refusals.h"
+#include "game/piece.h"
 #include "tests/support/fixture.h"
+#include "tests/support/reference_rules.h"
 #include "tests/support/scripted_host.h"
 
 namespace korvani {
@@ -18,6 +19,7 @@ namespace {
 
 using testing::Fixture;
 using testing::ScriptedHost;
+namespace reference = testing::reference;
 
 // An all-blue doubles game (arena seed 8911) before its 76th ply: the top seat to move; the
 // right seat's King on １六 in check from the bottom seat's Silver on ２五, with no escape; the
@@ -42,10 +44,10 @@ void ExpectBlueLeavesTheDrop(const std::string& text, uint64_t seed) {
   f.FromText(text);
   Game& g = f.game();
   for (const Seat seat : kAllSeats) g.PlayerType[seat] = kBluePlayer;
+  const reference::State before = reference::FromGame(g);
   ASSERT_TRUE(ComputerMove(g));
   EXPECT_NE(g.ChosenMove, kThePawnDrop);
-  PlayOnNextLevel(g, 1, kTopSeat, g.ChosenMove);
-  EXPECT_FALSE(IsPawnDropMate(g, 2, g.ChosenMove)) << MoveText(g.ChosenMove);
+  EXPECT_FALSE(reference::Refused(before, g.ChosenMove)) << MoveText(g.ChosenMove);
 }
 
 // A person at the top seat is refused the drop, and nothing changes.
@@ -73,39 +75,50 @@ TEST(PawnDropMate, InSinglesToo) {
   ExpectAPersonIsRefusedTheDrop(InSingles(kBeforeThePawnDrop));
 }
 
+// The message a person is shown for a move the plain rules refuse for that reason; none for one
+// they accept.
+std::vector<Message> MessagesFor(reference::Refusal refusal) {
+  switch (refusal) {
+    case reference::Refusal::kNone:
+      return {};
+    case reference::Refusal::kOwnKingAttacked:
+      return {Message{MessageKind::InCheck}};
+    case reference::Refusal::kPartnerAttacked:
+      return {Message{MessageKind::PartnerInCheck}};
+    case reference::Refusal::kPawnDropMate:
+      return {Message{MessageKind::PawnDropMate}};
+  }
+  return {};
+}
+
 // For every Pawn drop of the seat to move in positions where a seat is already in check without
-// escape, the rule says what the move entry refuses, and the search never plays what it refuses.
-TEST(PawnDropMate, TheSearchAndTheMoveEntryRefuseTheSameDrops) {
+// escape, the move entry refuses it as the plain rules do, for the reason they give, and the
+// search never plays a move they refuse.
+TEST(PawnDropMate, TheSearchAndTheMoveEntryRefuseWhatThePlainRulesRefuse) {
   const std::string positions[] = {kBeforeThePawnDrop, InSingles(kBeforeThePawnDrop)};
   for (const std::string& text : positions) {
-    for (int x = 1; x <= 9; ++x) {
-      for (int y = 1; y <= 9; ++y) {
-        Fixture f;
-        f.FromText(text);
-        Game& g = f.game();
-        const Seat mover = g.SeatToMove();
-        if (g.Board[1].at(x, y) != 0) continue;
-        const Move drop(Square::Hand(mover, Pawn), Square(x, y));
-        BuildOwnerMap(g, 1);
-        GenerateTargets(g, 1, drop.from);
-        if (g.MoveTargets[1].at(x, y) != 1) continue;
-        PlayOnNextLevel(g, 1, mover, drop);
-        const bool rule = !LeavesOwnKingAttacked(g, 2, mover) &&
-                          !LeavesPartnerAttacked(g, 2, mover) && IsPawnDropMate(g, 2, drop);
-        ScriptedHost host;
-        HumanClick(g, host, drop.from);
-        HumanClick(g, host, drop.to);
-        const bool refused_as_mate =
-            host.messages == std::vector<Message>{Message{MessageKind::PawnDropMate}};
-        EXPECT_EQ(refused_as_mate, rule) << MoveText(drop);
-      }
+    Fixture start;
+    start.FromText(text);
+    const reference::State state = reference::FromGame(start.game());
+    const Square hand = Square::Hand(state.to_move, Pawn);
+    int refused_as_mates = 0;
+    for (const Square to : reference::Reach(state, hand)) {
+      const Move drop(hand, to);
+      const reference::Refusal refusal = reference::RefusalOf(state, drop);
+      refused_as_mates += refusal == reference::Refusal::kPawnDropMate;
+      Fixture f;
+      f.FromText(text);
+      ScriptedHost host;
+      HumanClick(f.game(), host, drop.from);
+      HumanClick(f.game(), host, drop.to);
+      EXPECT_EQ(host.messages, MessagesFor(refusal)) << MoveText(drop);
     }
+    EXPECT_GT(refused_as_mates, 0);
     Fixture f;
     f.FromText(text);
     for (const Seat seat : kAllSeats) f.game().PlayerType[seat] = kBluePlayer;
     ASSERT_TRUE(ComputerMove(f.game()));
-    PlayOnNextLevel(f.game(), 1, f.game().SeatToMove(), f.game().ChosenMove);
-    EXPECT_FALSE(IsPawnDropMate(f.game(), 2, f.game().ChosenMove));
+    EXPECT_FALSE(reference::Refused(state, f.game().ChosenMove)) << MoveText(f.game().ChosenMove);
   }
 }
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "flow/move_entry.h"
+#include "flow/acceptable_moves.h"
 #include "game/notation.h"
 #include "game/seat.h"
 #include "tests/support/fixture.h"
@@ -239,7 +239,7 @@ TEST(Perft, ASeatWithNoAcceptableMovePassesOnePlyAtATime) {
   Fixture f;
   f.FromText(kTwoPassesInARow.text);
   Game& g = f.game();
-  EXPECT_FALSE(HasAcceptableMove(g, kTopSeat));
+  EXPECT_TRUE(AcceptableMoves(g, kTopSeat).empty());
   std::vector<std::string> first_plies;
   const PerftCounts two = Perft(g, 2, [&](const PerftPly& ply, const PerftCounts& below) {
     first_plies.push_back(ply.pass ? "pass" : MoveText(ply.move));

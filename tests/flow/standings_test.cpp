@@ -133,7 +133,7 @@ TEST(FinishGame, Standings) {
     for (const auto& h : c.hands) f.Hand(h[0], h[1], h[2]);
     for (const auto& [seat, by] : c.mated) {
       f.Mated(seat, by);
-      MarkMated(g, 1, static_cast<Seat>(seat));
+      PlaceMatedSeat(g, static_cast<Seat>(seat));
     }
     f.Turn(1);
     ScriptedHost host;
@@ -142,6 +142,17 @@ TEST(FinishGame, Standings) {
     EXPECT_EQ(StandingOf(g), c.standing) << c.name;
     EXPECT_EQ(host.calls, std::vector<std::string>{"RedrawAll"}) << c.name;
   }
+}
+
+TEST(PlaceMatedSeat, GivesTheLowestPlaceStillFree) {
+  Game g;
+  PlaceMatedSeat(g, kTopSeat);
+  PlaceMatedSeat(g, kBottomSeat);
+  PlaceMatedSeat(g, kLeftSeat);
+  EXPECT_EQ(g.Standing[4], kTopSeat);
+  EXPECT_EQ(g.Standing[3], kBottomSeat);
+  EXPECT_EQ(g.Standing[2], kLeftSeat);
+  EXPECT_EQ(g.Standing[1], kNoSeat);
 }
 
 TEST(PieceScore, CountsHalfPoints) {

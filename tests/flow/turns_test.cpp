@@ -220,22 +220,5 @@ TEST(AdvanceTurn, APersonWithNoAcceptableMoveIsToldAndPasses) {
   }
 }
 
-TEST(MarkMated, TurnsTheFirstKingOfEachColumnAndTakesTheLowestFreePlace) {
-  Fixture f;
-  f.Put(3, 2, "K3").Put(3, 6, "K3").Put(7, 8, "K3").Put(5, 5, "K1");
-  Game& g = f.game();
-  MarkMated(g, 1, Seat{3});
-  EXPECT_EQ(g.Board[1].at(3, 2), 29);
-  EXPECT_EQ(g.Board[1].at(3, 6), 24);
-  EXPECT_EQ(g.Board[1].at(7, 8), 29);
-  EXPECT_EQ(g.Board[1].at(5, 5), 4);
-  MarkMated(g, 1, Seat{1});
-  MarkMated(g, 1, Seat{2});
-  EXPECT_EQ(g.Standing[4], 3);
-  EXPECT_EQ(g.Standing[3], 1);
-  EXPECT_EQ(g.Standing[2], 2);
-  EXPECT_EQ(g.Standing[1], 0);
-}
-
 }  // namespace
 }  // namespace korvani

@@ -27,10 +27,9 @@ TEST(Allocation, RulesAllocateNothing) {
     for (const Seat seat : kAllSeats) {
       InCheck(g, 1, seat);
       CanEscape(g, 1, seat);
-      AttacksSquare(g, 1, seat, Square(5, 5));
+      Attacked(g, 1, seat, IndexOf(Square(5, 5)));
     }
-    g.Board[2].CopyFrom(g.Board[1]);
-    ApplyMove(g, 2, Seat{1}, Move(Square(5, 7), Square(5, 6), 0));
+    PlayOnNextLevel(g, 1, Seat{1}, Move(Square(5, 7), Square(5, 6), 0));
   }
   EXPECT_EQ(testing::AllocationCount(), before);
 }

@@ -6,16 +6,19 @@
 
 #include <vector>
 
+#include "game/attack.h"
 #include "game/bitboard.h"
+#include "game/owner_map.h"
 #include "game/piece.h"
 #include "game/random.h"
 #include "tests/support/fixture.h"
+#include "tests/support/reference_rules.h"
 
 namespace korvani {
 namespace {
 
 using testing::Fixture;
-using testing::Marked;
+namespace reference = testing::reference;
 
 TEST(InCheck, Cases) {
   struct Case {
@@ -61,55 +64,50 @@ TEST(InCheck, AMatedSeatWithItsKingFaceDownIsNeverInCheck) {
   }
 }
 
-TEST(AttacksSquare, SeesEveryOtherOwnerAndIgnoresTheSeatsOwn) {
+TEST(Attacked, SeesEveryOtherOwnerAndIgnoresTheSeatsOwn) {
   Fixture f;
   f.Put(3, 3, "P1").Put(3, 4, "P3").Put(8, 3, "R2").Put(9, 9, "R4");
   Game& g = f.game();
-  EXPECT_TRUE(AttacksSquare(g, 1, Seat{1}, Square(3, 3)));   // seat 2's Rook down the open row
-  EXPECT_TRUE(AttacksSquare(g, 1, Seat{2}, Square(3, 5)));   // seat 3's Pawn steps onto (3, 5)
-  EXPECT_FALSE(AttacksSquare(g, 1, Seat{3}, Square(3, 5)));  // ...but not from seat 3's own view
-  EXPECT_FALSE(AttacksSquare(g, 1, Seat{1}, Square(5, 5)));
+  RefreshOwnerMap(g, 1);
+  auto attacked = [&](Seat seat, int x, int y) { return Attacked(g, 1, seat, IndexOf({x, y})); };
+  EXPECT_TRUE(attacked(kBottomSeat, 3, 3));  // seat 2's Rook down the open row
+  EXPECT_TRUE(attacked(kLeftSeat, 3, 5));    // seat 3's Pawn steps onto (3, 5)
+  EXPECT_FALSE(attacked(kTopSeat, 3, 5));    // ...but not from seat 3's own view
+  EXPECT_FALSE(attacked(kBottomSeat, 5, 5));
 }
 
-TEST(BuildKingZone, HoldsTheBlockRowAndColumnOfTheKing) {
-  Fixture f;
-  Game& g = f.game();
-  f.Put(5, 5, "K2");
-  EXPECT_EQ(BuildKingZone(g, 1, kLeftSeat), Square(5, 5));
-  EXPECT_EQ(Marked(g.KingZone[1]).size(), 21u);
-  f.Put(5, 5, ".").Put(9, 1, "K2");
-  BuildKingZone(g, 1, kLeftSeat);
-  EXPECT_EQ(Marked(g.KingZone[1]).size(), 18u);
-  f.Put(9, 1, "+K2");
-  EXPECT_EQ(BuildKingZone(g, 1, kLeftSeat), Square());
-  EXPECT_TRUE(Marked(g.KingZone[1]).empty());
+TEST(KingZone, HoldsTheBlockRowAndColumnOfTheKingAsThePlainRulesDo) {
+  EXPECT_EQ(kSquareSets.king_zone[IndexOf({5, 5})].Count(), 21);
+  EXPECT_EQ(kSquareSets.king_zone[IndexOf({9, 1})].Count(), 18);
+  for (int kx = 1; kx <= 9; ++kx) {
+    for (int ky = 1; ky <= 9; ++ky) {
+      Fixture f;
+      f.Put(kx, ky, KingCode(kBottomSeat));
+      std::vector<Square> zone;
+      for (const int square : kSquareSets.king_zone[IndexOf({kx, ky})]) {
+        zone.push_back(SquareOfIndex(square));
+      }
+      EXPECT_EQ(zone, reference::KingZone(reference::FromGame(f.game()), kBottomSeat))
+          << kx << "," << ky;
+    }
+  }
 }
 
 TEST(FindingTheKing, TwoKingsOfOneFacing_TheHigherColumnOrInOneColumnTheUpperIsTaken) {
   Fixture f;
   Game& g = f.game();
   f.Put(2, 5, "K1").Put(7, 8, "K1").Put(7, 3, "K1");
-  EXPECT_EQ(BuildKingZone(g, 1, kBottomSeat), Square(7, 3));
+  RefreshOwnerMap(g, 1);
+  EXPECT_EQ(g.Derived[1].king[kBottomSeat], IndexOf({7, 3}));
   f.Put(8, 3, "R3");  // seat 3's Rook beside the King taken
   EXPECT_TRUE(InCheck(g, 1, Seat{1}));
+  // A King face down is no longer found.
+  f.Put(2, 5, ".").Put(7, 8, ".").Put(7, 3, "+K1");
+  RefreshOwnerMap(g, 1);
+  EXPECT_EQ(g.Derived[1].king[kBottomSeat], -1);
 }
 
-TEST(FindingTheKing, AgreesWithTheRulesScanOnEveryRowAndIgnoresHandCounts) {
-  // The rules' scan, kept plain: x outer, y inner, the first in a column, a later column wins.
-  auto scan = [](const Position& b, int seat, int& kx, int& ky) {
-    bool found = false;
-    for (int x = 1; x <= 9; ++x) {
-      for (int y = 1; y <= 9; ++y) {
-        if (b.at(x, y) == KingCode(seat)) {
-          kx = x;
-          ky = y;
-          found = true;
-          break;
-        }
-      }
-    }
-    return found;
-  };
+TEST(FindingTheKing, AgreesWithThePlainRulesScanOnEveryRowAndIgnoresHandCounts) {
   Random r(9);
   for (int trial = 0; trial < 3000; ++trial) {
     Fixture f;
@@ -130,28 +128,10 @@ TEST(FindingTheKing, AgreesWithTheRulesScanOnEveryRowAndIgnoresHandCounts) {
         }
       }
     }
-    int want_x = 0, want_y = 0, got_x = 0, got_y = 0;
-    const bool want = scan(g.Board[1], seat, want_x, want_y);
-    ASSERT_EQ(FindKingSquare(g.Board[1], seat, got_x, got_y), want) << trial;
-    if (!want) continue;
-    EXPECT_EQ(got_x, want_x) << trial;
-    EXPECT_EQ(got_y, want_y) << trial;
+    RefreshOwnerMap(g, 1);
+    const Square want = reference::KingOf(reference::FromGame(g), seat);
+    EXPECT_EQ(g.Derived[1].king[seat], want.x == 0 ? -1 : IndexOf(want)) << trial;
   }
-}
-
-TEST(KingZoneOf, HoldsWhatBuildKingZoneMarksInScanOrder) {
-  for (int kx = 1; kx <= 9; ++kx) {
-    for (int ky = 1; ky <= 9; ++ky) {
-      Fixture f;
-      f.Put(kx, ky, KingCode(1));
-      const Square king = BuildKingZone(f.game(), 1, kBottomSeat);
-      const auto marked = Marked(f.game().KingZone[1]);
-      std::vector<Square> listed;
-      for (const int square : KingZoneOf(king)) listed.push_back(SquareOfIndex(square));
-      EXPECT_EQ(listed, marked) << kx << "," << ky;
-    }
-  }
-  EXPECT_TRUE(KingZoneOf(Square()).Empty());
 }
 
 TEST(CanEscape, ARookCheckAnsweredOnlyByADropInBetween) {

@@ -14,6 +14,7 @@
 #include "game/seat.h"
 #include "tests/support/fixture.h"
 #include "tests/support/random_positions.h"
+#include "tests/support/reference_rules.h"
 
 namespace korvani {
 namespace {
@@ -60,9 +61,8 @@ TEST(DerivedState, KingsAndMaterialAgreeWithPlainScans) {
   ForRandomPositions(6, 20, 80, [&](Game& g, Seat) {
     const Position& board = g.Board[1];
     for (const Seat seat : kAllSeats) {
-      int kx = 0;
-      int ky = 0;
-      const int want_king = FindKingSquare(board, seat, kx, ky) ? SquareMapIndex(kx, ky) : -1;
+      const Square found = testing::reference::KingOf(testing::reference::FromGame(g), seat);
+      const int want_king = found.x == 0 ? -1 : IndexOf(found);
       ASSERT_EQ(g.Derived[1].king[seat], want_king) << "seat " << seat;
       // Material: the board pieces the seat controls, its own hand with the bonus.
       int material = 0;

@@ -28,7 +28,7 @@ TEST(CheckInvariants, AcceptsASoundGameAndNamesEachFault) {
        [](Fixture& f) { f.Put(5, 7, ".").Put(4, 8, ".").Hand(1, 1, -1).Hand(1, 2, 3); },
        "negative"},
       {"hand column 6", [](Fixture& f) { f.Put(5, 7, ".").Hand(1, 6, 1); }, "column 6..9"},
-      {"map level 0", [](Fixture& f) { f.game().KingZone[0].at(1, 1) = 1; }, "level 0"},
+      {"map level 0", [](Fixture& f) { f.game().MoveTargets[0].at(1, 1) = 1; }, "level 0"},
       {"mated seat to move", [](Fixture& f) { f.Turn(2).Mated(2, 1); }, "seat to move"},
       {"mate in doubles play", [](Fixture& f) { f.Turn(1).Mode(kDoubles).Mated(2, 1); }, "doubles"},
       {"two mated in singles play",

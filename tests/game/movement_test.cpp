@@ -1,4 +1,5 @@
-// Movement table, targets, promotion and move application.
+// Movement table, targets and move application. Promotion and the drop rules, which depend on
+// the direction each seat plays in, are held for every seat in seat_directions_test.cpp.
 
 #include "game/movement.h"
 
@@ -110,66 +111,6 @@ TEST(GenerateTargets, ControlDecidesCapturesNotFacing) {
   d.Mode(kDoubles).Put(5, 5, "G1").Put(5, 4, "K3");
   Targets(d, 1, 5, 5);
   EXPECT_EQ(d.game().MoveTargets[1].at(5, 4), 1);
-}
-
-TEST(GenerateTargets, PawnDropsKeepTheLastLineAndTwoPawnRulesPerSeat) {
-  struct Case {
-    int seat;
-    int pawn_code;  // an own unpromoted Pawn placed on blocked_line
-    bool columns;   // lines parallel to the seat's forward direction are columns
-    int last_line;
-  };
-  const Case cases[] = {{1, 1, true, 1}, {2, 11, false, 9}, {3, 21, true, 9}, {4, 31, false, 1}};
-  for (const Case& c : cases) {
-    Fixture f;
-    auto put = [&](int line, int along, int code) {
-      if (c.columns)
-        f.Put(line, along, code);
-      else
-        f.Put(along, line, code);
-    };
-    const int mid = 5;
-    put(2, mid, c.pawn_code);                   // line 2 is barred
-    put(3, mid, c.pawn_code + kPromotionStep);  // a PromotedPawn does not count
-    put(4, mid, (c.pawn_code + 20) % 40);       // nor does another Facing's Pawn
-    put(6, c.last_line, c.pawn_code);           // nor an own Pawn on the last line
-    f.Hand(c.seat, Pawn, 1);
-    const Squares targets = Targets(f, 1, Pawn, 9 + c.seat);
-    for (int line = 1; line <= 9; ++line) {
-      for (int along = 1; along <= 9; ++along) {
-        const int x = c.columns ? line : along;
-        const int y = c.columns ? along : line;
-        const bool empty = f.game().Board[1].at(x, y) == 0;
-        const bool expected = empty && along != c.last_line && line != 2;
-        const bool marked = f.game().MoveTargets[1].at(x, y) == 1;
-        EXPECT_EQ(marked, expected) << "seat " << c.seat << " at " << x << "," << y;
-      }
-    }
-    // Other kinds drop on every empty square, the last line included.
-    f.Hand(c.seat, Gold, 1);
-    EXPECT_EQ(Targets(f, 1, Gold, 9 + c.seat).size(), 81u - 4u);
-  }
-}
-
-TEST(PromotionOption, ByFacingZoneAndLastLine) {
-  struct Case {
-    int code, from_x, from_y, to_x, to_y, expected;
-  };
-  const Case cases[] = {
-      {1, 5, 4, 5, 3, kMayPromote},    {1, 5, 2, 5, 1, kMustPromote},
-      {2, 4, 3, 5, 4, kMayPromote},    {5, 5, 2, 5, 1, kCannotPromote},
-      {13, 6, 5, 9, 5, kMayPromote},   {31, 2, 5, 1, 5, kMustPromote},
-      {1, 5, 5, 5, 4, kCannotPromote}, {11, 8, 5, 9, 5, kMustPromote},
-      {21, 5, 8, 5, 9, kMustPromote},  {22, 5, 6, 5, 7, kMayPromote},
-      {6, 5, 3, 5, 2, kCannotPromote}, {3, 5, 1, 5, 9, kMayPromote},
-  };
-  for (const Case& c : cases) {
-    Fixture f;
-    f.Put(c.from_x, c.from_y, c.code);
-    EXPECT_EQ(PromotionOption(f.game(), 1, Square(c.from_x, c.from_y), Square(c.to_x, c.to_y)),
-              c.expected)
-        << "code " << c.code << " to " << c.to_x << "," << c.to_y;
-  }
 }
 
 TEST(ApplyMove, CapturesGoUnpromotedToTheMoversHandAndDropsTakeItsFacing) {

@@ -67,13 +67,13 @@ TEST(OwnerMap, CurrentOnlyUntilTheBoardOrTheMatesChange) {
   CopyLevel(g, 1, 3);
   EXPECT_TRUE(g.OwnerMapCurrent[3]);
   EXPECT_TRUE(g.OwnerMap[3] == g.OwnerMap[1]);
-  // ApplyMove alone does not patch the map, so it leaves the level stale.
+  // A move keeps it current, on a current level and on a stale one alike.
   ApplyMove(g, 3, kBottomSeat, Move(Square(5, 7), Square(5, 6)));
-  EXPECT_FALSE(g.OwnerMapCurrent[3]);
-  // Nor does a stale level make a current copy.
+  EXPECT_TRUE(g.OwnerMapCurrent[3]);
+  EXPECT_TRUE(OwnerMapMatchesBoard(g, 3));
+  MarkLevelChanged(g, 3);
   PlayOnNextLevel(g, 3, kBottomSeat, Move(Square(5, 6), Square(5, 5)));
-  EXPECT_FALSE(g.OwnerMapCurrent[4]);
-  RefreshOwnerMap(g, 4);
+  EXPECT_TRUE(g.OwnerMapCurrent[4]);
   EXPECT_TRUE(OwnerMapMatchesBoard(g, 4));
   // A hand-over changes who owns what on every level.
   f.Mated(2, 1);

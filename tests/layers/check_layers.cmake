@@ -1,6 +1,8 @@
 # Holds the tree to its layers: no file of a lower layer includes one of a higher layer, and no
 # Qt header appears outside the window layer, the program, the screenshot and sprite tools and
-# their suites. Every source folder has its rule, so a new folder cannot slip past.
+# their suites. Every source folder has its rule, so a new folder cannot slip past. Inside the
+# rules, the computer players and the flow the concepts (a header with its source file) include
+# one another without a cycle, so each can be read with only what lies under it.
 #
 #   cmake -DSOURCE_DIR=<top of the tree> -P check_layers.cmake
 #
@@ -36,6 +38,8 @@ set(kRules
 )
 # The folders whose every source file needs a rule.
 set(kSourceFolders game ai flow surface ui app tools tests)
+# The folders whose concepts include one another without a cycle.
+set(kAcyclicFolders game ai flow)
 
 set(faults "")
 set(sources "")
@@ -83,6 +87,48 @@ foreach(source IN LISTS sources)
     elseif(line MATCHES "#[ \t]*include[ \t]*<(Q[A-Za-z0-9_/.]*)>" AND NOT qt STREQUAL "qt")
       string(APPEND faults "${source}: includes the Qt header <${CMAKE_MATCH_1}>\n")
     endif()
+  endforeach()
+endforeach()
+
+# The includes between the concepts of each acyclic folder: a concept is a file's name without
+# its ending, so x.h and x.cpp are one. A concept that reaches itself along them lies on a cycle.
+foreach(top IN LISTS kAcyclicFolders)
+  file(GLOB found RELATIVE ${SOURCE_DIR}/${top} LIST_DIRECTORIES false
+       ${SOURCE_DIR}/${top}/*.h ${SOURCE_DIR}/${top}/*.cpp)
+  set(concepts "")
+  foreach(name IN LISTS found)
+    string(REGEX REPLACE "\\.[a-z]+$" "" concept "${name}")
+    list(APPEND concepts ${concept})
+    file(STRINGS ${SOURCE_DIR}/${top}/${name} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"${top}/")
+    foreach(line IN LISTS includes)
+      if(line MATCHES "\"${top}/([^\"/]+)\\.h\"" AND NOT CMAKE_MATCH_1 STREQUAL concept)
+        list(APPEND uses_${concept} ${CMAKE_MATCH_1})
+      endif()
+    endforeach()
+  endforeach()
+  list(REMOVE_DUPLICATES concepts)
+  set(on_cycles "")
+  foreach(start IN LISTS concepts)
+    set(reached "")
+    set(frontier ${uses_${start}})
+    while(frontier)
+      list(POP_FRONT frontier next)
+      if(next IN_LIST reached)
+        continue()
+      endif()
+      list(APPEND reached ${next})
+      list(APPEND frontier ${uses_${next}})
+    endwhile()
+    if(start IN_LIST reached)
+      list(APPEND on_cycles ${start})
+    endif()
+  endforeach()
+  if(on_cycles)
+    list(JOIN on_cycles ", " names)
+    string(APPEND faults "${top}/: the includes of ${names} run in a cycle\n")
+  endif()
+  foreach(concept IN LISTS concepts)
+    unset(uses_${concept})
   endforeach()
 endforeach()
 

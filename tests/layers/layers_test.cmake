@@ -6,6 +6,9 @@
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${WORK_DIR})
 file(WRITE ${WORK_DIR}/game/rule.h "#include <vector>\n#include \"game/piece.h\"\n#include \"flow/turns.h\"\n")
+file(WRITE ${WORK_DIR}/game/piece.h "#include \"game/rule.h\"\n")
+file(WRITE ${WORK_DIR}/game/rule.cpp "#include \"game/rule.h\"\n")
+file(WRITE ${WORK_DIR}/game/leaf.h "#include \"game/piece.h\"\n")
 file(WRITE ${WORK_DIR}/flow/step.cpp "#include \"game/game.h\"\n#include <QString>\n")
 file(WRITE ${WORK_DIR}/surface/press.cpp "#include \"flow/turns.h\"\n  #  include \"ui/qt_host.h\"\n")
 file(WRITE ${WORK_DIR}/ui/window.cpp "#include <QWidget>\n#include \"surface/layout.h\"\n")
@@ -19,6 +22,7 @@ if(result EQUAL 0)
 endif()
 foreach(expected
     "game/rule.h: includes \"flow/turns.h\", which game/ may not include"
+    "game/: the includes of piece, rule run in a cycle"
     "flow/step.cpp: includes the Qt header <QString>"
     "surface/press.cpp: includes \"ui/qt_host.h\", which surface/ may not include"
     "tools/arena/main.cpp: includes the Qt header <QtCore/QString>"

@@ -1,5 +1,7 @@
 #include "tests/support/reference_rules.h"
 
+#include <algorithm>
+
 #include "game/movement.h"
 #include "game/piece.h"
 
@@ -189,17 +191,25 @@ bool InCheck(const State& state, Seat seat) {
   return king.x != 0 && Attacked(state, seat, king);
 }
 
-bool CanEscape(const State& state, Seat seat) {
+std::vector<Square> KingZone(const State& state, Seat seat) {
   const Square king = KingOf(state, seat);
-  if (king.x == 0) return false;
-  auto in_zone = [&](Square to) {
-    const bool block =
-        to.x >= king.x - 1 && to.x <= king.x + 1 && to.y >= king.y - 1 && to.y <= king.y + 1;
-    return block || to.x == king.x || to.y == king.y;
-  };
+  std::vector<Square> zone;
+  if (king.x == 0) return zone;
+  for (int x = 1; x <= 9; ++x) {
+    for (int y = 1; y <= 9; ++y) {
+      const bool block = x >= king.x - 1 && x <= king.x + 1 && y >= king.y - 1 && y <= king.y + 1;
+      if (block || x == king.x || y == king.y) zone.emplace_back(x, y);
+    }
+  }
+  return zone;
+}
+
+bool CanEscape(const State& state, Seat seat) {
+  const std::vector<Square> zone = KingZone(state, seat);
   for (const Square from : Controlled(state, seat)) {
     for (const Square to : Reach(state, from)) {
-      if (in_zone(to) && !InCheck(Played(state, seat, Move(from, to, 0)), seat)) return true;
+      if (std::find(zone.begin(), zone.end(), to) == zone.end()) continue;
+      if (!InCheck(Played(state, seat, Move(from, to, 0)), seat)) return true;
     }
   }
   return false;
@@ -239,17 +249,17 @@ State Played(const State& state, Seat mover, Move move) {
   return after;
 }
 
-bool Refused(const State& state, Move move) {
+Refusal RefusalOf(const State& state, Move move) {
   const Seat mover = state.to_move;
   const State after = Played(state, mover, move);
-  if (InCheck(after, mover)) return true;
-  if (state.mode == kDoubles && InCheck(after, Partner(mover))) return true;
+  if (InCheck(after, mover)) return Refusal::kOwnKingAttacked;
+  if (state.mode == kDoubles && InCheck(after, Partner(mover))) return Refusal::kPartnerAttacked;
   if (move.IsDrop() && move.from.HandKind() == Pawn) {
     for (const Seat seat : kAllSeats) {
-      if (Mated(after, seat)) return true;
+      if (Mated(after, seat)) return Refusal::kPawnDropMate;
     }
   }
-  return false;
+  return Refusal::kNone;
 }
 
 void StepTurn(State& state, Seat mover) {

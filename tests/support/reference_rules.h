@@ -44,6 +44,11 @@ Square KingOf(const State& state, Seat seat);
 
 bool InCheck(const State& state, Seat seat);
 
+// The King's zone, where every answer to a check lands: the 3 x 3 block round the King the scan
+// finds (clipped at the edges), its whole row and its whole column, in scan order; none without a
+// King.
+std::vector<Square> KingZone(const State& state, Seat seat);
+
 // Whether some plain move or drop of the seat onto its King's zone (the 3 x 3 block round the
 // King, its row and its column) leaves the King the scan then finds unattacked.
 bool CanEscape(const State& state, Seat seat);
@@ -55,9 +60,14 @@ std::vector<Move> Tries(const State& state);
 // Facing, promotion when asked.
 State Played(const State& state, Seat mover, Move move);
 
-// Whether the move entry refuses the move of the seat to move: its King attacked after it; in
-// doubles its partner's; a Pawn drop after which some seat is mated.
-bool Refused(const State& state, Move move);
+// What the move entry refuses in the move of the seat to move, the first that holds in this
+// order: its King attacked after it; in doubles its partner's; a Pawn drop after which some seat
+// is mated.
+enum class Refusal { kNone, kOwnKingAttacked, kPartnerAttacked, kPawnDropMate };
+Refusal RefusalOf(const State& state, Move move);
+inline bool Refused(const State& state, Move move) {
+  return RefusalOf(state, move) != Refusal::kNone;
+}
 
 // After the mover's accepted move: the check jump, mates with the hand-over, the next seat, the
 // end of the game.

@@ -15,7 +15,6 @@ Writes Changed(const Game& before, const Game& after) {
     if (!(before.Board[level] == after.Board[level])) changed.insert({'B', level});
     if (!(before.OwnerMap[level] == after.OwnerMap[level])) changed.insert({'O', level});
     if (!(before.MoveTargets[level] == after.MoveTargets[level])) changed.insert({'T', level});
-    if (!(before.KingZone[level] == after.KingZone[level])) changed.insert({'Z', level});
     if (!(before.OwnAttackCount[level] == after.OwnAttackCount[level])) {
       changed.insert({'A', level});
     }
@@ -34,7 +33,6 @@ void PrepareDropOnlyCheck(Fixture& f, int level) {
     std::memset(g.Board[l].cell, 55, Position::kCells);
     std::memset(g.OwnerMap[l].cell, 7, Position::kCells);
     std::memset(g.MoveTargets[l].cell, 7, SquareMap::kCells);
-    std::memset(g.KingZone[l].cell, 7, SquareMap::kCells);
   }
   BuildOwnerMap(g, level);
 }

@@ -11,8 +11,8 @@
 
 namespace korvani::testing {
 
-// (table, level) pairs; tables: B Board, O OwnerMap, T MoveTargets, Z KingZone, A
-// OwnAttackCount, E EnemyAttackCount.
+// (table, level) pairs; tables: B Board, O OwnerMap, T MoveTargets, A OwnAttackCount, E
+// EnemyAttackCount.
 using Writes = std::set<std::pair<char, int>>;
 
 // Every level of every table that differs between two games.

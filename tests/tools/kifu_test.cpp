@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "flow/acceptable_moves.h"
 #include "flow/move_entry.h"
 #include "flow/turns.h"
 #include "game/check.h"
@@ -208,7 +209,7 @@ void ExpectKifuFollowsTheRecord(const ArenaGameSetup& setup, const ArenaGameResu
       ASSERT_EQ(line.substr(0, expected.size()), expected) << machine[i];
       // The reason given is what the position shows.
       const std::string reason = line.substr(expected.size());
-      const bool acceptable = HasAcceptableMove(game, seat);
+      const bool acceptable = !AcceptableMoves(game, seat).empty();
       const bool in_check = InCheck(game, 1, seat);
       if (reason == "指せる手はあるが、どれも指す価値がないと判断）") {
         EXPECT_TRUE(acceptable) << line;

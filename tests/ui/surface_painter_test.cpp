@@ -13,6 +13,7 @@
 #include "flow/standings.h"
 #include "flow/turns.h"
 #include "game/game.h"
+#include "game/hand_over.h"
 #include "game/piece.h"
 #include "surface/layout.h"
 #include "tests/support/fixture.h"
@@ -315,8 +316,8 @@ TEST_F(SurfacePainterTest, StandingsOnlyAfterAFinishedGame) {
     Game& game = f.game();
     for (const auto& mate : c.mated) {
       if (mate[0] == 0) continue;
-      MarkMated(game, 1, static_cast<Seat>(mate[0]));
-      game.MatedBy[mate[0]] = static_cast<Seat>(mate[1]);
+      HandOver(game, 1, Victim(static_cast<Seat>(mate[0])), Attacker(static_cast<Seat>(mate[1])));
+      PlaceMatedSeat(game, static_cast<Seat>(mate[0]));
     }
     // The same position without places, to see what the labels add.
     Game bare = game;
@@ -344,8 +345,8 @@ TEST_F(SurfacePainterTest, PlaceLabelsCastAWhiteShadowTwoPixelsDownAndRight) {
   f.Initial().Turn(1);
   Game& game = f.game();
   for (const auto& [seat, by] : {std::pair{4, 2}, std::pair{2, 1}}) {
-    MarkMated(game, 1, static_cast<Seat>(seat));
-    game.MatedBy[seat] = static_cast<Seat>(by);
+    HandOver(game, 1, Victim(static_cast<Seat>(seat)), Attacker(static_cast<Seat>(by)));
+    PlaceMatedSeat(game, static_cast<Seat>(seat));
   }
   Game bare = game;
   bare.GameState = kStateOver;
@@ -378,8 +379,8 @@ TEST_F(SurfacePainterTest, DoublesLabelsTheWinningPairAlike) {
   f.Initial().Mode(kDoubles).Turn(2);
   Game& game = f.game();
   for (int seat = 1; seat <= 4; ++seat) game.PlayerType[seat] = kHuman;
-  MarkMated(game, 1, kBottomSeat);
-  game.MatedBy[1] = kLeftSeat;
+  HandOver(game, 1, Victim(kBottomSeat), Attacker(kLeftSeat));
+  PlaceMatedSeat(game, kBottomSeat);
   ScriptedHost host;
   FinishGame(game, host);
   ASSERT_EQ(game.Standing[3], 1);

@@ -84,7 +84,7 @@ std::string ThinkTimeLines(const ArenaTally& tally, double wall_seconds) {
   std::string lines;
   for (int s = 0; s < kStrengths; ++s) {
     const ThinkTimes& times = tally.strengths[s].think_ms;
-    lines += Format("strength %d ticks %lld mean_ms %.4f\n", kWeakestComputer + s,
+    lines += Format("strength %d ticks %lld mean_ms %.4f\n", kFirstComputer + s,
                     static_cast<long long>(times.count()), times.mean());
   }
   return lines + Format("games_s %.3f\n", wall_seconds);

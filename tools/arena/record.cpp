@@ -128,7 +128,7 @@ RecordReader::Read RecordReader::Feed(std::string_view line) {
                 words.Get(2, int{kSingles}, int{kDoubles}, mode);
     for (const Seat seat : kAllSeats) {
       int type = 0;
-      good = good && words.Get(2 + seat, int{kWeakestComputer}, int{kStrongestComputer}, type);
+      good = good && words.Get(2 + seat, int{kFirstComputer}, int{kLastComputer}, type);
       next.types[seat] = static_cast<PlayerType>(type);
     }
     if (!good) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "ai/search.h"
+#include "ai/strengths.h"
 #include "tools/bench/bench_positions.h"
 
 namespace korvani {
@@ -20,7 +21,8 @@ void BM_ComputerMove(benchmark::State& state) {
   Game game(1);
   SetUpBenchPosition(game, position, strength);
   const int candidates = CountCandidates(game).all;
-  state.SetLabel(std::string(position.name) + ", " + kStrengthNames[strength]);
+  state.SetLabel(std::string(position.name) + ", " +
+                 StrengthOf(static_cast<PlayerType>(strength)).name);
   for (auto _ : state) benchmark::DoNotOptimize(ComputerMove(game));
   state.counters["candidates"] = candidates;
   state.counters["time_per_candidate"] = benchmark::Counter(

@@ -21,9 +21,6 @@ struct BenchPosition {
 inline constexpr int kBenchPositions = 4;
 extern const BenchPosition kPositions[kBenchPositions];
 
-// The strength names by PlayerType, for labels.
-inline constexpr const char* kStrengthNames[] = {"", "", "pink", "yellow", "yellow-green", "blue"};
-
 // A singles match on the position, the seat to move to play, every seat of the strength.
 void SetUpBenchPosition(Game& game, const BenchPosition& position, int strength);
 

@@ -214,16 +214,14 @@ std::string CheckLiveLevelChange(const Game& before, const Game& after, Tick tic
     if (promote == 1 && (from.IsHand() || PromotionOption(g, 1, from, to) == kCannotPromote)) break;
     if (promote == 0 && !from.IsHand() && PromotionOption(g, 1, from, to) == kMustPromote) continue;
     // The move as played, on level 2; its mates' hand-over on level 3.
-    g.Board[2].CopyFrom(before.Board[1]);
-    ApplyMove(g, 2, mover, Move(from, to, promote));
+    PlayOnNextLevel(g, 1, mover, Move(from, to, promote));
     g.Board[3].CopyFrom(g.Board[2]);
     MarkLevelChanged(g, 3);
     int newly_mated = 0;
     for (Seat seat = NextSeat(mover); seat != mover; seat = NextSeat(seat)) {
       if (before.MatedBy[seat] != kNoSeat || after.MatedBy[seat] == kNoSeat) continue;
       ++newly_mated;
-      MarkMated(g, 3, seat);
-      TransferHand(g, 3, Victim(seat), Attacker(after.MatedBy[seat]));
+      HandOverOnBoard(g, 3, Victim(seat), Attacker(after.MatedBy[seat]));
     }
     if (!(g.Board[3] == after.Board[1])) continue;  // the other promotion choice, if any
     if (InCheck(g, 2, mover)) return Describe("a move left the mover in check", after);
