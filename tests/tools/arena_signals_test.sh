@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Stops korvani-arena (the first argument) with SIGINT and SIGTERM as a person or a batch system
-# would, in a scratch folder (the second argument), and checks what is left: every record line
-# whole, the table of the finished games marked as interrupted, the status 128 + the signal.
-# A second signal leaves the games under way and ends the run at once.
+# Stops korvani-arena (the first argument) with SIGINT, SIGTERM and SIGHUP as a person, a batch
+# system or a dropped connection would, in a scratch folder (the second argument), and checks
+# what is left: every record line whole, the table of the finished games marked as interrupted,
+# the status 128 + the signal. A second signal leaves the games under way and ends the run at
+# once. A count (--perft) stopped so keeps the lines it finished, each flushed as it was.
 set -euo pipefail
 set -m  # background runs in their own process group, with SIGINT not ignored
 arena=$1
@@ -41,7 +42,7 @@ check_records() {
     }' "$1"
 }
 
-for signal in INT TERM; do
+for signal in INT TERM HUP; do
   out=$dir/$signal.out
   "$arena" --seed 1 --games 100000 --rotate --record --jobs 4 >"$out" 2>"$dir/$signal.err" &
   pid=$!
@@ -79,4 +80,27 @@ grep -qx "interrupted by SIGINT twice, leaving the games under way: the table ho
   "$out" || fail "twice: $(cat "$out")"
 games=$(check_records "$out")
 [ "$games" = 0 ] || fail "twice: records: $games"
-echo "signals: every record whole, the interrupted tables marked"
+# --perft with stdout in a file: the position and every finished --divide line are there, then
+# the line that says where it stopped; no progress on stderr, which is not a terminal.
+for signal in INT TERM HUP; do
+  out=$dir/perft-$signal.out
+  "$arena" --perft 4 --seed 1 --from-ply 40 --divide >"$out" 2>"$dir/perft-$signal.err" &
+  pid=$!
+  for _ in $(seq 300); do
+    [ "$(wc -l <"$out")" -ge 4 ] && break
+    sleep 0.1
+  done
+  kill -s "$signal" "$pid"
+  status=0
+  wait "$pid" || status=$?
+  want=$((128 + $(kill -l "$signal")))
+  [ "$status" = "$want" ] || fail "perft, SIG$signal: status $status, not $want"
+  [ ! -s "$dir/perft-$signal.err" ] || fail "perft, SIG$signal: stderr: $(cat "$dir/perft-$signal.err")"
+  head -1 "$out" | grep -q '^position ' || fail "perft, SIG$signal: $(head -1 "$out")"
+  finished=$(grep -cE '^([1-9][1-9]-[1-9][1-9]\+?|[PSRKG]\*[1-9][1-9]|pass) [0-9]+$' "$out" || true)
+  [ "$finished" -ge 3 ] && [ "$(wc -l <"$out")" = $((finished + 2)) ] ||
+    fail "perft, SIG$signal: $finished lines of first plies in: $(cat "$out")"
+  tail -1 "$out" | grep -qx "interrupted by SIG$signal after $finished of 191 first plies: the count is not whole" ||
+    fail "perft, SIG$signal: last line: $(tail -1 "$out")"
+done
+echo "signals: every record whole, the interrupted tables marked, perft's finished lines kept"

@@ -90,13 +90,9 @@ std::string ThinkTimeLines(const ArenaTally& tally, double wall_seconds) {
   return lines + Format("games_s %.3f\n", wall_seconds);
 }
 
-const char* SignalName(int signal) {
-  return signal == SIGINT ? "SIGINT" : signal == SIGTERM ? "SIGTERM" : "a signal";
-}
-
 // A run of games: the records and the tables in seed order, whatever the number of jobs; the
-// interim tables over the first N, 2N, ... games; stopped by SIGINT or SIGTERM, the tables of
-// the games it finished, marked as interrupted.
+// interim tables over the first N, 2N, ... games; stopped by SIGINT, SIGTERM or SIGHUP, the
+// tables of the games it finished, marked as interrupted.
 class ArenaRun {
  public:
   explicit ArenaRun(const ArenaOptions& options)
@@ -136,7 +132,7 @@ class ArenaRun {
   // at once; the rest waits for its turn in seed order. False stops starting games.
   bool HandOn(int64_t i, const ArenaGameSetup& setup, ArenaGameResult& result) {
     tally_.AddThinkTimes(result.think_ms);
-    progress_.GameDone();
+    progress_.StepDone();
     const bool sound = result.violation.empty();
     in_order_.Put(i, {setup, result.outcome, std::move(result.record), std::move(result.kifu),
                       std::move(result.violation)});
@@ -169,13 +165,19 @@ class ArenaRun {
     const bool interrupted = signals_.first() != 0 && tally_.games < options_.games;
     if (options_.think_times) {
       out_.Write(ThinkTimeLines(tally_, wall_seconds));
+      if (interrupted) {
+        out_.Write(Format("interrupted by %s after %lld of %lld games\n",
+                          StopSignalName(signals_.first()), static_cast<long long>(tally_.games),
+                          static_cast<long long>(options_.games)));
+      }
     } else {
       out_.Write(Format("seed %llu\n", static_cast<unsigned long long>(options_.seed)));
       if (interrupted) {
-        out_.Write(Format(
-            "interrupted by %s%s: the table holds the first %lld of %lld games\n",
-            SignalName(signals_.first()), abandoned_ ? " twice, leaving the games under way" : "",
-            static_cast<long long>(tally_.games), static_cast<long long>(options_.games)));
+        out_.Write(Format("interrupted by %s%s: the table holds the first %lld of %lld games\n",
+                          StopSignalName(signals_.first()),
+                          abandoned_ ? " twice, leaving the games under way" : "",
+                          static_cast<long long>(tally_.games),
+                          static_cast<long long>(options_.games)));
       }
       out_.Write(Summarize(tally_, wall_seconds, TableThreads(options_)));
     }

@@ -87,7 +87,8 @@ std::vector<CLI::Option*> AddOutputOptions(CLI::App& app, ArenaOptions& options)
       app.add_flag("--think-times", options.think_times,
                    "print, instead of the tables, each strength's computer ticks and their mean "
                    "time (\"strength T ticks N mean_ms M\") and the games' wall time "
-                   "(\"games_s W\"), for comparing two builds: tools/compare-arenas.sh"),
+                   "(\"games_s W\"), then, after a signal, \"interrupted by SIGINT after N of M "
+                   "games\"; for comparing two builds: tools/compare-arenas.sh"),
   };
 }
 
@@ -101,8 +102,8 @@ constexpr const char* kFooter =
     "Exit status: 0 done; 1 a game broke an invariant, or the output could not be written; "
     "2 a bad option, or (--summarize) a file that cannot be read or runs that do not make one "
     "table; 3 (--summarize) games cut, malformed or read twice, each said on stderr and left "
-    "out of the tables; 130 or 143 stopped by SIGINT or SIGTERM, after the tables of the games "
-    "finished (a second signal leaves the games under way).";
+    "out of the tables; 130, 143 or 129 stopped by SIGINT, SIGTERM or SIGHUP, after the tables "
+    "of the games finished (a second signal leaves the games under way).";
 
 }  // namespace
 
