@@ -96,8 +96,8 @@ void AddPerftOptions(CLI::App& app, PerftOptions& options) {
     }
     // A count is not a run of games.
     for (const char* other :
-         {"--games", "--rotate", "--max-plies", "--jobs", "--report-every", "--record", "--kifu",
-          "--think-times", "--check", "--signature", "--summarize"}) {
+         {"--games", "--rotate", "--max-plies", "--jobs", "--report-every", "--record",
+          "--record-file", "--kifu", "--think-times", "--check", "--signature", "--summarize"}) {
       if (given(other)) throw CLI::ExcludesError("--perft", other);
     }
     // One start: the opening, a seeded game or a position.
