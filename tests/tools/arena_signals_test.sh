@@ -80,6 +80,40 @@ grep -qx "interrupted by SIGINT twice, leaving the games under way: the table ho
   "$out" || fail "twice: $(cat "$out")"
 games=$(check_records "$out")
 [ "$games" = 0 ] || fail "twice: records: $games"
+# --record-file FILE.gz, the run stopped by each signal: every game that ended is in the file,
+# whole, and its last line says after which seed the run was interrupted; --summarize names the
+# interrupted run (status 3) and prints the run's own tables.
+run_tables() {
+  sed -n '/^seed /,$p' "$1" | sed '1,2d;$d' |
+    sed -E 's/( [ 0-9]{3}[0-9]\.[0-9]{3}){3}$/        -        -        -/'
+}
+for signal in INT TERM HUP; do
+  file=$dir/$signal.gz
+  out=$dir/$signal-file.out
+  rm -f "$file"
+  "$arena" --seed 1 --games 100000 --rotate --record-file "$file" --jobs 4 >"$out" 2>"$dir/$signal-file.err" &
+  pid=$!
+  await_output "$file"
+  sleep 0.5
+  kill -s "$signal" "$pid"
+  status=0
+  wait "$pid" || status=$?
+  want=$((128 + $(kill -l "$signal")))
+  [ "$status" = "$want" ] || fail "--record-file, SIG$signal: status $status, not $want: $(cat "$dir/$signal-file.err")"
+  games=$(sed -n "s/^interrupted by SIG$signal: the table holds the first \([0-9]*\) of 100000 games$/\1/p" "$out")
+  [ -n "$games" ] && [ "$games" -gt 0 ] || fail "--record-file, SIG$signal: $(head -3 "$out")"
+  [ "$(zcat "$file" | tail -1)" = "run interrupted after seed $games" ] ||
+    fail "--record-file, SIG$signal: last line $(zcat "$file" | tail -1), not after seed $games"
+  recorded=$(zcat "$file" | sed '$d' | check_records /dev/stdin)
+  [ "$recorded" = "$games" ] || fail "--record-file, SIG$signal: $recorded records for $games games"
+  status=0
+  "$arena" --summarize "$file" --jobs 4 >"$dir/$signal-summary.out" 2>"$dir/$signal-summary.err" || status=$?
+  [ "$status" = 3 ] && [ "$(cat "$dir/$signal-summary.err")" = "korvani-arena: $file:$(zcat "$file" | wc -l): the run was interrupted after the game of seed $games: the games after it were not played" ] ||
+    fail "--record-file, SIG$signal, summarized: status $status: $(cat "$dir/$signal-summary.err")"
+  sed '1d;$d' "$dir/$signal-summary.out" | cmp -s - <(run_tables "$out") ||
+    fail "--record-file, SIG$signal, summarized: $(sed '1d;$d' "$dir/$signal-summary.out" | diff - <(run_tables "$out"))"
+done
+
 # --perft with stdout in a file: the position and every finished --divide line are there, then
 # the line that says where it stopped; no progress on stderr, which is not a terminal.
 for signal in INT TERM HUP; do
@@ -103,4 +137,4 @@ for signal in INT TERM HUP; do
   tail -1 "$out" | grep -qx "interrupted by SIG$signal after $finished of 191 first plies: the count is not whole" ||
     fail "perft, SIG$signal: last line: $(tail -1 "$out")"
 done
-echo "signals: every record whole, the interrupted tables marked, perft's finished lines kept"
+echo "signals: every record whole (--record-file's too), the interrupted tables marked, perft's finished lines kept"

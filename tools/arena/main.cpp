@@ -154,11 +154,13 @@ class ArenaRun {
       broken_ = true;
       return;
     }
-    if (options_.record) out_.Write(game.record);
-    if (record_file_ && !record_file_failed_ && !record_file_->Write(game.record)) {
+    // Once the record file has failed, the output stops where the file does.
+    if (record_file_failed_) return;
+    if (record_file_ && !record_file_->Write(game.record)) {
       record_file_failed_ = true;  // said as the run ends
       return;
     }
+    if (options_.record) out_.Write(game.record);
     if (options_.kifu) out_.Write(game.kifu);
     tally_.Add(game.setup.mode, game.setup.types, game.outcome);
     if (options_.report_every > 0 && tally_.games % options_.report_every == 0) {
