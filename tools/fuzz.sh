@@ -9,7 +9,9 @@
 #
 # FUZZ_TARGET=korvani-fuzz-notation fuzzes the notation's readers instead, from the seeds in
 # tests/notation_corpus (every input must read back as itself or be refused with a reason), and
-# skips the coverage step.
+# FUZZ_TARGET=korvani-fuzz-perft perft at depths 1 and 2 from the positions those read (it must
+# agree with the move entry and the turn rule); both skip the coverage step. Merge their
+# worthwhile inputs back into tests/notation_corpus, which the tests replay through both.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/debian-packages.sh
@@ -27,10 +29,11 @@ build() {
 }
 build build-fuzz "-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer -g"
 mkdir -p build-fuzz/corpus
-if [ "$target" = korvani-fuzz-notation ]; then
-  mkdir -p build-fuzz/notation-corpus
-  (cd build-fuzz && tools/soak/korvani-fuzz-notation -max_total_time="$seconds" -max_len=400 \
-    -print_final_stats=1 -jobs="$jobs" -workers="$jobs" notation-corpus ../tests/notation_corpus)
+if [ "$target" = korvani-fuzz-notation ] || [ "$target" = korvani-fuzz-perft ]; then
+  mkdir -p "build-fuzz/${target#korvani-fuzz-}-corpus"
+  (cd build-fuzz && "tools/soak/$target" -max_total_time="$seconds" -max_len=400 -timeout=10 \
+    -print_final_stats=1 -jobs="$jobs" -workers="$jobs" "${target#korvani-fuzz-}-corpus" \
+    ../tests/notation_corpus)
   exit 0
 fi
 # From inside the build folder, where libFuzzer leaves its per-job logs and any crash files. New
