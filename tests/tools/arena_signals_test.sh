@@ -60,6 +60,17 @@ for signal in INT TERM HUP; do
   grep -q "^games $games: " "$out" || fail "SIG$signal: the table is not of the $games games"
 done
 
+# --think-times says when it was interrupted, after its lines.
+out=$dir/think-times.out
+"$arena" --seed 1 --games 100000 --rotate --think-times --jobs 4 >"$out" 2>"$dir/think-times.err" &
+pid=$!
+sleep 1
+kill -s INT "$pid"
+status=0
+wait "$pid" || status=$?
+[ "$status" = 130 ] && tail -1 "$out" | grep -q "^interrupted by SIGINT after [0-9]* of 100000 games$" &&
+  grep -q "^games_s " "$out" || fail "--think-times: status $status: $(cat "$out")"
+
 # A second signal: the one game under way (one that goes round in circles for some 20 seconds)
 # is left, and the run ends at once with the table of the games finished, here none.
 out=$dir/twice.out

@@ -63,6 +63,13 @@ grep -q "^korvani-arena: cut:[0-9]*: the record of game [0-9]* (from line [0-9]*
   fail "cut: $(cat summary.err)"
 grep -q "^games 71: " summary.out || fail "cut: $(grep '^games' summary.out)"
 
+# A file cut inside a line: the game is cut, not malformed.
+head -c -5 part0 >cut_line
+summarize cut_line
+[ "$status" = 3 ] || fail "cut inside a line: status $status"
+grep -q "^korvani-arena: cut_line:[0-9]*: the record of game [0-9]* (from line [0-9]*) is cut: the input ends inside its line $(wc -l <part0); left out$" summary.err ||
+  fail "cut inside a line: $(cat summary.err)"
+
 # A malformed line: said, and its game left out; the rest are read.
 awk 'NR == 5 { $4 = 12 } { print }' part0 >malformed
 summarize malformed
