@@ -18,8 +18,34 @@ constexpr int KindOfLetter(char letter) {
   return at == std::string_view::npos ? 0 : static_cast<int>(at) + 1;
 }
 
-// The most of one kind a hand can hold: every piece of the game.
-constexpr int kMostInHand = 36;
+// How many of each kind 1..5 the game has, board and hands together: four armies of a King, two
+// Golds, two Silvers, a Rook and three Pawns. A promoted piece and a face-down King count with
+// their kind. No hand count can exceed these, so none can overflow its signed byte.
+constexpr std::array<int, kHandKinds + 1> kPiecesOfKind = {0, 12, 8, 4, 4, 8};
+constexpr int kMostOfAnyKind = 12;
+constexpr std::array<std::string_view, kHandKinds + 1> kKindNames = {"",      "Pawns", "Silvers",
+                                                                     "Rooks", "Kings", "Golds"};
+
+// The pieces of each kind read so far, board and hands together.
+class PieceTotals {
+ public:
+  // Counts `count` more of the kind (1..5); false, counting nothing, when that makes more than
+  // the game has.
+  bool Add(int kind, int count) {
+    if (read_[kind] + count > kPiecesOfKind[kind]) return false;
+    read_[kind] += count;
+    return true;
+  }
+  int Left(int kind) const { return kPiecesOfKind[kind] - read_[kind]; }
+  // "at most 12 Pawns in all, board and hands together"
+  static std::string Limit(int kind) {
+    return "at most " + std::to_string(kPiecesOfKind[kind]) + " " + std::string(kKindNames[kind]) +
+           " in all, board and hands together";
+  }
+
+ private:
+  std::array<int, kHandKinds + 1> read_{};
+};
 
 // Reads a text from the left, keeping the column for the error it may end with.
 class Reader {
@@ -65,6 +91,7 @@ struct ReadBack {
   GameState state = kStateStartUp;
   GameMode mode = kSingles;
   std::array<Seat, kSeatIndices> mated_by{};
+  PieceTotals totals;
 };
 
 // One square of the board: '.' or a piece; `where` names it for the error when it is missing.
@@ -90,7 +117,7 @@ std::optional<NotationError> ReadSquare(Reader& in, int& code, const std::string
   return std::nullopt;
 }
 
-std::optional<NotationError> ReadBoard(Reader& in, Position& board) {
+std::optional<NotationError> ReadBoard(Reader& in, Position& board, PieceTotals& totals) {
   for (int y = 1; y <= kBoardSize; ++y) {
     if (y > 1 && !in.Accept('/'))
       return in.Fail("'/' after the 9th square of row " + std::to_string(y - 1));
@@ -98,20 +125,23 @@ std::optional<NotationError> ReadBoard(Reader& in, Position& board) {
       // A row ends early only after its first square.
       const std::string where =
           x > 1 ? "square " + std::to_string(x) + " of row " + std::to_string(y) : "";
+      const size_t square_at = in.Here();
       int code = 0;
       if (auto error = ReadSquare(in, code, where)) return error;
+      if (code != 0 && !totals.Add(HandKindOf(KindOf(code)), 1))
+        return in.FailAt(square_at, PieceTotals::Limit(HandKindOf(KindOf(code))));
       board.set(x, y, code);
     }
   }
   return std::nullopt;
 }
 
-std::optional<NotationError> ReadHands(Reader& in, Position& board) {
+std::optional<NotationError> ReadHands(Reader& in, Position& board, PieceTotals& totals) {
   for (const Seat seat : kAllSeats) {
     if (seat != kBottomSeat && !in.Accept('/'))
       return in.Fail("'/' before the hand of seat " + std::to_string(int{seat}));
     if (in.Accept('-')) continue;
-    bool any = false;
+    int last_kind = 0;  // the kinds come in the order of their numbers, each once
     while (true) {
       int count = 0;
       bool counted = false;
@@ -120,22 +150,28 @@ std::optional<NotationError> ReadHands(Reader& in, Position& board) {
         if (!counted && in.Peek() == '0') return in.Fail("a count from 2 (no leading zero)");
         count = count * 10 + (in.Take() - '0');
         counted = true;
-        if (count > kMostInHand)
-          return in.FailAt(count_at, "a count of at most " + std::to_string(kMostInHand));
+        if (count > kMostOfAnyKind)
+          return in.FailAt(count_at, "a count of at most " + std::to_string(kMostOfAnyKind));
       }
       const int kind = KindOfLetter(in.Peek());
       if (kind == 0) {
-        if (!counted && any) break;
+        if (!counted && last_kind != 0) break;
         return in.Fail(counted ? "a piece letter P, S, R, K or G after the count"
                                : "the hand of seat " + std::to_string(int{seat}) +
                                      ": '-' or pieces like 2PS");
       }
       if (counted && count < 2) return in.FailAt(count_at, "a count from 2 (one piece has none)");
-      const Square cell = Square::Hand(seat, kind);
-      if (board.at(cell) != 0) return in.Fail("each kind once in a hand");
+      if (kind <= last_kind) return in.Fail("each kind once, in the order P, S, R, K, G");
+      if (!counted) count = 1;
+      if (!totals.Add(kind, count)) {
+        const int left = totals.Left(kind);
+        return in.FailAt(count_at, PieceTotals::Limit(kind) + " (" +
+                                       (left == 0 ? "none" : std::to_string(left)) +
+                                       " left for this hand)");
+      }
       in.Take();
-      board.set(cell.x, cell.y, counted ? count : 1);
-      any = true;
+      board.set(kind, HandRow(seat), count);
+      last_kind = kind;
     }
   }
   return std::nullopt;
@@ -158,11 +194,13 @@ std::optional<NotationError> ReadTurn(Reader& in, GameState& state) {
 
 std::optional<NotationError> ReadMated(Reader& in, std::array<Seat, kSeatIndices>& mated_by) {
   if (in.Accept('-')) return std::nullopt;
+  int last_seat = 0;  // in seat order, each once
   do {
     const size_t seat_at = in.Here();
     const int seat = in.Digit(1, 4);
     if (seat < 0) return in.Fail("a mated seat 1..4, or '-' for none");
-    if (mated_by[seat] != kNoSeat) return in.FailAt(seat_at, "each mated seat once");
+    if (seat <= last_seat) return in.FailAt(seat_at, "each mated seat once, in seat order");
+    last_seat = seat;
     if (!in.Accept('x')) return in.Fail("'x' and the seat that mated seat " + std::to_string(seat));
     const size_t by_at = in.Here();
     const int by = in.Digit(1, 4);
@@ -175,11 +213,11 @@ std::optional<NotationError> ReadMated(Reader& in, std::array<Seat, kSeatIndices
 
 std::optional<NotationError> ReadAll(std::string_view text, ReadBack& read) {
   Reader in(text);
-  if (auto error = ReadBoard(in, read.board)) return error;
+  if (auto error = ReadBoard(in, read.board, read.totals)) return error;
   if (!in.Accept(' ')) return in.Fail("a space after the board");
   if (auto error = ReadTurn(in, read.state)) return error;
   if (!in.Accept(' ')) return in.Fail("a space after the seat to move");
-  if (auto error = ReadHands(in, read.board)) return error;
+  if (auto error = ReadHands(in, read.board, read.totals)) return error;
   if (!in.Accept(' ')) return in.Fail("a space after the hands");
   Reader mated_at = in;
   if (auto error = ReadMated(in, read.mated_by)) return error;
@@ -188,8 +226,11 @@ std::optional<NotationError> ReadAll(std::string_view text, ReadBack& read) {
     read.mode = kSingles;
   } else if (in.Accept("doubles")) {
     read.mode = kDoubles;
+  } else if (read.state == kStateStartUp && in.Accept("unset")) {
+    read.mode = GameMode{};  // a game not yet set up has no mode yet
   } else {
-    return in.Fail("the mode: singles or doubles");
+    return in.Fail(read.state == kStateStartUp ? "the mode: singles, doubles or unset"
+                                               : "the mode: singles or doubles");
   }
   if (!in.AtEnd()) return in.Fail("the end of the position");
 

@@ -9,7 +9,10 @@
 #
 # FUZZ_TARGET=korvani-fuzz-notation fuzzes the notation's readers instead, from the seeds in
 # tests/notation_corpus (every input must read back as itself or be refused with a reason), and
-# skips the coverage step.
+# FUZZ_TARGET=korvani-fuzz-perft perft at depths 1 and 2 from the positions those read (it must
+# agree with the move entry and the turn rule); both skip the coverage step. Their new inputs
+# land in build-fuzz/notation/corpus and build-fuzz/perft/corpus; merge the worthwhile ones back
+# into tests/notation_corpus, which the tests replay through both.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/debian-packages.sh
@@ -27,10 +30,12 @@ build() {
 }
 build build-fuzz "-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer -g"
 mkdir -p build-fuzz/corpus
-if [ "$target" = korvani-fuzz-notation ]; then
-  mkdir -p build-fuzz/notation-corpus
-  (cd build-fuzz && tools/soak/korvani-fuzz-notation -max_total_time="$seconds" -max_len=400 \
-    -print_final_stats=1 -jobs="$jobs" -workers="$jobs" notation-corpus ../tests/notation_corpus)
+if [ "$target" = korvani-fuzz-notation ] || [ "$target" = korvani-fuzz-perft ]; then
+  # Each from a folder of its own, where libFuzzer leaves its logs, so both can run at once.
+  name=${target#korvani-fuzz-}
+  mkdir -p "build-fuzz/$name/corpus"
+  (cd "build-fuzz/$name" && "../tools/soak/$target" -max_total_time="$seconds" -max_len=400 \
+    -timeout=10 -print_final_stats=1 -jobs="$jobs" -workers="$jobs" corpus ../../tests/notation_corpus)
   exit 0
 fi
 # From inside the build folder, where libFuzzer leaves its per-job logs and any crash files. New

@@ -105,9 +105,10 @@ constexpr NamedPosition kEveryEscapeChecksThePartner = {
     "K2......K4./........./........./........./....R4..../........./........./P1P1K3S1....R2/"
     "K1........ 4 -/-/-/- - doubles"};
 constexpr NamedPosition kKingInHand = {
-    "a captured King in hand, dropped like any piece; the top seat's army under the bottom's",
-    "....+K3S3.../....P3..../........./..G2....../K2.......K4/.P2......./........./...R1...../"
-    "....K1G1... 2 P/KPS/-/G 3x1 singles"};
+    "the right seat's King captured, in hand, dropped like any piece; the top seat's army under "
+    "the bottom's",
+    "....+K3S3.../....P3..../........./..G2....../K2......../.P2......./........./...R1...../"
+    "....K1G1... 2 P/PSK/-/G 3x1 singles"};
 constexpr NamedPosition kTwoPassesInARow = {
     "the top and the right seat are both walled in: two passes, then the bottom seat moves",
     "....K3..../..S1...S1../...G1P1G1.S2./......G2../K2.....P2.K4/......G2../.......S2./........./"
@@ -165,8 +166,8 @@ TEST(Perft, MiddleGames) {
       {kEveryEscapeChecksThePartner, 1, Counts(19, 0, 2, 0, 3, 0, 0, 0)},
       {kEveryEscapeChecksThePartner, 2, Counts(35, 0, 0, 0, 0, 0, 0, 1)},
       {kEveryEscapeChecksThePartner, 3, Counts(824, 70, 342, 0, 152, 1, 1, 0)},
-      {kKingInHand, 1, Counts(185, 0, 0, 174, 7, 0, 0, 0)},
-      {kKingInHand, 2, Counts(13354, 14, 0, 12471, 1264, 5, 5, 0)},
+      {kKingInHand, 1, Counts(192, 0, 0, 181, 3, 0, 0, 0)},
+      {kKingInHand, 2, Counts(13442, 7, 0, 13430, 1346, 3, 3, 0)},
       {kTwoPassesInARow, 1, Counts(1, 0, 0, 0, 0, 0, 0, 1)},
       {kTwoPassesInARow, 2, Counts(1, 0, 0, 0, 0, 0, 0, 1)},
       {kTwoPassesInARow, 3, Counts(31, 2, 9, 0, 4, 4, 0, 0)},

@@ -19,6 +19,11 @@ constexpr const char* kOpening =
     "..S3G3K3G3S3../...P3R3P3.../S2...P3...S4/G2P2.....P4G4/K2R2P2...P4R4K4/G2P2.....P4G4/"
     "S2...P1...S4/...P1R1P1.../..S1G1K1G1S1.. 1 -/-/-/- - singles";
 
+// The four Kings on their squares and nothing else: every other piece is free for the hands.
+constexpr const char* kKingsOnly =
+    "....K3..../........./........./........./K2.......K4/........./........./........./"
+    "....K1....";
+
 TEST(PositionText, OpeningReadsAsTheBoardAShogiPlayerSees) {
   Fixture f;
   f.Initial().Mode(kSingles).Turn(1);
@@ -27,19 +32,19 @@ TEST(PositionText, OpeningReadsAsTheBoardAShogiPlayerSees) {
 
 TEST(PositionText, EveryKindOfCellAndField) {
   // Seat 3 mated by seat 1: its King face down (+K3), its army under seat 1; promoted pieces of
-  // three kinds; hands with counts, a King in hand; seat 4 to move.
+  // three kinds; hands with counts, seat 2's King in its own hand; seat 4 to move.
   Fixture f;
   Game& g = f.game();
   f.Clear().Put(5, 1, PieceCode(2, FallenKing)).Put(5, 9, KingCode(1)).Put(9, 5, KingCode(4));
-  f.Put(1, 5, KingCode(2)).Put(4, 4, PieceCode(0, PromotedPawn)).Put(6, 6, PieceCode(1, Dragon));
+  f.Put(4, 4, PieceCode(0, PromotedPawn)).Put(6, 6, PieceCode(1, Dragon));
   f.Put(2, 2, PieceCode(3, PromotedSilver)).Put(8, 8, PieceCode(2, Gold));
-  f.Hand(1, Pawn, 12).Hand(1, Silver, 1).Hand(2, King, 1).Hand(4, Rook, 2).Hand(4, Gold, 1);
+  f.Hand(1, Pawn, 11).Hand(1, Silver, 1).Hand(2, King, 1).Hand(4, Rook, 2).Hand(4, Gold, 1);
   f.Mated(3, 1).Mode(kSingles).Turn(4);
   g.Standing[4] = kTopSeat;
   const std::string text = PositionText(g);
   EXPECT_EQ(text,
-            "....+K3..../.+S4......./........./...+P1...../K2.......K4/.....+R2.../........./"
-            ".......G3./....K1.... 4 12PS/K/-/2RG 3x1 singles");
+            "....+K3..../.+S4......./........./...+P1...../........K4/.....+R2.../........./"
+            ".......G3./....K1.... 4 11PS/K/-/2RG 3x1 singles");
 
   Fixture back;
   back.game().PlayerType[1] = kBluePlayer;
@@ -120,6 +125,7 @@ TEST(ReadPosition, LevelOtherThanTheLiveOne) {
 TEST(ReadPosition, BadTextNamesTheColumnAndWhatWasExpected) {
   const std::string opening = kOpening;
   const std::string board = opening.substr(0, opening.find(' '));
+  const std::string kings = kKingsOnly;
   struct Case {
     std::string text;
     int column;
@@ -139,13 +145,16 @@ TEST(ReadPosition, BadTextNamesTheColumnAndWhatWasExpected) {
       {board + " 1 -/-/-", static_cast<int>(board.size()) + 9, "'/' before the hand of seat 4"},
       {board + " 1 1P/-/-/-", static_cast<int>(board.size()) + 4, "a count from 2"},
       {board + " 1 07P/-/-/-", static_cast<int>(board.size()) + 4, "no leading zero"},
-      {board + " 1 99P/-/-/-", static_cast<int>(board.size()) + 4, "a count of at most 36"},
-      {board + " 1 PP/-/-/-", static_cast<int>(board.size()) + 5, "each kind once in a hand"},
+      {board + " 1 99P/-/-/-", static_cast<int>(board.size()) + 4, "a count of at most 12"},
+      {kings + " 1 PP/-/-/-", static_cast<int>(kings.size()) + 5, "each kind once, in the order"},
+      {kings + " 1 GP/-/-/-", static_cast<int>(kings.size()) + 5, "in the order P, S, R, K, G"},
       {board + " 1 2/-/-/-", static_cast<int>(board.size()) + 5, "a piece letter"},
       {board + " 1 x/-/-/-", static_cast<int>(board.size()) + 4, "the hand of seat 1"},
       {board + " 1 -/-/-/- 3", static_cast<int>(board.size()) + 13, "'x' and the seat"},
       {board + " 1 -/-/-/- 3x3", static_cast<int>(board.size()) + 14, "the seat 1..4 that mated"},
       {board + " 1 -/-/-/- 3x1,3x2", static_cast<int>(board.size()) + 16, "each mated seat once"},
+      {board + " over -/-/-/- 4x1,2x1 singles", static_cast<int>(board.size()) + 19,
+       "in seat order"},
       {board + " 1 -/-/-/- - triples", static_cast<int>(board.size()) + 14, "the mode"},
       {board + " 1 -/-/-/- - singles ", static_cast<int>(board.size()) + 21, "the end"},
       {board + " 1 -/-/-/- 1x2 singles", static_cast<int>(board.size()) + 12, "the seat to move"},
@@ -169,6 +178,71 @@ TEST(ReadPosition, BadTextNamesTheColumnAndWhatWasExpected) {
   // Over, a finished game may have more than one mated seat.
   EXPECT_EQ(ReadPosition(board + " over -/-/-/- 2x1,3x1 singles", *std::make_unique<Game>()),
             std::nullopt);
+}
+
+// The game has 12 Pawns, 8 Silvers, 4 Rooks, 4 Kings and 8 Golds: a position with more of a kind,
+// board and hands together (promoted and face-down pieces with their kind), is refused where the
+// one too many is read, so no hand count can grow past what the rules can hold.
+TEST(ReadPosition, RefusesMoreOfAKindThanTheGameHas) {
+  const std::string opening = kOpening;
+  const std::string full = opening.substr(0, opening.find(' '));  // every piece of the game
+  const std::string kings = kKingsOnly;
+  const std::string empty_board =
+      "........./........./........./........./........./........./........./........./.........";
+  struct Case {
+    std::string text;
+    const char* at;  // the refusal's column: the last place this text begins; nullptr: reads
+    const char* expected;
+  };
+  const Case cases[] = {
+      {full + " 1 -/-/-/- - singles", nullptr, ""},
+      {full + " 1 P/-/-/- - singles", "P/",
+       "at most 12 Pawns in all, board and hands together (none left for this hand)"},
+      {kings + " 1 -/-/-/K - singles", "K ", "at most 4 Kings in all"},
+      {kings + " 1 -/8S/-/S - singles", "S ", "at most 8 Silvers in all"},
+      {kings + " 1 3P/4S4R/8G/9P - singles", nullptr, ""},
+      {kings + " 1 -/-/3G/6G - singles", "6G",
+       "at most 8 Golds in all, board and hands together (5 left for this hand)"},
+      // Four hands of 36 Pawns once read, and a mate's hand-over wrapped a count past 127.
+      {empty_board + " 1 12P/12P/12P/12P - singles", "12P/12P/12P -", "at most 12 Pawns in all"},
+      {empty_board + " 1 12P8S4R4K8G/-/-/- - singles", nullptr, ""},
+      // A promoted piece counts with its kind, a face-down King with the Kings.
+      {"+P1" + kings.substr(1) + " 1 11P/-/-/- - singles", nullptr, ""},
+      {"+P1" + kings.substr(1) + " 1 11P/-/P/- - singles", "P/- -", "at most 12 Pawns in all"},
+      {"+R1+R2+R3+R4" + kings.substr(4) + " 1 R/-/-/- - singles", "R/", "at most 4 Rooks in all"},
+      {"+K1" + kings.substr(1) + " over -/-/-/- - singles", "K1.... ", "at most 4 Kings"},
+  };
+  for (const Case& c : cases) {
+    Fixture f;
+    f.Initial();
+    const auto error = ReadPosition(c.text, f.game());
+    if (c.at == nullptr) {
+      EXPECT_EQ(error, std::nullopt) << c.text << "\n" << error->Describe();
+      EXPECT_EQ(PositionText(f.game()), c.text);
+      continue;
+    }
+    ASSERT_TRUE(error.has_value()) << c.text;
+    EXPECT_EQ(error->column, static_cast<int>(c.text.rfind(c.at)) + 1) << c.text << "\n"
+                                                                       << error->Describe();
+    EXPECT_NE(error->Describe().find(c.expected), std::string::npos) << c.text << "\n"
+                                                                     << error->Describe();
+  }
+}
+
+// What the writer writes of a game not yet set up (no mode, no pieces) reads back too.
+TEST(ReadPosition, AGameNotYetSetUpReadsBack) {
+  const auto fresh = std::make_unique<Game>();
+  const std::string text = PositionText(*fresh);
+  EXPECT_EQ(text.substr(text.find(' ')), " start -/-/-/- - unset");
+  const auto back = std::make_unique<Game>();
+  back->GameMode = kDoubles;
+  ASSERT_EQ(ReadPosition(text, *back), std::nullopt);
+  EXPECT_EQ(back->GameMode, GameMode{});
+  EXPECT_EQ(PositionText(*back), text);
+  // Only a game not yet set up lacks a mode.
+  const auto error = ReadPosition(text.substr(0, text.find(' ')) + " setup -/-/-/- - unset", *back);
+  ASSERT_TRUE(error.has_value());
+  EXPECT_NE(error->Describe().find("the mode: singles or doubles"), std::string::npos);
 }
 
 TEST(PieceText, EveryKindOfEveryArmyReadsBack) {

@@ -88,12 +88,12 @@ TEST(SeatDirections, PromotionZonesAndForcedPromotion) {
 }
 
 TEST(SeatDirections, DropRestrictions) {
-  // The bottom seat holds one piece of every kind. Column 3 holds its Pawn; column 5 only its
-  // promoted Pawn; column 7 the top seat's Pawn; column 9 a Pawn of its own on the last line,
-  // where only a set-up can put one.
+  // The bottom seat holds one piece of every kind, the left seat's King among them. Column 3
+  // holds its Pawn; column 5 only its promoted Pawn; column 7 the top seat's Pawn; column 9 a
+  // Pawn of its own on the last line, where only a set-up can put one.
   const char* position =
       ".....K3..P1/........./........./........./..P1.+P1.P3../........./........./........./"
-      "K2...K1...K4 1 PSRKG/-/-/- - singles";
+      "....K1...K4 1 PSRKG/-/-/- - singles";
   struct Case {
     const char* name;
     int kind;

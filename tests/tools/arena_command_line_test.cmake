@@ -5,7 +5,8 @@ expect_refused("--games|0@1..2147483647" "--games|-3@1..2147483647" "--games|abc
                "--types|2,3,4,6@2..5" "--types|2,3,4@2..5" "--mode|triples@singles,doubles"
                "--frobnicate" "--max-plies|x@1..100000" "--max-plies|100001@1..100000" "--jobs" "--jobs|0@1..2147483647"
                "--seed|-1@0..18446744073709551615" "--report-every|0@1..2147483647"
-               "--summarize" "--summarize|runs.txt|--games|3" "--signature|--rotate")
+               "--summarize" "--summarize|runs.txt|--games|3" "--signature|--rotate"
+               "--trust" "--summarize|runs.txt|--record-file|f.gz" "--perft|1|--record-file|f.gz")
 expect_help("Usage: korvani-arena")
 # The help's closing notes stand as paragraphs of their own: the exit statuses, then perft.
 run(help status err --help)
@@ -15,6 +16,20 @@ endif()
 expect_write_error_reported(--seed 1 --games 2)
 expect_write_error_reported(--seed 1 --games 2 --record)
 expect_write_error_reported(--signature --jobs ${JOBS})
+# --record-file where it cannot be written: said with its reason, status 1; a full disk stops the
+# run after the games that fit.
+run(out status err --seed 1 --games 2 --record-file /nonexistent/records.gz)
+if(NOT status EQUAL 1 OR NOT out STREQUAL "" OR
+   NOT err STREQUAL "korvani-arena: cannot write /nonexistent/records.gz: No such file or directory\n")
+  message(FATAL_ERROR "--record-file /nonexistent/records.gz: status ${status}: ${out} ${err}")
+endif()
+if(EXISTS /dev/full)
+  run(out status err --seed 1 --games 2 --record-file /dev/full --jobs 1)
+  if(NOT status EQUAL 1 OR NOT err MATCHES "^korvani-arena: cannot write /dev/full: No space left on device\n$"
+     OR NOT out MATCHES "the record file could not be written: the table holds the first 0 of 2 games")
+    message(FATAL_ERROR "--record-file /dev/full: status ${status}: ${out} ${err}")
+  endif()
+endif()
 
 # The same seed gives the same records whatever the number of jobs; interim tables go to stderr
 # only.

@@ -43,3 +43,10 @@ expect_refused("--perft|-1@0..100" "--perft|x@0..100" "--first|2" "--divide" "--
                "--first|5|--perft|1@1..4" "--position|x|--perft|1" "--position|x|--perft|1|--mode|doubles"
                "--from-ply|100000|--perft|1|--seed|1" "--perft|1|--games|2" "--perft|1|--signature"
                "--position|..S3G3K3G3S3../...P3R3P3.../S2...P3...S4/G2P2.....P4G4/K2R2P2...P4R4K4/G2P2.....P4G4/S2...P1...S4/...P1R1P1.../..S1G1K1G1S1.. setup -/-/-/- - singles|--perft|1")
+
+# An empty --position (a missing file's "$(cat ...)", say) is refused, not counted as the opening.
+execute_process(COMMAND ${PROGRAM} --perft 1 --position "" RESULT_VARIABLE status
+                OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT status EQUAL 2 OR NOT out STREQUAL "" OR NOT err MATCHES "^korvani-arena: --position: column 1: expected a square")
+  message(FATAL_ERROR "--perft 1 --position '': status ${status}: ${out} ${err}")
+endif()

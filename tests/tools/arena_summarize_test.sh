@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # korvani-arena --summarize (the first argument) over record files, in a scratch folder (the
 # second argument): a run's records split in three files in any order (one of them gzipped, one
-# on standard input) give the run's own tables; a cut file, a malformed line, a game read twice
-# and runs that do not mix each give their message and status; GNU parallel over four seed
-# ranges gives the table of one run over them all (skipped where GNU parallel is not installed).
+# on standard input) give the run's own tables; a cut file, a malformed line, a game read twice,
+# a line no run writes, forged records, a file put together from compressed and plain parts, an
+# interrupted run, a file with no games and runs that do not mix each give their message and
+# status; GNU parallel over four seed ranges gives the table of one run over them all (skipped
+# where GNU parallel is not installed).
 set -euo pipefail
 arena=$1
 dir=$2
@@ -35,11 +37,18 @@ records_only run.out | awk '/^game /{n++} {print > ("part" (n % 3))}'
 gzip -k part1
 summarize part2 part1.gz - <part0
 [ "$status" = 0 ] || fail "three parts: status $status: $(cat summary.err)"
-[ ! -s summary.err ] || fail "three parts: $(cat summary.err)"
+# --record prints no line that says how its run ended: a note, and the records read as they are.
+[ "$(cat summary.err)" = "korvani-arena: note: part2, part1.gz and - end without the line that says how the run ended (--record prints none; --record-file writes it): read as they stand" ] ||
+  fail "three parts: $(cat summary.err)"
 summary_tables summary.out >summary.tables
 cmp -s run.tables summary.tables || fail "three parts: $(diff run.tables summary.tables)"
 grep -qx "seeds 11..82" summary.out || fail "three parts: $(head -1 summary.out)"
-grep -qx "72 games read from 3 files in [0-9.]* s" summary.out || fail "$(tail -1 summary.out)"
+grep -qx "72 games read from 3 files, each replayed, in [0-9.]* s" summary.out ||
+  fail "$(tail -1 summary.out)"
+# Lines ended by CR LF read as the same lines ended by LF.
+sed 's/$/\r/' part0 >crlf
+summarize crlf part1 part2
+[ "$status" = 0 ] && summary_tables summary.out | cmp -s - run.tables || fail "CR LF: $(cat summary.err)"
 # The whole output of the run, tables included, reads as its records.
 summarize run.out
 [ "$status" = 0 ] && summary_tables summary.out | cmp -s - run.tables || fail "the run's output"
@@ -54,6 +63,13 @@ grep -q "^korvani-arena: cut:[0-9]*: the record of game [0-9]* (from line [0-9]*
   fail "cut: $(cat summary.err)"
 grep -q "^games 71: " summary.out || fail "cut: $(grep '^games' summary.out)"
 
+# A file cut inside a line: the game is cut, not malformed.
+head -c -5 part0 >cut_line
+summarize cut_line
+[ "$status" = 3 ] || fail "cut inside a line: status $status"
+grep -q "^korvani-arena: cut_line:[0-9]*: the record of game [0-9]* (from line [0-9]*) is cut: the input ends inside its line $(wc -l <part0); left out$" summary.err ||
+  fail "cut inside a line: $(cat summary.err)"
+
 # A malformed line: said, and its game left out; the rest are read.
 awk 'NR == 5 { $4 = 12 } { print }' part0 >malformed
 summarize malformed
@@ -61,6 +77,71 @@ summarize malformed
 grep -q "^korvani-arena: malformed:5: the record of game $first (from line 1) has a malformed line (expected: move PLY SEAT FX FY TX TY P, the next ply); left out$" summary.err ||
   fail "malformed: $(cat summary.err)"
 grep -q "^games 23: " summary.out || fail "malformed: $(grep '^games' summary.out)"
+
+# A line of 4,095 bytes and then a NUL once read out of bounds and swallowed the next game: the
+# line is refused with its file and line, and both games count.
+{
+  head -c 4095 /dev/zero | tr '\0' a
+  printf '\0\n'
+  "$arena" --seed 1 --games 2 --record --jobs 1
+} >nul
+summarize nul
+[ "$status" = 3 ] || fail "NUL: status $status"
+grep -qx "korvani-arena: nul:1: a line that no run writes: it holds the control byte 0x00" summary.err ||
+  fail "NUL: $(cat summary.err)"
+grep -q "^games 2: " summary.out || fail "NUL: $(grep '^games' summary.out)"
+
+# Forged records: every end rewritten so that seat 1 wins. The replay leaves out each game whose
+# places it changed, one message a game (ten said, then the count); --trust takes them all.
+awk '$1 == "end" && $2 != "stopped" {
+       line = "end 1"; for (i = 2; i <= 5; i++) if ($i != 1) line = line " " $i; print line; next }
+     { print }' part0 >forged
+changed=$(diff part0 forged | grep -c '^>' || true)
+[ "$changed" -gt 10 ] || fail "forged: only $changed games changed"
+summarize forged
+[ "$status" = 3 ] || fail "forged: status $status"
+[ "$(grep -c 'does not replay: its places are 1 .*; left out$' summary.err)" = 10 ] &&
+  grep -qx "korvani-arena: $changed games left out in all" summary.err || fail "forged: $(cat summary.err)"
+grep -q "^games $((24 - changed)): " summary.out || fail "forged: $(grep '^games' summary.out)"
+summarize forged --trust
+[ "$status" = 0 ] && grep -q "^games 24: " summary.out &&
+  grep -qx "24 games read from 1 file, taken on trust, in [0-9.]* s" summary.out ||
+  fail "forged, --trust: status $status: $(cat summary.err)"
+
+# A file put together from compressed and plain parts cannot be read; nor can a binary file be
+# taken for records.
+cat part1.gz part0 >mixed.gz
+cat part0 part1.gz >mixed
+for file in mixed.gz mixed; do
+  summarize "$file"
+  [ "$status" = 2 ] && grep -q "^korvani-arena: cannot read $file: .* a record file is compressed or plain, not both$" summary.err ||
+    fail "$file: status $status: $(cat summary.err)"
+done
+
+# A cut .gz: the game it cuts is said once, and counted once.
+head -c -40 part1.gz >cut.gz
+summarize cut.gz
+[ "$status" = 3 ] && [ "$(grep -c 'left out$' summary.err)" = 1 ] &&
+  grep -q "^korvani-arena: cut.gz:[0-9]*: the record of game [0-9]* (from line [0-9]*) is cut: the compressed data ends early; left out$" summary.err ||
+  fail "cut.gz: status $status: $(cat summary.err)"
+grep -q "^games 23: " summary.out || fail "cut.gz: $(grep '^games' summary.out)"
+
+# A run's record file that says it was interrupted, and files with no games: each named,
+# status 3, the games there are counted.
+"$arena" --seed 5 --games 2 --record-file finished.gz --jobs 1 >/dev/null
+zcat finished.gz | sed 's/^run finished after seed 6$/run interrupted after seed 6/' >interrupted
+: >empty
+gzip -c empty >empty.gz
+head -c 4096 "$arena" >binary
+summarize finished.gz
+[ "$status" = 0 ] && [ ! -s summary.err ] || fail "finished.gz: status $status: $(cat summary.err)"
+summarize interrupted empty empty.gz binary
+[ "$status" = 3 ] || fail "interrupted and empty: status $status"
+for said in "interrupted:[0-9]*: the run was interrupted after the game of seed 6: the games after it were not played" \
+  "empty: no games in it" "empty.gz: no games in it" "binary: no games in it"; do
+  grep -qx "korvani-arena: $said" summary.err || fail "interrupted and empty: no '$said' in $(cat summary.err)"
+done
+grep -q "^games 2: " summary.out || fail "interrupted: $(grep '^games' summary.out)"
 
 # A game read twice: counted once.
 summarize part0 part1 part0

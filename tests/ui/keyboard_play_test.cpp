@@ -187,9 +187,9 @@ TEST(KeyboardPlay, ADropFromTheHandRowWithSpace) {
   SKIP_WITHOUT_X();
   RealWindow w;
   w.EveryoneAPerson();
-  // The opening, a Pawn in the bottom seat's hand, the bottom seat to move.
+  // The opening with the left seat's middle Pawn in the bottom seat's hand, the bottom seat to move.
   w.Position(
-      "..S3G3K3G3S3../...P3R3P3.../S2...P3...S4/G2P2.....P4G4/K2R2P2...P4R4K4/G2P2.....P4G4/"
+      "..S3G3K3G3S3../...P3R3P3.../S2...P3...S4/G2P2.....P4G4/K2R2....P4R4K4/G2P2.....P4G4/"
       "S2...P1...S4/...P1R1P1.../..S1G1K1G1S1.. 1 P/-/-/- - singles");
   // From the King down into the hand, along it to the Pawn, back up and one more: 1八.
   w.Type({"Down", "Down", "Right", "Right", "Right", "space", "Up", "Up", "space"});

@@ -9,6 +9,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "tools/arena/cpus.h"
@@ -16,6 +17,8 @@
 #include "tools/arena/options.h"
 #include "tools/arena/perft.h"
 #include "tools/arena/progress.h"
+#include "tools/arena/record.h"
+#include "tools/arena/record_file.h"
 #include "tools/arena/seed_order.h"
 #include "tools/arena/stop_signals.h"
 #include "tools/arena/summarize_records.h"
@@ -90,13 +93,9 @@ std::string ThinkTimeLines(const ArenaTally& tally, double wall_seconds) {
   return lines + Format("games_s %.3f\n", wall_seconds);
 }
 
-const char* SignalName(int signal) {
-  return signal == SIGINT ? "SIGINT" : signal == SIGTERM ? "SIGTERM" : "a signal";
-}
-
 // A run of games: the records and the tables in seed order, whatever the number of jobs; the
-// interim tables over the first N, 2N, ... games; stopped by SIGINT or SIGTERM, the tables of
-// the games it finished, marked as interrupted.
+// interim tables over the first N, 2N, ... games; stopped by SIGINT, SIGTERM or SIGHUP, the
+// tables of the games it finished, marked as interrupted.
 class ArenaRun {
  public:
   explicit ArenaRun(const ArenaOptions& options)
@@ -106,6 +105,7 @@ class ArenaRun {
         in_order_([this](int64_t i, EndedGame& game) { Fold(i, game); }) {}
 
   int Play() {
+    if (!OpenRecordFile()) return 1;
     const auto start = std::chrono::steady_clock::now();
     PlayArenaGames(
         options_.games, [this](int64_t i) { return PlanGame(options_, i); },
@@ -116,8 +116,8 @@ class ArenaRun {
         control_);
     const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
     progress_.Clear();
-    if (broken_) return out_.Finish(kProgram, kBrokenInvariant);
-    if (out_.Failed()) return out_.Finish(kProgram, 1);
+    if (broken_) return CloseRecordFile(out_.Finish(kProgram, kBrokenInvariant));
+    if (out_.Failed()) return CloseRecordFile(out_.Finish(kProgram, 1));
     return Finish(wall.count());
   }
 
@@ -136,11 +136,11 @@ class ArenaRun {
   // at once; the rest waits for its turn in seed order. False stops starting games.
   bool HandOn(int64_t i, const ArenaGameSetup& setup, ArenaGameResult& result) {
     tally_.AddThinkTimes(result.think_ms);
-    progress_.GameDone();
+    progress_.StepDone();
     const bool sound = result.violation.empty();
     in_order_.Put(i, {setup, result.outcome, std::move(result.record), std::move(result.kifu),
                       std::move(result.violation)});
-    return sound && !broken_ && !out_.Failed();
+    return sound && !broken_ && !out_.Failed() && !record_file_failed_;
   }
 
   // A game in its turn in seed order: its record, its results, and the interim tables.
@@ -152,6 +152,12 @@ class ArenaRun {
                    static_cast<long long>(i + 1), static_cast<unsigned long long>(game.setup.seed),
                    game.violation.c_str());
       broken_ = true;
+      return;
+    }
+    // Once the record file has failed, the output stops where the file does.
+    if (record_file_failed_) return;
+    if (record_file_ && !record_file_->Write(game.record)) {
+      record_file_failed_ = true;  // said as the run ends
       return;
     }
     if (options_.record) out_.Write(game.record);
@@ -169,23 +175,61 @@ class ArenaRun {
     const bool interrupted = signals_.first() != 0 && tally_.games < options_.games;
     if (options_.think_times) {
       out_.Write(ThinkTimeLines(tally_, wall_seconds));
+      if (interrupted) {
+        out_.Write(Format("interrupted by %s after %lld of %lld games\n",
+                          StopSignalName(signals_.first()), static_cast<long long>(tally_.games),
+                          static_cast<long long>(options_.games)));
+      }
     } else {
       out_.Write(Format("seed %llu\n", static_cast<unsigned long long>(options_.seed)));
       if (interrupted) {
-        out_.Write(Format(
-            "interrupted by %s%s: the table holds the first %lld of %lld games\n",
-            SignalName(signals_.first()), abandoned_ ? " twice, leaving the games under way" : "",
-            static_cast<long long>(tally_.games), static_cast<long long>(options_.games)));
+        out_.Write(Format("interrupted by %s%s: the table holds the first %lld of %lld games\n",
+                          StopSignalName(signals_.first()),
+                          abandoned_ ? " twice, leaving the games under way" : "",
+                          static_cast<long long>(tally_.games),
+                          static_cast<long long>(options_.games)));
+      } else if (record_file_failed_) {
+        out_.Write(
+            Format("the record file could not be written: the table holds the first %lld "
+                   "of %lld games\n",
+                   static_cast<long long>(tally_.games), static_cast<long long>(options_.games)));
       }
       out_.Write(Summarize(tally_, wall_seconds, TableThreads(options_)));
     }
-    const int status = out_.Finish(kProgram, interrupted ? signals_.ExitStatus() : 0);
+    const int status =
+        CloseRecordFile(out_.Finish(kProgram, interrupted ? signals_.ExitStatus() : 0));
     if (abandoned_) {
       // The threads of the games left behind are still playing: end at once, without waiting.
       std::fflush(stderr);
       std::_Exit(status);
     }
     return status;
+  }
+
+  // --record-file, opened before the first game; false, said, when it cannot be.
+  bool OpenRecordFile() {
+    if (options_.record_file.empty()) return true;
+    std::string error;
+    record_file_ = RecordFile::Open(options_.record_file, error);
+    if (record_file_) return true;
+    std::fprintf(stderr, "%s: cannot write %s: %s\n", kProgram, options_.record_file.c_str(),
+                 error.c_str());
+    return false;
+  }
+
+  // Ends --record-file with the line that says how the run ended; the exit status, 1 when the
+  // file could not be written.
+  int CloseRecordFile(int status) {
+    if (!record_file_) return status;
+    const bool finished = status == 0 && tally_.games == options_.games && !record_file_failed_;
+    RecordWriter last;
+    last.RunEnded(finished, options_.seed, tally_.games);
+    const bool closed = record_file_->Close(last.text());
+    if (closed && !record_file_failed_) return status;
+    progress_.Clear();
+    std::fprintf(stderr, "%s: cannot write %s: %s\n", kProgram, record_file_->name().c_str(),
+                 record_file_->error().c_str());
+    return 1;
   }
 
   const ArenaOptions& options_;
@@ -197,6 +241,8 @@ class ArenaRun {
   // Before any thread of the run starts, so that every one has the signals blocked.
   StopSignals signals_;
   bool broken_ = false;
+  std::unique_ptr<RecordFile> record_file_;
+  bool record_file_failed_ = false;
   SeedOrder<EndedGame> in_order_;
 };
 
@@ -209,7 +255,8 @@ int main(int argc, char** argv) {
   if (options.perft.asked()) return RunPerft(options);
   if (!options.summarize.empty()) {
     Output out;
-    return SummarizeRecords(options.summarize, TableThreads(options), out, kProgram);
+    return SummarizeRecords({options.summarize, TableThreads(options), options.trust}, out,
+                            kProgram);
   }
   if (!options.seed_given) {
     options.seed =

@@ -78,6 +78,12 @@ std::vector<CLI::Option*> AddPlayOptions(CLI::App& app, ArenaOptions& options) {
 std::vector<CLI::Option*> AddOutputOptions(CLI::App& app, ArenaOptions& options) {
   return {
       app.add_flag("--record", options.record, "print each game's record before the tables"),
+      app.add_option("--record-file", options.record_file,
+                     "write each game's record to FILE as it ends, whole and flushed, and last "
+                     "a line that says whether the run finished or was interrupted and after "
+                     "which seed; gzip-compressed when FILE ends in .gz; kept whole by any stop "
+                     "but SIGKILL (or a power cut), unlike a pipe to gzip")
+          ->type_name("FILE"),
       app.add_flag("--kifu", options.kifu,
                    "print each game's record in Japanese (棋譜) before the tables, after its "
                    "--record lines"),
@@ -87,22 +93,26 @@ std::vector<CLI::Option*> AddOutputOptions(CLI::App& app, ArenaOptions& options)
       app.add_flag("--think-times", options.think_times,
                    "print, instead of the tables, each strength's computer ticks and their mean "
                    "time (\"strength T ticks N mean_ms M\") and the games' wall time "
-                   "(\"games_s W\"), for comparing two builds: tools/compare-arenas.sh"),
+                   "(\"games_s W\"), then, after a signal, \"interrupted by SIGINT after N of M "
+                   "games\"; for comparing two builds: tools/compare-arenas.sh"),
   };
 }
 
 constexpr const char* kFooter =
-    "--summarize reads what --record prints (the tables after the records are passed over), "
-    "from plain or gzip-compressed files, and prints the tables one run over the same games "
-    "prints, the think times as '-' (records do not hold them). It takes the ply cap from the "
-    "games stopped by it, which took exactly that many plies. To split a study into seed "
-    "ranges, give each job --seed S --games N with ranges that do not overlap; with --rotate, "
-    "N a multiple of 24 seats every range as one run would.\n\n"
-    "Exit status: 0 done; 1 a game broke an invariant, or the output could not be written; "
-    "2 a bad option, or (--summarize) a file that cannot be read or runs that do not make one "
-    "table; 3 (--summarize) games cut, malformed or read twice, each said on stderr and left "
-    "out of the tables; 130 or 143 stopped by SIGINT or SIGTERM, after the tables of the games "
-    "finished (a second signal leaves the games under way).";
+    "--summarize reads what --record prints (the tables after the records are passed over) or "
+    "--record-file writes, from plain or gzip-compressed files, and prints the tables one run "
+    "over the same games prints, the think times as '-' (records do not hold them). It replays "
+    "every game through the rules (the first seat the seed draws, each move one the seat to move "
+    "may make, each mate, the end) on --jobs threads, unless --trust. It takes the ply cap from "
+    "the games stopped by it, which took exactly that many plies. To split a study into seed "
+    "ranges, give each job --seed S --games N with ranges that do not overlap; with --rotate, N "
+    "a multiple of 24 seats every range as one run would.\n\n"
+    "Exit status: 0 done; 1 a game broke an invariant, or the output (or the record file) could "
+    "not be written; 2 a bad option, or (--summarize) a file that cannot be read or runs that do "
+    "not make one table; 3 (--summarize) games cut, malformed, read twice or that do not "
+    "replay, lines no run writes, a run interrupted or a file with no games, each said on stderr "
+    "and the games left out of the tables; 130, 143 or 129 stopped by SIGINT, SIGTERM or SIGHUP, "
+    "after the tables of the games finished (a second signal leaves the games under way).";
 
 }  // namespace
 
@@ -131,10 +141,18 @@ std::optional<int> ParseArenaOptions(int argc, const char* const* argv, ArenaOpt
                                           "print the tables of the games in these record files "
                                           "(- for standard input) instead of playing")
                                ->type_name("FILE");
+  CLI::Option* trust = app.add_flag("--trust", options.trust,
+                                    "with --summarize: take each record as it stands, without "
+                                    "replaying its moves through the rules (faster; a forged or "
+                                    "damaged record is then counted as it says)");
   // A count of move sequences, from the opening, a seeded game or a position: it takes the
   // game options that name its start and excludes the rest (checked by its own rule).
   AddPerftOptions(app, options.perft);
   if (const auto status = ParseCommandLine(app, argc, argv)) return status;
+  if (trust->count() > 0 && summarize->count() == 0) {
+    std::fprintf(stderr, "korvani-arena: --trust requires --summarize\n");
+    return 2;
+  }
   for (CLI::Option* instead : {signature, summarize}) {
     if (instead->count() == 0) continue;
     for (const auto& group : {game_options, play_options, output_options, {signature, summarize}}) {

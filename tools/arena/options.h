@@ -26,12 +26,14 @@ struct ArenaOptions {
   bool check = false;
   // What to print.
   bool record = false;
+  std::string record_file;  // --record-file: the records written by the arena, when given
   bool kifu = false;
   int64_t report_every = 0;  // 0: no interim tables
   bool think_times = false;
   // Instead of playing a run.
   bool signature = false;
   std::vector<std::string> summarize;  // record files
+  bool trust = false;                  // with --summarize: no replay
   PerftOptions perft;
 };
 

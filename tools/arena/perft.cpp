@@ -1,8 +1,12 @@
 #include "tools/arena/perft.h"
 
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "flow/perft.h"
@@ -13,6 +17,8 @@
 #include "surface/controller.h"
 #include "tools/arena/arena_game.h"
 #include "tools/arena/options.h"
+#include "tools/arena/progress.h"
+#include "tools/arena/stop_signals.h"
 #include "tools/cli/command_line.h"
 
 namespace korvani {
@@ -33,7 +39,10 @@ constexpr const char* kPerftHelp =
     "after the nodes are of the last ply of each sequence: captures, promotions (chosen or\n"
     "forced), drops, checks (the game goes on and the seat to move is in check), mates (seats\n"
     "mated), ends (moves that finish the game), passes. --divide writes each first ply (a move\n"
-    "in the compact notation of docs/notation.md, or 'pass') with its nodes.\n";
+    "in the compact notation of docs/notation.md, or 'pass') with its nodes, as soon as it is\n"
+    "counted. On a terminal, stderr shows the first plies counted so far. SIGINT, SIGTERM or\n"
+    "SIGHUP stops the count after a last line, 'interrupted by SIGINT after K of N first\n"
+    "plies: the count is not whole', with status 130, 143 or 129.\n";
 
 // The opening with `first` to move, as the start button leaves it but with the seat chosen.
 void SetUpOpening(Game& game, int mode, int first) {
@@ -77,7 +86,7 @@ void AddPerftOptions(CLI::App& app, PerftOptions& options) {
   app.add_flag("--divide", options.divide, "with --perft: one line per first ply with its nodes");
   // Which options go together is checked once the line is parsed, so that the help lines of the
   // arena's other options stay as they are.
-  app.parse_complete_callback([&app] {
+  app.parse_complete_callback([&app, &options] {
     auto given = [&app](const char* name) { return app.count(name) > 0; };
     if (!given("--perft")) {
       for (const char* own : {"--first", "--from-ply", "--position", "--divide"}) {
@@ -86,15 +95,16 @@ void AddPerftOptions(CLI::App& app, PerftOptions& options) {
       return;
     }
     // A count is not a run of games.
-    for (const char* other : {"--games", "--rotate", "--max-plies", "--jobs", "--report-every",
-                              "--record", "--kifu", "--think-times", "--check", "--signature",
-                              "--summarize"}) {
+    for (const char* other :
+         {"--games", "--rotate", "--max-plies", "--jobs", "--report-every", "--record",
+          "--record-file", "--kifu", "--think-times", "--check", "--signature", "--summarize"}) {
       if (given(other)) throw CLI::ExcludesError("--perft", other);
     }
     // One start: the opening, a seeded game or a position.
     if (given("--from-ply") && !given("--seed")) throw CLI::RequiresError("--from-ply", "--seed");
     if (given("--first") && given("--seed")) throw CLI::ExcludesError("--first", "--seed");
     if (given("--position")) {
+      options.position_given = true;
       for (const char* other : {"--seed", "--mode", "--types", "--first", "--from-ply"}) {
         if (given(other)) throw CLI::ExcludesError("--position", other);
       }
@@ -106,7 +116,7 @@ void AddPerftOptions(CLI::App& app, PerftOptions& options) {
 int RunPerft(const ArenaOptions& options) {
   const PerftOptions& perft = options.perft;
   auto game = std::make_unique<Game>(options.seed);
-  if (!perft.position.empty()) {
+  if (perft.position_given) {
     InitTables(*game);
     if (const auto error = ReadPosition(perft.position, *game)) {
       std::fprintf(stderr, "%s: --position: %s\n", kProgram, error->Describe().c_str());
@@ -130,14 +140,39 @@ int RunPerft(const ArenaOptions& options) {
   }
 
   std::printf("position %s\n", PositionText(*game).c_str());
-  PerftDivide divide;
-  if (perft.divide) {
-    divide = [](const PerftPly& first, const PerftCounts& below) {
+  std::fflush(stdout);
+  // The first plies, counted as they finish: the progress, the --divide lines, and what a signal
+  // leaves said. The mutex keeps a signal from cutting a line.
+  const int64_t first_plies = perft.depth == 0 ? 0 : Perft(*game, 1).nodes;
+  Progress progress(first_plies, isatty(STDERR_FILENO) == 1, "first plies");
+  std::mutex printing;
+  int64_t counted = 0;
+  bool whole = false;  // the count is done: a signal now changes nothing
+  StopSignals signals([&](int) {
+    std::lock_guard<std::mutex> lock(printing);
+    if (whole) return;
+    progress.Clear();
+    std::printf("interrupted by %s after %lld of %lld first plies: the count is not whole\n",
+                StopSignalName(signals.first()), static_cast<long long>(counted),
+                static_cast<long long>(first_plies));
+    std::fflush(stdout);
+    std::_Exit(signals.ExitStatus());
+  });
+  const PerftDivide divide = [&](const PerftPly& first, const PerftCounts& below) {
+    std::lock_guard<std::mutex> lock(printing);
+    if (perft.divide) {
+      progress.Clear();
       std::printf("%s %lld\n", first.pass ? "pass" : MoveText(first.move).c_str(),
                   static_cast<long long>(below.nodes));
-    };
-  }
+      std::fflush(stdout);
+    }
+    ++counted;
+    progress.StepDone();
+  };
   const PerftCounts counts = Perft(*game, perft.depth, divide);
+  std::lock_guard<std::mutex> lock(printing);
+  whole = true;
+  progress.Clear();
   std::printf(
       "perft %d nodes %lld captures %lld promotions %lld drops %lld checks %lld mates %lld ends "
       "%lld passes %lld\n",

@@ -16,7 +16,8 @@ struct PerftOptions {
   int depth = -1;  // no count asked for
   int first = 1;   // the seat to move at the opening
   int64_t from_ply = 0;
-  std::string position;  // in the notation; empty for none
+  std::string position;  // in the notation, when position_given
+  bool position_given = false;
   bool divide = false;
 
   bool asked() const { return depth >= 0; }
@@ -28,8 +29,11 @@ void AddPerftOptions(CLI::App& app, PerftOptions& options);
 
 // Counts from the position the options name and prints, on stdout, the position, with --divide
 // one line per first ply, and last "perft D nodes N captures C promotions P drops R checks K
-// mates M ends E passes S". Returns the exit status: 2 when the position cannot be counted
-// from (text that does not read, a seeded game that ends before the ply asked for), each said.
+// mates M ends E passes S". Each line is flushed as it is finished; on a terminal, stderr shows
+// the first plies counted so far. Returns the exit status: 2 when the position cannot be counted
+// from (text that does not read, an empty one included, or a seeded game that ends before the
+// ply asked for), each said. SIGINT, SIGTERM or SIGHUP ends the count at once, after a last
+// line, "interrupted by SIGINT after K of N first plies: ...", with status 128 + the signal.
 int RunPerft(const ArenaOptions& options);
 
 }  // namespace korvani

@@ -1,6 +1,6 @@
 #pragma once
-// The progress line of a long run on a terminal's stderr: games done of all, games per second,
-// time left, rewritten in place a few times a second. Nothing goes to stdout.
+// The progress line of a long run on a terminal's stderr: games (or other steps) done of all,
+// their rate, time left, rewritten in place a few times a second. Nothing goes to stdout.
 
 #include <chrono>
 #include <cstdint>
@@ -9,10 +9,11 @@ namespace korvani {
 
 class Progress {
  public:
-  // `shown`: whether stderr is a terminal; otherwise the line is never written.
-  Progress(int64_t total, bool shown);
+  // `shown`: whether stderr is a terminal; otherwise the line is never written. `unit` names
+  // what is counted, in the plural.
+  Progress(int64_t total, bool shown, const char* unit = "games");
 
-  void GameDone();
+  void StepDone();
   // Wipes the line, before other text goes to stderr and at the end.
   void Clear();
   double Seconds() const;
@@ -20,6 +21,7 @@ class Progress {
  private:
   using Clock = std::chrono::steady_clock;
   int64_t total_;
+  const char* unit_;
   int64_t done_ = 0;
   bool shown_;
   bool drawn_ = false;

@@ -1,7 +1,8 @@
 #pragma once
-// SIGINT and SIGTERM during a run, heard as ordinary events rather than in a handler: both are
-// blocked on the calling thread, so every thread started after it has them blocked too, and a
-// thread of its own waits for them and tells `heard` of each. SIGPIPE and every other signal
+// SIGINT, SIGTERM and SIGHUP during a run, heard as ordinary events rather than in a handler:
+// all three are blocked on the calling thread, so every thread started after it has them blocked
+// too, and a thread of its own waits for them and tells `heard` of each. A hang-up (a closed
+// terminal, a dropped ssh connection) stops a run as SIGTERM does. SIGPIPE and every other signal
 // keep their default.
 
 #include <atomic>
@@ -12,15 +13,15 @@ namespace korvani {
 
 class StopSignals {
  public:
-  // Call before starting any other thread. `heard` gets how many of the two signals have come
-  // so far (1 for the first), on the waiting thread.
+  // Call before starting any other thread. `heard` gets how many of the signals have come so far
+  // (1 for the first), on the waiting thread.
   explicit StopSignals(std::function<void(int count)> heard);
   // Stops the waiting thread. The signals stay blocked: one that comes later is never acted on.
   ~StopSignals();
   StopSignals(const StopSignals&) = delete;
   StopSignals& operator=(const StopSignals&) = delete;
 
-  // The first signal heard (SIGINT or SIGTERM), or 0.
+  // The first signal heard (SIGINT, SIGTERM or SIGHUP), or 0.
   int first() const { return first_; }
   // The exit status of a program that the first signal stopped: 128 + its number.
   int ExitStatus() const { return 128 + first_; }
@@ -32,5 +33,8 @@ class StopSignals {
   std::atomic<bool> closing_{false};
   std::thread waiter_;
 };
+
+// "SIGINT", "SIGTERM", "SIGHUP", as the interrupted lines name them.
+const char* StopSignalName(int signal);
 
 }  // namespace korvani

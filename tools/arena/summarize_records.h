@@ -1,39 +1,32 @@
 #pragma once
 // --summarize: the tables of games read from the record files of any number of runs (plain or
-// gzip-compressed, or standard input), exactly as one run over the same games prints them. Reads
-// each file as a stream, line by line: its memory does not grow with the games.
+// gzip-compressed, or standard input), exactly as one run over the same games prints them. Each
+// game is replayed through the rules (tools/arena/replay.h) on the run's threads unless taken on
+// trust. Reads each file as a stream: its memory does not grow with the games, only with the
+// ranges of seeds they scatter over (tools/arena/seed_ranges.h).
 
-#include <cstdint>
-#include <map>
 #include <string>
 #include <vector>
 
+#include "tools/arena/seed_ranges.h"
 #include "tools/cli/command_line.h"
 
 namespace korvani {
 
 // The exit statuses of a summary besides 0 and 1 (the output could not be written).
-inline constexpr int kCannotSummarize = 2;   // a file cannot be read, or the runs do not mix
-inline constexpr int kSomeGamesLeftOut = 3;  // cut, malformed or duplicated games, each said
+inline constexpr int kCannotSummarize = 2;  // a file cannot be read, or the runs do not mix
+// Cut, malformed, duplicated or unreplayable games, lines no run writes, a run interrupted or a
+// file with no games: each said.
+inline constexpr int kSomeGamesLeftOut = 3;
 
-// The seeds seen, as disjoint ranges: a study split into seed ranges takes one entry a range.
-class SeedRanges {
- public:
-  // False when the seed was there already.
-  bool Insert(uint64_t seed);
-  size_t ranges() const { return ranges_.size(); }
-  uint64_t lowest() const { return ranges_.begin()->first; }
-  uint64_t highest() const { return ranges_.rbegin()->second; }
-  bool empty() const { return ranges_.empty(); }
-
- private:
-  std::map<uint64_t, uint64_t> ranges_;  // first seed: last seed
+struct SummarizeOptions {
+  std::vector<std::string> files;  // "-" for standard input
+  int threads = 1;                 // for the replay and the bootstrap
+  bool trust = false;              // take the records as they stand, without replaying them
 };
 
-// Reads the files ("-" for standard input), says each game left out on stderr with its file and
-// line, writes the tables to `out`, and returns the exit status. The bootstrap plays on up to
-// `threads` threads.
-int SummarizeRecords(const std::vector<std::string>& files, int threads, Output& out,
-                     const char* program);
+// Reads the files, says each game left out on stderr with its file, line and reason, writes the
+// tables to `out`, and returns the exit status.
+int SummarizeRecords(const SummarizeOptions& options, Output& out, const char* program);
 
 }  // namespace korvani

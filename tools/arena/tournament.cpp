@@ -19,7 +19,7 @@ ArenaGameSetup PlanGame(const ArenaOptions& options, int64_t index) {
   }
   setup.max_plies = options.max_plies;
   setup.check = options.check;
-  setup.record = options.record;
+  setup.record = options.record || !options.record_file.empty();
   setup.kifu = options.kifu;
   return setup;
 }

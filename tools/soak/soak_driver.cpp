@@ -1,10 +1,13 @@
 #include "tools/soak/soak_driver.h"
 
+#include <variant>
+
 #include "flow/turns.h"
 #include "game/check.h"
 #include "game/hand_over.h"
 #include "game/invariants.h"
 #include "game/movement.h"
+#include "game/notation.h"
 #include "game/owner_map.h"
 #include "game/piece.h"
 #include "game/seat.h"
@@ -31,6 +34,40 @@ Answer SoakDriver::SoakHost::Confirm(Question) {
   const Answer answer = kAnswers[events->Pick(3)];
   ++answers[static_cast<int>(answer)];
   return answer;
+}
+
+void SoakDriver::SoakHost::Report(const GameEvent& event) {
+  record.Add(event);
+  if (std::holds_alternative<GameStarted>(event)) {
+    started = true;
+    plies = 0;
+    ended = false;
+  } else if (std::holds_alternative<BoardReset>(event)) {
+    started = false;
+  } else if (std::holds_alternative<MoveMade>(event)) {
+    ++plies;
+  } else if (const auto* pass = std::get_if<TurnPassed>(&event)) {
+    ++plies;
+    ++passes[static_cast<int>(pass->reason)];
+  } else if (std::holds_alternative<GameStopped>(event) ||
+             std::holds_alternative<GameFinished>(event)) {
+    ended = true;
+  }
+}
+
+std::string SoakDriver::SoakHost::RecordFault() const {
+  const std::vector<std::string>& lines = record.Lines();
+  if (!started) return lines.empty() ? "" : "a game record with no match begun";
+  const size_t want = 2 + static_cast<size_t>(plies) + (ended ? 1 : 0);
+  if (lines.size() != want) {
+    return "a game record of " + std::to_string(lines.size()) + " lines for " +
+           std::to_string(plies) + " plies";
+  }
+  for (long ply = 1; ply <= plies; ++ply) {
+    if (lines[static_cast<size_t>(ply + 1)].rfind(std::to_string(ply) + "\t", 0) != 0)
+      return "ply " + std::to_string(ply) + "'s record line is not numbered so";
+  }
+  return "";
 }
 
 SoakDriver::SoakDriver(uint64_t game_seed)
@@ -93,6 +130,12 @@ void SoakDriver::Press(EventSource& events) {
     py = events.Pick(kSurfaceSize + 41) - 20;
   }
   controller_.Image2MouseDown(px, py);
+}
+
+void SoakDriver::SetUpPosition(const Game& from) {
+  game_->Board[1].CopyFrom(from.Board[1]);
+  MarkLevelChanged(*game_, 1);
+  if (game_->GameMode != from.GameMode) PressButton(Button::Mode);
 }
 
 void SoakDriver::PressButton(Button button) { controller_.Press(button); }
@@ -173,6 +216,7 @@ std::string SoakDriver::Judge(Tick tick, bool press) {
   if (before_->InPlay() && game_->Finished()) ++games_finished_;
   if (!(game_->Board[1] == before_->Board[1]) && game_->GameState != kStateSetup) ++moves_;
   std::string fault = CheckInvariants(*game_);
+  if (fault.empty()) fault = host_.RecordFault();
   if (!fault.empty()) return Describe(fault.c_str(), *game_);
   return CheckLiveLevelChange(*before_, *game_, tick, press, *scratch_);
 }
@@ -242,17 +286,67 @@ std::string PlayBytes(const uint8_t* data, size_t size,
   return PlayBytes(bytes, driver_seen);
 }
 
+namespace {
+
+// The word before a position to start from, and the longest position line taken.
+constexpr std::string_view kPositionWord = "position ";
+constexpr size_t kLongestPositionLine = 400;
+
+// Every piece of the game on the board or in a hand, as in a match that began at the opening.
+bool HoldsEveryPiece(const Position& board) {
+  int pieces = 0;
+  for (int x = 1; x <= kBoardSize; ++x) {
+    for (int y = 1; y <= kBoardSize; ++y) pieces += board.at(x, y) != 0;
+    for (const Seat seat : kAllSeats) pieces += x <= Gold ? board.at(x, HandRow(seat)) : 0;
+  }
+  return pieces == kSeats * 9;
+}
+
+// Takes the match's head: four bytes, or, after a line "position TEXT", the four after it and
+// the position the line holds, when a match could start from it. Bytes that begin "posi" are a
+// position line or nothing: false, no match.
+bool TakeHead(ByteSource& bytes, std::array<int, 4>& head, std::unique_ptr<Game>& position) {
+  for (int& byte : head) {
+    byte = bytes.Next();
+    if (byte == ByteSource::kEnd) return false;
+  }
+  if (std::string{char(head[0]), char(head[1]), char(head[2]), char(head[3])} !=
+      kPositionWord.substr(0, 4))
+    return true;
+  std::string line;
+  for (int byte = bytes.Next(); byte != '\n'; byte = bytes.Next()) {
+    if (byte == ByteSource::kEnd) return false;
+    if (line.size() < kLongestPositionLine) line += static_cast<char>(byte);
+  }
+  const std::string_view rest = kPositionWord.substr(4);
+  if (line.rfind(rest, 0) != 0) return false;
+  for (int& byte : head) {
+    byte = bytes.Next();
+    if (byte == ByteSource::kEnd) return false;
+  }
+  auto game = std::make_unique<Game>();
+  if (ReadPosition(std::string_view(line).substr(rest.size()), *game) || !game->InPlay() ||
+      !HoldsEveryPiece(game->Board[1]))
+    return true;
+  for (const Seat seat : kAllSeats) {
+    if (game->MatedBy[seat] != kNoSeat) return true;
+  }
+  position = std::move(game);
+  return true;
+}
+
+}  // namespace
+
 std::string PlayBytes(ByteSource& bytes,
                       const std::function<void(const SoakDriver&)>& driver_seen) {
   std::array<int, 4> head{};
-  for (int& byte : head) {
-    byte = bytes.Next();
-    if (byte == ByteSource::kEnd) return "";
-  }
+  std::unique_ptr<Game> position;
+  if (!TakeHead(bytes, head, position)) return "";
   SoakDriver driver(static_cast<uint64_t>(head[0] << 8 | head[1]));
   ByteEvents events(bytes);
   driver.SeatPlayers(static_cast<uint8_t>(head[2]), (head[3] & 2) != 0);
   if (head[3] % 2 == 1) driver.PressButton(Button::Mode);  // singles becomes doubles
+  if (position) driver.SetUpPosition(*position);
   driver.PressButton(Button::Start);
   std::string fault;
   for (int step = 0; step < kMostFuzzSteps && driver.computer_moves() < kMostFuzzComputerMoves &&
