@@ -1,6 +1,6 @@
 // perft: the counts of accepted move sequences pinned for the opening and for middle games, each
 // confirmed by the plain rules of tests/support/reference_rules.h; the same counts seen from
-// every seat; a pass as a ply of its own.
+// every seat, and taken in parts as threads take them; a pass as a ply of its own.
 
 #include "flow/perft.h"
 
