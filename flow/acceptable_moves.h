@@ -35,8 +35,10 @@ inline constexpr int kMostTries = 4 * 16 * 2 + 32 * 5 * 2 + kHandKinds * kBoardS
 
 // Every move and drop of a seat from the live level that HumanClick would accept, in the order of
 // a computer's search (the cells the seat controls, x outer and y inner, a column's hand kind
-// after its board squares; their targets the same way; plain before promoted). Each try is made
-// on level 2; the live level's derived state is brought up to date first. A fixed list on the
+// after its board squares; their targets the same way; plain before promoted). The live level's
+// derived state is brought up to date first. A try whose refusals its check information decides
+// (most: those that leave the seat's King where it stands) is judged from it; the others are made
+// on level 2, and the checking builds make every try there and compare. A fixed list on the
 // caller's stack: allocates nothing.
 class AcceptableMoves {
  public:

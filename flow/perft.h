@@ -6,6 +6,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <span>
+#include <vector>
 
 #include "game/game.h"
 #include "game/square.h"
@@ -31,6 +34,8 @@ struct PerftCounts {
 struct PerftPly {
   bool pass = false;
   Move move;  // unless a pass
+
+  friend bool operator==(const PerftPly&, const PerftPly&) = default;
 };
 
 // Called with each first ply and the counts of the sequences that begin with it.
@@ -45,7 +50,30 @@ using PerftDivide = std::function<void(const PerftPly& first, const PerftCounts&
 // y inner, a column's hand kind after its board squares; their targets the same way; plain
 // before promoted), and `divide`, when given, hears of each first ply in that order.
 //
-// Works on depth + 1 copies of `start`, allocated once; `start` itself is left alone.
+// Works on one copy of `start`, each child played on it in place and taken back; `start` itself
+// is left alone.
 PerftCounts Perft(const Game& start, int depth, const PerftDivide& divide = nullptr);
+
+// A count taken in parts, for counting on several threads, a PerftCounter each: the parts are
+// the sequences that begin with given lines of plies (the first plies, or the first two), and
+// they add up to Perft's count. Holds its own copy of the start, allocated once.
+class PerftCounter {
+ public:
+  explicit PerftCounter(const Game& start);
+  ~PerftCounter();
+  PerftCounter(const PerftCounter&) = delete;
+  PerftCounter& operator=(const PerftCounter&) = delete;
+
+  // The plies that can follow `line` (plies from the start, each one of those this gives after
+  // the ones before it), in Perft's order: none once the game is over.
+  std::vector<PerftPly> PliesAfter(std::span<const PerftPly> line);
+
+  // The sequences of `depth` plies from the start that begin with `line`, of at most `depth`
+  // plies. Perft's count is the sum over the lines of one length that PliesAfter gives.
+  PerftCounts CountAfter(std::span<const PerftPly> line, int depth);
+
+ private:
+  std::unique_ptr<Game> game_;
+};
 
 }  // namespace korvani

@@ -1,8 +1,6 @@
 #include "game/game.h"
 
-#include <cstddef>
 #include <cstring>
-#include <type_traits>
 
 namespace korvani {
 
@@ -47,23 +45,5 @@ void CopyLevel(Game& game, int from, int to) {
 }
 
 void ForgetOwnerMaps(Game& game) { game.OwnerMapCurrent.ClearAll(); }
-
-// The match fields follow the per-level tables, to the end of the Game.
-static_assert(std::is_trivially_copyable_v<Game> && std::is_standard_layout_v<Game>);
-inline constexpr std::size_t kMatchFields = offsetof(Game, GameState);
-
-void CopyMatch(Game& to, const Game& from) {
-  for (int level = 0; level <= 1; ++level) {
-    to.Board[level] = from.Board[level];
-    to.OwnerMap[level] = from.OwnerMap[level];
-    to.Derived[level] = from.Derived[level];
-    to.MoveTargets[level] = from.MoveTargets[level];
-    to.OwnAttackCount[level] = from.OwnAttackCount[level];
-    to.EnemyAttackCount[level] = from.EnemyAttackCount[level];
-  }
-  std::memcpy(reinterpret_cast<char*>(&to) + kMatchFields,
-              reinterpret_cast<const char*>(&from) + kMatchFields, sizeof(Game) - kMatchFields);
-  for (int level = 2; level < kLevels; ++level) to.OwnerMapCurrent.Set(level, false);
-}
 
 }  // namespace korvani

@@ -50,8 +50,8 @@ struct LevelFlags {
 };
 
 struct Game {
-  // Level 0 the set-up, level 1 the live game, 2..10 working copies. (CopyMatch copies levels 0
-  // and 1 of each per-level table, and every field after them.)
+  // Level 0 the set-up, level 1 the live game, 2..10 working copies. (The match fields follow
+  // the per-level tables: game/match_fields.h takes them as one value.)
   Position Board[kLevels];
   // Per-level maps; level L describes Board level L, level 0 of each stays all zero.
   // OwnerMap and Derived are kept current move by move (game/derived_state.h says how).
@@ -109,12 +109,6 @@ Seat PreviousSeatInPlay(const Game& game, Seat seat);
 // Copies level `from` to level `to` whole: the Board, and its OwnerMap and Derived state with
 // what is known of them, so a current state stays current on the copy.
 void CopyLevel(Game& game, int from, int to);
-
-// Copies the match of `from` into `to` as a whole copy would, but for the scratch levels: levels
-// 0 and 1 of every per-level table and every match field, the generator's state among them. The
-// scratch levels 2..10 of `to` keep what they hold and are known stale. For who copies matches by
-// the thousand (perft), as a whole Game is some ten thousand bytes.
-void CopyMatch(Game& to, const Game& from);
 
 // For code that writes Board[level] cell by cell: its OwnerMap is no longer known to match.
 inline void MarkLevelChanged(Game& game, int level) { game.OwnerMapCurrent.Set(level, false); }

@@ -331,6 +331,23 @@ TEST(AcceptableMoves, AreWhatThePressesOfTheMoveEntryAccept) {
        true},
       {"nothing on the board or in hand", [](Fixture&) {}, false},
       {"only a King in hand, to drop anywhere", [](Fixture& f) { f.Hand(1, King, 1); }, true},
+      {"a Gold between the King and a Rook keeps to their line",
+       [](Fixture& f) {
+         f.Put(5, 9, "K1").Put(5, 8, "G1").Put(5, 2, "R3").Put(5, 1, "K3").Hand(1, Silver, 1);
+       },
+       true},
+      {"the King in check from afar: a block, the capture or a step",
+       [](Fixture& f) {
+         f.Put(5, 9, "K1").Put(5, 2, "R3").Put(1, 1, "K3").Put(4, 2, "G1").Put(8, 8, "S1");
+         f.Hand(1, Silver, 1);
+       },
+       true},
+      {"doubles: a Gold that shields the partner from one's own Rook",
+       [](Fixture& f) {
+         f.Put(5, 9, "K1").Put(5, 7, "R1").Put(5, 4, "G1").Put(5, 1, "K3").Hand(1, Gold, 1);
+         f.Mode(kDoubles);
+       },
+       true},
   };
   for (const Case& c : cases) {
     Fixture f;

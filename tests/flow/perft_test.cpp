@@ -1,6 +1,6 @@
 // perft: the counts of accepted move sequences pinned for the opening and for middle games, each
 // confirmed by the plain rules of tests/support/reference_rules.h; the same counts seen from
-// every seat; a pass as a ply of its own.
+// every seat, and taken in parts as threads take them; a pass as a ply of its own.
 
 #include "flow/perft.h"
 
@@ -23,6 +23,10 @@ void PrintTo(const PerftCounts& c, std::ostream* os) {
   *os << "nodes " << c.nodes << " captures " << c.captures << " promotions " << c.promotions
       << " drops " << c.drops << " checks " << c.checks << " mates " << c.mates << " ends "
       << c.ends << " passes " << c.passes;
+}
+
+void PrintTo(const PerftPly& ply, std::ostream* os) {
+  *os << (ply.pass ? std::string("pass") : MoveText(ply.move));
 }
 
 namespace {
@@ -230,6 +234,55 @@ TEST(Perft, TheSameSeenFromEverySeat) {
           << c.position.name << ", depth " << c.depth << ", turned " << quarters
           << " quarter turns:\n  " << turned;
     }
+  }
+}
+
+TEST(Perft, TheCountsAfterEachFirstPlyAndEachSecondAddUpToTheWhole) {
+  // What the threads of a parallel count take in turn: the sequences after a first ply, or after
+  // a first and a second. One counter takes every part, the last first: each part it counts
+  // leaves its game as it found it, mates, hand-overs, ends and passes included.
+  struct Case {
+    std::string text;
+    const char* name;
+    int depth;
+  };
+  const Case cases[] = {
+      {OpeningText(kLeftSeat, kDoubles), "the opening, doubles", 4},
+      {kPawnMovedToMate.text, kPawnMovedToMate.name, 3},
+      {kMateHandsOver.text, kMateHandsOver.name, 3},
+      {kEveryEscapeChecksThePartner.text, kEveryEscapeChecksThePartner.name, 3},
+      {kKingInHand.text, kKingInHand.name, 2},
+      {kTwoPassesInARow.text, kTwoPassesInARow.name, 4},
+  };
+  for (const Case& c : cases) {
+    Fixture f;
+    f.FromText(c.text);
+    std::vector<PerftPly> firsts;
+    std::vector<PerftCounts> divided;
+    const PerftCounts whole =
+        Perft(f.game(), c.depth, [&](const PerftPly& ply, const PerftCounts& below) {
+          firsts.push_back(ply);
+          divided.push_back(below);
+        });
+    PerftCounter counter(f.game());
+    EXPECT_EQ(counter.PliesAfter({}), firsts) << c.name;
+    PerftCounts by_first;
+    PerftCounts by_second;
+    for (size_t i = firsts.size(); i-- > 0;) {
+      const PerftPly first[] = {firsts[i]};
+      const PerftCounts after_first = counter.CountAfter(first, c.depth);
+      EXPECT_EQ(after_first, divided[i])
+          << c.name << ", after " << ::testing::PrintToString(firsts[i]);
+      by_first += after_first;
+      for (const PerftPly& second : counter.PliesAfter(first)) {
+        const PerftPly line[] = {firsts[i], second};
+        by_second += counter.CountAfter(line, c.depth);
+      }
+    }
+    EXPECT_EQ(by_first, whole) << c.name;
+    EXPECT_EQ(by_second, whole) << c.name;
+    EXPECT_EQ(counter.CountAfter({}, c.depth), whole) << c.name;
+    EXPECT_EQ(PositionText(f.game()), c.text) << "the start is left as it was";
   }
 }
 

@@ -1,5 +1,6 @@
 # korvani-arena --perft (-DPROGRAM=path) as a person runs it: the counts' exact last line from the
-# opening in both modes and from a seeded middle game, --divide's lines, and what it refuses.
+# opening in both modes and from a seeded middle game, on one thread and on several, --divide's
+# lines, and what it refuses.
 include(${CMAKE_CURRENT_LIST_DIR}/command_line.cmake)
 
 # The last line of stdout is the count, exactly.
@@ -12,14 +13,41 @@ function(expect_count line)
 endfunction()
 
 # Six plies from the opening: drops begin, and doubles refuses the moves that leave a partner in
-# check.
+# check. On one thread, on a thread for each CPU, and on three, which split the nine first plies
+# into their second plies.
 expect_count("perft 6 nodes 1055321 captures 53193 promotions 0 drops 29825 checks 1656 mates 0 ends 0 passes 0"
              --perft 6)
 expect_count("perft 6 nodes 1055177 captures 53193 promotions 0 drops 29681 checks 1512 mates 0 ends 0 passes 0"
-             --perft 6 --mode doubles --first 3)
+             --perft 6 --mode doubles --first 3 --jobs 1)
+expect_count("perft 6 nodes 1055177 captures 53193 promotions 0 drops 29681 checks 1512 mates 0 ends 0 passes 0"
+             --perft 6 --mode doubles --first 3 --jobs 3)
 # Three plies from a seeded game's 40th ply, full hands, with mates and ends.
 expect_count("perft 3 nodes 1249029 captures 30456 promotions 198 drops 830569 checks 71987 mates 93 ends 8 passes 0"
-             --perft 3 --seed 1 --types 2,3,4,5 --from-ply 40)
+             --perft 3 --seed 1 --types 2,3,4,5 --from-ply 40 --jobs 2)
+
+# --divide writes the same lines in the same order whatever the threads, split at the first
+# plies (the seeded game's 191) or at their second plies (the opening's nine).
+foreach(start "--seed;1;--types;2,3,4,5;--from-ply;40;--perft;2" "--perft;4")
+  run(one status_one err_one ${start} --divide --jobs 1)
+  run(many status_many err_many ${start} --divide --jobs 5)
+  if(NOT status_one EQUAL 0 OR NOT status_many EQUAL 0 OR NOT one STREQUAL many OR
+     NOT err_many STREQUAL "")
+    message(FATAL_ERROR "'${start} --divide' on one thread and on five:\n${one}\n${many}\n${err_many}")
+  endif()
+endforeach()
+
+# More threads than the CPUs the process may use are cut down, with a note, and the count is
+# the same.
+find_program(TASKSET taskset)
+if(TASKSET)
+  execute_process(COMMAND ${TASKSET} -c 0 ${PROGRAM} --perft 4 --jobs 2 RESULT_VARIABLE status
+                  OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT status EQUAL 0 OR
+     NOT err STREQUAL "korvani-arena: --jobs 2 is more than the CPUs this process may use (1); counting on 1\n" OR
+     NOT out MATCHES "\nperft 4 nodes 6561 captures 162 promotions 0 drops 0 checks 0 mates 0 ends 0 passes 0\n$")
+    message(FATAL_ERROR "--perft 4 --jobs 2 on one CPU: status ${status}: ${out} ${err}")
+  endif()
+endif()
 
 # The position counted from comes first: the 60th ply of the seeded game reads as docs/notation.md
 # shows it.

@@ -125,11 +125,13 @@ for signal in INT TERM HUP; do
     fail "--record-file, SIG$signal, summarized: $(sed '1d;$d' "$dir/$signal-summary.out" | diff - <(run_tables "$out"))"
 done
 
-# --perft with stdout in a file: the position and every finished --divide line are there, then
-# the line that says where it stopped; no progress on stderr, which is not a terminal.
-for signal in INT TERM HUP; do
+# --perft with stdout in a file, on one thread and on several: the position and every --divide
+# line finished in the first plies' order are there, then the line that says where it stopped;
+# no progress on stderr, which is not a terminal.
+for run in INT:1 TERM:2 HUP:3; do
+  signal=${run%:*}
   out=$dir/perft-$signal.out
-  "$arena" --perft 4 --seed 1 --from-ply 40 --divide >"$out" 2>"$dir/perft-$signal.err" &
+  "$arena" --perft 4 --seed 1 --from-ply 40 --divide --jobs "${run#*:}" >"$out" 2>"$dir/perft-$signal.err" &
   pid=$!
   for _ in $(seq 300); do
     [ "$(wc -l <"$out")" -ge 4 ] && break

@@ -130,8 +130,9 @@ std::optional<int> ParseArenaOptions(int argc, const char* const* argv, ArenaOpt
   const auto play_options = AddPlayOptions(app, options);
   const auto output_options = AddOutputOptions(app, options);
   app.add_option("--jobs", options.jobs,
-                 "games played in parallel (default: one for each CPU the process may use, by "
-                 "its affinity mask and cgroup quota; capped at those CPUs and the games)")
+                 "games played in parallel, or with --perft the threads that count (default: "
+                 "one for each CPU the process may use, by its affinity mask and cgroup quota; "
+                 "capped at those CPUs and the games)")
       ->check(WholeNumber(1, kMost));
 
   // Instead of playing a run: neither goes with the options of a run, nor with the other.

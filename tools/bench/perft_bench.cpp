@@ -1,4 +1,6 @@
-// Speed of perft: nodes a second from the opening and from a middle game with full hands.
+// Speed of perft on one thread: nodes a second from the opening and from a middle game with full
+// hands (korvani-arena --perft 7 and --perft 3 --seed 1 --from-ply 60 at depth 7 and 3). The
+// same counts on several threads: tools/bench/perft-speed.sh.
 
 #include <benchmark/benchmark.h>
 
@@ -29,7 +31,7 @@ void BM_PerftOpening(benchmark::State& state) {
   game.GameState = TurnState(kBottomSeat);
   CountNodes(state, game);
 }
-BENCHMARK(BM_PerftOpening)->Arg(4)->Arg(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PerftOpening)->Arg(5)->Arg(6)->Arg(7)->Unit(benchmark::kMillisecond);
 
 void BM_PerftMiddleGame(benchmark::State& state) {
   Game game(1);
