@@ -4,6 +4,7 @@
 #include "tools/arena/cpus.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -55,7 +56,7 @@ TEST(CgroupCpuQuota, ReadsTheTightestQuotaOfTheGroupAndItsParents) {
   };
   const auto root =
       std::filesystem::temp_directory_path() /
-      ("korvani-cgroup-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+      ("korvani-cgroup-" + std::to_string(getpid()));
   for (const QuotaCase& c : cases) {
     SCOPED_TRACE(c.name);
     std::filesystem::remove_all(root);

@@ -5,6 +5,7 @@
 #include "tools/arena/record_input.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -41,8 +42,12 @@ Read ReadAll(const std::string& path) {
 
 class RecordInputTest : public ::testing::Test {
  protected:
+  // A name of this test's own: ctest runs the tests of this file side by side in one folder.
   std::string Path(const std::string& name) {
-    return (std::filesystem::path(::testing::TempDir()) / ("record_input_" + name)).string();
+    const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    return (std::filesystem::path(::testing::TempDir()) /
+            ("record_input_" + std::to_string(getpid()) + "_" + test + "_" + name))
+        .string();
   }
   std::string Write(const std::string& name, const std::string& bytes) {
     const std::string path = Path(name);
