@@ -30,6 +30,12 @@ struct Search {
   const Strength* strength;
   // The Kings not attacked on the live level, whose checks most candidates cannot change.
   QuietKings quiet;
+  // What the strength takes of the live level to score without playing them the candidates
+  // that mate nobody and meet no refusal.
+  LiveScoring scoring;
+  // Each seat's King steps on the live level, for the candidates that may check it: seat s's at
+  // index s - 1.
+  FreeKingSteps steps[kSeats];
 };
 
 // A candidate played on level 2, which holds the live level, and taken back when it goes out of
@@ -52,12 +58,61 @@ class CandidateOnLevelTwo {
 // forward: a seat is in check after it only if some seat was in check before (not every seat's
 // King was quiet on the live level) or a King stands right in front of the Pawn.
 bool DropCouldCheck(const Game& game, const Search& search, Move move) {
-  constexpr uint8_t kEverySeat = 0b11110;
-  if ((search.quiet.seats & kEverySeat) != kEverySeat) return true;
+  if ((search.quiet.seats & kEverySeatBits) != kEverySeatBits) return true;
   const Step forward = ForwardStep(search.mover);
   const int x = move.to.x + forward.dx;
   const int y = move.to.y + forward.dy;
   return OnBoard(x, y) && KindOf(game.Board[2].at(x, y)) == King;
+}
+
+// Records the candidate when its score beats the best so far. Returns true when the search must
+// end at once.
+bool Weigh(Game& game, Search& search, Move move, int v) {
+  if (v > search.best) {
+    search.best = v;
+    RecordBestMove(game, move);
+    search.recorded = true;
+  }
+  // A mate, or blue's forced mate, cannot be beaten.
+  return search.best >= kForcedMateScore;
+}
+
+// Whether the candidate, not yet played, mates nobody and meets no refusal: every seat's King was
+// quiet on the live level, and each one the move may attack (not one of `untouched`) is another
+// seat's than the mover's and, in doubles, its Partner's, and keeps a step to a square that no
+// piece reaches after the move, so it is either out of check or escapes.
+bool MatesNobody(const Game& game, Search& search, Move move, uint8_t untouched) {
+  if (search.quiet.seats != kEverySeatBits) return false;
+  const int arriving = ArrivingCode(game.Board[1], search.mover, move);
+  for (const Seat seat : kAllSeats) {
+    if (((untouched >> seat) & 1) != 0) continue;
+    if (seat == search.mover || (game.GameMode == kDoubles && seat == Partner(search.mover))) {
+      return false;
+    }
+    // A move that takes one of the seat's Kings leaves its steps unknown.
+    if (game.Derived[1].kings[seat].Has(IndexOf(move.to))) return false;
+    if (!search.steps[seat - 1].OneStaysFree(move, arriving)) return false;
+  }
+  return true;
+}
+
+// Whether the score `v` of a candidate that mates nobody and meets no refusal, made without
+// playing it from the generator `before`, is the score the strength gives the level it is played
+// on, drawn from the same generator and leaving it where the unplayed score left it: the checking
+// builds' comparison.
+[[maybe_unused]] bool ScoredAsPlayed(Game& game, const Search& search, Move move, int v,
+                                     const Random& before) {
+  const Random after = game.random;
+  game.random = before;
+  const CandidateOnLevelTwo candidate(game, search.mover, move);
+  KORVANI_EXPECTS(!LeavesPartnerAttacked(game, 2, search.mover) &&
+                  !LeavesOwnKingAttacked(game, 2, search.mover) && !IsPawnDropMate(game, 2, move));
+  if (search.strength->reads_attack_maps) DeriveAttackMaps(game, 1, 2, search.mover, move);
+  const int played = search.strength->score(game, 2, search.mover);
+  Random left_played = game.random;
+  Random left_unplayed = after;
+  game.random = after;
+  return played == v && left_played.Next() == left_unplayed.Next();
 }
 
 // Plays one try on level 2, scores it and records it when it beats the best so far. Returns
@@ -68,10 +123,11 @@ bool DropCouldCheck(const Game& game, const Search& search, Move move) {
 // to a refusal, which lets the next acceptable candidate replace the move recorded before; a
 // move that leaves the mover in check is then passed over without touching the best; and a Pawn
 // drop that mates is judged only after the candidate is scored, so that every random draw of
-// the strength's noise falls where it does for every other candidate.
-bool TryCandidate(Game& game, Search& search, Move move) {
+// the strength's noise falls where it does for every other candidate. Kept out of line, so that
+// the candidates scored without playing them take a short way.
+[[gnu::noinline]] bool PlayAndWeigh(Game& game, Search& search, Move move, uint8_t untouched) {
   const CandidateOnLevelTwo candidate(game, search.mover, move);
-  NoteQuietKings(game, search.quiet, 1, 2, move);
+  NoteUnattacked(game, 2, untouched);
   if (LeavesPartnerAttacked(game, 2, search.mover)) {
     search.best = kRefused;
     return false;
@@ -88,13 +144,25 @@ bool TryCandidate(Game& game, Search& search, Move move) {
     search.best = kRefused;
     return false;
   }
-  if (v > search.best) {
-    search.best = v;
-    RecordBestMove(game, move);
-    search.recorded = true;
+  return Weigh(game, search, move, v);
+}
+
+// Tries one candidate. A candidate that mates nobody and meets no refusal is, where the strength
+// can, scored without being played: most leave every King as it was (none was in check on the
+// live level, and the move touches no King's squares or lines, game/quiet_kings.h), and most of
+// the rest check a King that can still step away.
+bool TryCandidate(Game& game, Search& search, Move move) {
+  const uint8_t untouched = UntouchedQuietKings(search.quiet, game.Board[1], move);
+  if (search.strength->score_unplayed != nullptr &&
+      (untouched == kEverySeatBits || MatesNobody(game, search, move, untouched))) {
+    int v = 0;
+    [[maybe_unused]] const Random before = game.random;
+    if (search.strength->score_unplayed(game, 1, search.scoring, search.mover, move, v)) {
+      KORVANI_EXPECTS(ScoredAsPlayed(game, search, move, v, before));
+      return Weigh(game, search, move, v);
+    }
   }
-  // A mate, or blue's forced mate, cannot be beaten.
-  return search.best >= kForcedMateScore;
+  return PlayAndWeigh(game, search, move, untouched);
 }
 
 }  // namespace
@@ -103,12 +171,22 @@ bool ComputerMove(Game& game) {
   KORVANI_EXPECTS(game.InPlay() && game.MatedBy[game.SeatToMove()] == 0);
   // The generator is reseeded once per search.
   game.random.Randomize();
-  Search search{game.SeatToMove(), 0, false, &StrengthOf(game.PlayerType[game.SeatToMove()]), {}};
-  game.Mover = search.mover;
   // The live level's derived state is most often current already: the turn's check tests
   // after the last move brought it up to date.
   RefreshOwnerMap(game, 1);
+  Search search{game.SeatToMove(),
+                0,
+                false,
+                &StrengthOf(game.PlayerType[game.SeatToMove()]),
+                {},
+                {},
+                {FreeKingSteps(game, 1, kBottomSeat), FreeKingSteps(game, 1, kLeftSeat),
+                 FreeKingSteps(game, 1, kTopSeat), FreeKingSteps(game, 1, kRightSeat)}};
+  game.Mover = search.mover;
   search.quiet = FindQuietKings(game, 1, search.mover);
+  if (search.strength->prepare != nullptr) {
+    search.strength->prepare(game, 1, search.mover, search.scoring);
+  }
   if (search.strength->reads_attack_maps) BuildAttackMaps(game, 1, search.mover);
   // Each candidate is played on level 2 and taken back there.
   CopyLevel(game, 1, 2);

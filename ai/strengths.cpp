@@ -3,6 +3,7 @@
 #include "ai/probes.h"
 #include "ai/terms.h"
 #include "game/check.h"
+#include "game/movement.h"
 #include "game/owner_map.h"
 #include "game/refusals.h"
 #include "game/seat.h"
@@ -27,12 +28,23 @@ bool SomeSeatMated(Game& game, int level) {
 // The noise a score ends with: the one draw of the generator a scoring makes.
 int DrawNoise(Game& game) { return game.random(kNoiseRange); }
 
+// Material m less a third of the material t under attack, plus noise.
+int LessThreats(Game& game, int m, int t) {
+  const int r = DrawNoise(game);
+  return m - t / kThreatenedShare + r;
+}
+
+// Material m plus noise: pink's score of a position with no mate in it.
+int MaterialPlusNoise(Game& game, int m) {
+  const int r = DrawNoise(game);
+  return m + r;
+}
+
 // Material less a third of the material under attack, plus noise, drawn in that order.
 int MaterialLessThreats(Game& game, int level, Seat seat) {
   const int m = Material(game, level, seat);
   const int t = ThreatenedMaterial(game, level, seat);
-  const int r = DrawNoise(game);
-  return m - t / kThreatenedShare + r;
+  return LessThreats(game, m, t);
 }
 
 // Yellow-green's score, on the attack maps of the level made for the seat.
@@ -57,12 +69,42 @@ int ScoreOnAttackMaps(Game& game, int level, Seat seat) {
   return sc + m + r;
 }
 
+// Pink and yellow after a candidate that leaves no seat in check: no refusal and no mate can
+// come of it, so the score is the material terms and the noise. The mover's Material after the
+// move is the live level's and what the move changes of it.
+void PrepareMaterial(Game& game, int live, Seat seat, LiveScoring& scoring) {
+  scoring.material = Material(game, live, seat);
+}
+int MaterialAfter(const Game& game, int live, const LiveScoring& scoring, Move move) {
+  return scoring.material + MaterialGain(game.Board[live], move);
+}
+bool PinkUnplayed(Game& game, int live, const LiveScoring& scoring, Seat /*seat*/, Move move,
+                  int& score) {
+  score = MaterialPlusNoise(game, MaterialAfter(game, live, scoring, move));
+  return true;
+}
+
+// Yellow scores a drop from the live level's threats; a board move may open a line, so it is
+// played.
+void PrepareYellow(Game& game, int live, Seat seat, LiveScoring& scoring) {
+  PrepareMaterial(game, live, seat, scoring);
+  FindDropThreats(game, live, seat, scoring.threats);
+}
+bool YellowUnplayed(Game& game, int live, const LiveScoring& scoring, Seat /*seat*/, Move move,
+                    int& score) {
+  if (!move.IsDrop()) return false;
+  const int m = MaterialAfter(game, live, scoring, move);
+  const int t = ThreatenedAfterDrop(scoring.threats, move);
+  score = LessThreats(game, m, t);
+  return true;
+}
+
 // The strengths by player type, pink to blue.
 constexpr Strength kStrengths[kComputerStrengths] = {
-    {"pink", EvalPink, false},
-    {"yellow", EvalYellow, false},
-    {"yellow-green", ScoreOnAttackMaps, true},
-    {"blue", EvalBlue, false},
+    {"pink", EvalPink, false, PrepareMaterial, PinkUnplayed},
+    {"yellow", EvalYellow, false, PrepareYellow, YellowUnplayed},
+    {"yellow-green", ScoreOnAttackMaps, true, nullptr, nullptr},
+    {"blue", EvalBlue, false, nullptr, nullptr},
 };
 
 }  // namespace
@@ -86,9 +128,7 @@ int EvalPink(Game& game, int level, Seat seat) {
   KORVANI_EXPECTS(FitsScratch(level, kScratchDepth.EvalPink) && IsSeat(seat));
   if (LeavesPartnerAttacked(game, level, seat)) return kPartnerInCheckScore;
   if (SomeSeatMated(game, level)) return kMateScore;
-  const int m = Material(game, level, seat);
-  const int r = DrawNoise(game);
-  return m + r;
+  return MaterialPlusNoise(game, Material(game, level, seat));
 }
 
 int EvalYellow(Game& game, int level, Seat seat) {

@@ -2,6 +2,7 @@
 // The four computer strengths: how each scores the position a seat has just moved into, and the
 // table of them by player type.
 
+#include "ai/terms.h"
 #include "game/game.h"
 #include "game/player_type.h"
 #include "game/scratch.h"
@@ -27,15 +28,34 @@ inline constexpr int kEnemyStakePer = 5;
 // before it in one.
 inline constexpr int kMateThreatBonus = 1000;
 
+// What a strength takes of the live level once per search, to score without playing them the
+// candidates after which no seat is in check (the search knows those from the live level's quiet
+// Kings, game/quiet_kings.h).
+struct LiveScoring {
+  // The mover's Material on the live level.
+  int material = 0;
+  // Yellow: the mover's threatened material, and what a drop makes of it.
+  DropThreats threats;
+};
+
 // One computer strength: the name it is known by in the tools, how it scores a level for the seat
 // that has just moved there, and whether it reads the level's attack maps (OwnAttackCount and
 // EnemyAttackCount), which its score then expects made for that seat. Each score draws the noise
 // last; levels above the one scored are scratch as far as kScratchDepth says (none: every probe
 // plays its tries on the level and takes them back).
+//
+// A strength may also score a candidate of the seat to move that leaves no seat in check without
+// playing it: `prepare` fills a LiveScoring from the live level, and `score_unplayed` gives the
+// score that `score` would give the level after the move, drawing the noise as `score` does, or
+// returns false, drawing nothing, when that candidate must be played to be scored. nullptr where
+// the strength scores every candidate played.
 struct Strength {
   const char* name;
   int (*score)(Game& game, int level, Seat seat);
   bool reads_attack_maps;
+  void (*prepare)(Game& game, int live, Seat seat, LiveScoring& scoring);
+  bool (*score_unplayed)(Game& game, int live, const LiveScoring& scoring, Seat seat, Move move,
+                         int& score);
 };
 
 // The strength of a computer player type.

@@ -3,6 +3,7 @@
 #include <bit>
 
 #include "game/check.h"
+#include "game/check_info.h"
 #include "game/movement.h"
 #include "game/owner_map.h"
 #include "game/piece.h"
@@ -13,6 +14,23 @@
 namespace korvani {
 
 namespace {
+
+// The squares the board piece on square index `square` reaches: one step where its pattern says
+// 1, a slide up to and including the first occupied square (any occupant, a FallenKing too) where
+// it says 2.
+Bitboard ReachOf(const Game& game, int level, int square) {
+  const ReachTable::Moves& moves = kReach.of[game.Board[level].cell[kSquareSets.cell[square]]];
+  Bitboard reach;
+  const unsigned on_board = kNeighbourMasks.of[square];
+  for (unsigned steps = moves.step_mask & on_board; steps != 0; steps &= steps - 1) {
+    reach |= kSquareSets.bit[square + kSquareMapStep[std::countr_zero(steps)]];
+  }
+  const Bitboard occupied = game.Derived[level].occupied;
+  for (unsigned slides = moves.slide_mask; slides != 0; slides &= slides - 1) {
+    reach |= SlideReach(square, kLineOfDirection[std::countr_zero(slides)], occupied);
+  }
+  return reach;
+}
 
 // Adds `delta` (1, or -1 to take a reach out) to `counts` on every square the board piece on
 // square index `square` reaches: one step where its pattern says 1, a slide up to and including the
@@ -79,6 +97,25 @@ int ThreatenedMaterial(Game& game, int level, Seat seat) {
     }
   }
   return total;
+}
+
+void FindDropThreats(Game& game, int level, Seat seat, DropThreats& threats) {
+  RefreshOwnerMap(game, level);
+  threats = DropThreats{};
+  threats.threatened = ThreatenedMaterial(game, level, seat);
+  const DerivedState& derived = game.Derived[level];
+  const int8_t* board = game.Board[level].cell;
+  const Bitboard others = derived.occupied.Without(derived.owned[seat] | derived.owned[kNoOwner]);
+  for (const int square : others) threats.reached |= ReachOf(game, level, square);
+  for (const int square : derived.owned[seat] & threats.reached) {
+    const Bitboard attackers = Attackers(game, level, seat, square);
+    // Squares between a piece and its one attacker exist only for a slide from along a line.
+    if (attackers.Count() != 1) continue;
+    const int value = kCodeTraits.of[board[kSquareSets.cell[square]]].value;
+    for (const int between : Between(attackers.Lowest(), square)) {
+      threats.covered[between] = static_cast<int16_t>(threats.covered[between] + value);
+    }
+  }
 }
 
 void BuildOwnAttack(Game& game, int level, Seat seat) {

@@ -103,11 +103,10 @@ bool CanEscape(Game& game, int level, Seat seat);
 // Whether the level is known, from what InCheck and the search have noted, to have no seat in
 // check; false when that is not known.
 inline bool KnownNoneInCheck(const Game& game, int level) {
-  constexpr uint8_t kEverySeat = 0b11110;
   const DerivedState& derived = game.Derived[level];
   const bool known = game.OwnerMapCurrent[level] &&
-                     (derived.checks_known & kEverySeat) == kEverySeat &&
-                     (derived.checks & kEverySeat) == 0;
+                     (derived.checks_known & kEverySeatBits) == kEverySeatBits &&
+                     (derived.checks & kEverySeatBits) == 0;
   KORVANI_EXPECTS(
       !known || (!KingAttacked(game, level, kBottomSeat) && !KingAttacked(game, level, kLeftSeat) &&
                  !KingAttacked(game, level, kTopSeat) && !KingAttacked(game, level, kRightSeat)));
