@@ -4,6 +4,7 @@
 #include "ai/terms.h"
 #include "ai/tries.h"
 #include "game/check.h"
+#include "game/check_info.h"
 #include "game/controlled_cells.h"
 #include "game/movement.h"
 #include "game/owner_map.h"
@@ -36,6 +37,9 @@ struct Search {
   // Each seat's King steps on the live level, for the candidates that may check it: seat s's at
   // index s - 1.
   FreeKingSteps steps[kSeats];
+  // Where a move that leaves the mover's King where it stands may end a check of it on the live
+  // level (CheckAnswers): every square when it is not in check.
+  Bitboard check_answers = kEveryBoardSquare;
 };
 
 // A candidate played on level 2, which holds the live level, and taken back when it goes out of
@@ -147,20 +151,57 @@ bool MatesNobody(const Game& game, Search& search, Move move, uint8_t untouched)
   return Weigh(game, search, move, v);
 }
 
+// Scores a candidate without playing it where the strength can; returns false, having drawn
+// nothing, where it cannot.
+bool ScoreUnplayed(Game& game, Search& search, Move move, int& v) {
+  [[maybe_unused]] const Random before = game.random;
+  if (!search.strength->score_unplayed(game, 1, search.scoring, search.mover, move, v)) {
+    return false;
+  }
+  KORVANI_EXPECTS(ScoredAsPlayed(game, search, move, v, before));
+  return true;
+}
+
+// Whether the candidate is refused as it is when played: it leaves the mover in check, and, in
+// doubles, not its Partner: the checking builds' comparison.
+[[maybe_unused]] bool RefusedAsPlayed(Game& game, const Search& search, Move move) {
+  const CandidateOnLevelTwo candidate(game, search.mover, move);
+  return !LeavesPartnerAttacked(game, 2, search.mover) &&
+         LeavesOwnKingAttacked(game, 2, search.mover);
+}
+
+// TryCandidate for a candidate that may attack a King: scored without playing it when it mates
+// nobody and meets no refusal, else played. A mover in check on the live level stays in check
+// after a move that leaves its King where it stands and lands on none of the check's answers, so
+// such a move is refused without playing it, once its Partner, whose check is the first refusal,
+// is known to be out of check.
+[[gnu::noinline]] bool TryCandidateNearKings(Game& game, Search& search, Move move,
+                                             uint8_t untouched) {
+  const Seat partner = Partner(search.mover);
+  if ((game.GameMode != kDoubles || ((untouched >> partner) & 1) != 0) &&
+      !search.check_answers.Has(IndexOf(move.to)) &&
+      !MovesAKing(game, 1, search.mover, move.from)) {
+    KORVANI_EXPECTS(RefusedAsPlayed(game, search, move));
+    return false;
+  }
+  int v = 0;
+  if (search.strength->score_unplayed != nullptr && MatesNobody(game, search, move, untouched) &&
+      ScoreUnplayed(game, search, move, v)) {
+    return Weigh(game, search, move, v);
+  }
+  return PlayAndWeigh(game, search, move, untouched);
+}
+
 // Tries one candidate. A candidate that mates nobody and meets no refusal is, where the strength
 // can, scored without being played: most leave every King as it was (none was in check on the
 // live level, and the move touches no King's squares or lines, game/quiet_kings.h), and most of
 // the rest check a King that can still step away.
 bool TryCandidate(Game& game, Search& search, Move move) {
   const uint8_t untouched = UntouchedQuietKings(search.quiet, game.Board[1], move);
-  if (search.strength->score_unplayed != nullptr &&
-      (untouched == kEverySeatBits || MatesNobody(game, search, move, untouched))) {
-    int v = 0;
-    [[maybe_unused]] const Random before = game.random;
-    if (search.strength->score_unplayed(game, 1, search.scoring, search.mover, move, v)) {
-      KORVANI_EXPECTS(ScoredAsPlayed(game, search, move, v, before));
-      return Weigh(game, search, move, v);
-    }
+  if (untouched != kEverySeatBits) return TryCandidateNearKings(game, search, move, untouched);
+  int v = 0;
+  if (search.strength->score_unplayed != nullptr && ScoreUnplayed(game, search, move, v)) {
+    return Weigh(game, search, move, v);
   }
   return PlayAndWeigh(game, search, move, untouched);
 }
@@ -184,6 +225,11 @@ bool ComputerMove(Game& game) {
                  FreeKingSteps(game, 1, kTopSeat), FreeKingSteps(game, 1, kRightSeat)}};
   game.Mover = search.mover;
   search.quiet = FindQuietKings(game, 1, search.mover);
+  if (((search.quiet.seats >> search.mover) & 1) == 0) {
+    const int king = game.Derived[1].king[search.mover];
+    search.check_answers =
+        CheckAnswers(CheckInfoOf(game, 1, search.mover), king, game.Derived[1].kings[search.mover]);
+  }
   if (search.strength->prepare != nullptr) {
     search.strength->prepare(game, 1, search.mover, search.scoring);
   }
