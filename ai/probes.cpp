@@ -51,24 +51,45 @@ Bitboard CheckingLandings(const Game& game, int level, const CheckInfo& info, Se
 
 }  // namespace
 
+MateTarget::MateTarget(Game& game, int level, Victim victim)
+    : level_(level), victim_(victim.seat), steps_(game, level, victim.seat) {
+  KORVANI_EXPECTS(FitsScratch(level, kScratchDepth.CanMateInOne) && IsSeat(victim.seat));
+  RefreshOwnerMap(game, level);
+  king_ = game.Derived[level].king[victim_];
+  // Only a quiet King's check information is asked for.
+  quiet_ = king_ >= 0 && game.MatedBy[victim_] == kNoSeat && !InCheck(game, level, victim_);
+  if (quiet_) info_ = CheckInfoOf(game, level, victim_);
+}
+
+MateTarget::MateTarget(Game& game, int level, Victim victim, Bitboard others_reach)
+    : MateTarget(game, level, victim) {
+  steps_.FindAll(others_reach);
+}
+
 bool CanMateInOne(Game& game, int level, Attacker attacker_role, Victim victim_role) {
-  const Seat attacker = attacker_role.seat;
-  const Seat victim = victim_role.seat;
-  KORVANI_EXPECTS(FitsScratch(level, kScratchDepth.CanMateInOne) && IsSeat(attacker) &&
-                  IsSeat(victim));
+  KORVANI_EXPECTS(FitsScratch(level, kScratchDepth.CanMateInOne) && IsSeat(attacker_role.seat) &&
+                  IsSeat(victim_role.seat));
   RefreshOwnerMap(game, level);
   // Without an upright King the zone is empty, so no try could land in it.
-  const int king = game.Derived[level].king[victim];
+  if (game.Derived[level].king[victim_role.seat] < 0) return false;
+  MateTarget target(game, level, victim_role);
+  return CanMateInOne(game, level, attacker_role, target);
+}
+
+bool CanMateInOne(Game& game, int level, Attacker attacker_role, MateTarget& target) {
+  const Seat attacker = attacker_role.seat;
+  const Seat victim = target.victim_;
+  KORVANI_EXPECTS(level == target.level_ && IsSeat(attacker) && game.OwnerMapCurrent[level]);
+  // Without an upright King the zone is empty, so no try could land in it.
+  const int king = target.king_;
   if (king < 0) return false;
   // Only moves that land in the victim's king zone are played out; against a King not in check,
   // only those that can give check.
   const Bitboard zone = kSquareSets.king_zone[king];
-  const bool victim_was_quiet =
-      game.MatedBy[victim] == kNoSeat && attacker != victim && !InCheck(game, level, victim);
-  // Kept aside, as the tries are played on this level; only a quiet King's is asked for.
-  const CheckInfo info = victim_was_quiet ? CheckInfoOf(game, level, victim) : CheckInfo{};
+  const bool victim_was_quiet = target.quiet_ && attacker != victim;
+  const CheckInfo& info = target.info_;
   auto mated_after = [&](Move move) { return MatedAfter(game, level, attacker, victim, move); };
-  FreeKingSteps free_steps(game, level, victim);
+  FreeKingSteps& free_steps = target.steps_;
   // A check that leaves the King a step to a square no piece then reaches mates nobody, which is
   // seen without the try: nearly every check is answered so.
   auto mates_if_checked = [&](Move move) {

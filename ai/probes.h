@@ -12,6 +12,7 @@
 // rule of the game).
 
 #include "game/bitboard.h"
+#include "game/check.h"
 #include "game/derived_state.h"
 #include "game/game.h"
 #include "game/scratch.h"
@@ -29,6 +30,29 @@ Bitboard CheckSources(const DerivedState& derived, int king);
 // when the victim has no upright King. Neither the Partner rule nor the pawn-drop rule is applied
 // to the attacker's move.
 bool CanMateInOne(Game& game, int level, Attacker attacker, Victim victim);
+
+// What the mate-in-one probes of several attackers against one seat's King share while the level
+// stands as it is (each probe takes its tries back): the King, whether it is in check, its check
+// information and its free steps, found as the probes ask or, given the squares that the pieces of
+// every other owner reach (ReachSets::others of the victim's, ai/terms.h), all at once.
+class MateTarget {
+ public:
+  MateTarget(Game& game, int level, Victim victim);
+  MateTarget(Game& game, int level, Victim victim, Bitboard others_reach);
+
+ private:
+  friend bool CanMateInOne(Game& game, int level, Attacker attacker, MateTarget& target);
+
+  int level_;
+  Seat victim_;
+  int king_ = -1;
+  bool quiet_ = false;
+  CheckInfo info_;
+  FreeKingSteps steps_;
+};
+
+// CanMateInOne against the target's seat, on the level the target was made for.
+bool CanMateInOne(Game& game, int level, Attacker attacker, MateTarget& target);
 
 // For a victim in check: whether every reply of the victim landing in its king zone that gets
 // it out of check still lets the attacker mate it in one. Seats moving in between are ignored.

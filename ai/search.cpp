@@ -111,7 +111,6 @@ bool MatesNobody(const Game& game, Search& search, Move move, uint8_t untouched)
   const CandidateOnLevelTwo candidate(game, search.mover, move);
   KORVANI_EXPECTS(!LeavesPartnerAttacked(game, 2, search.mover) &&
                   !LeavesOwnKingAttacked(game, 2, search.mover) && !IsPawnDropMate(game, 2, move));
-  if (search.strength->reads_attack_maps) DeriveAttackMaps(game, 1, 2, search.mover, move);
   const int played = search.strength->score(game, 2, search.mover);
   Random left_played = game.random;
   Random left_unplayed = after;
@@ -137,8 +136,6 @@ bool MatesNobody(const Game& game, Search& search, Move move, uint8_t untouched)
     return false;
   }
   if (LeavesOwnKingAttacked(game, 2, search.mover)) return false;
-  // Only a candidate that is scored needs its attack maps.
-  if (search.strength->reads_attack_maps) DeriveAttackMaps(game, 1, 2, search.mover, move);
   const int v = search.strength->score(game, 2, search.mover);
   // A Pawn drop may not mate: it is never recorded, the move recorded before it stays, and the
   // next acceptable candidate replaces that one. A score of kMateScore says that some seat is
@@ -155,7 +152,7 @@ bool MatesNobody(const Game& game, Search& search, Move move, uint8_t untouched)
 // nothing, where it cannot.
 bool ScoreUnplayed(Game& game, Search& search, Move move, int& v) {
   [[maybe_unused]] const Random before = game.random;
-  if (!search.strength->score_unplayed(game, 1, search.scoring, search.mover, move, v)) {
+  if (!search.strength->score_unplayed(game, 1, 2, search.scoring, search.mover, move, v)) {
     return false;
   }
   KORVANI_EXPECTS(ScoredAsPlayed(game, search, move, v, before));
@@ -233,7 +230,6 @@ bool ComputerMove(Game& game) {
   if (search.strength->prepare != nullptr) {
     search.strength->prepare(game, 1, search.mover, search.scoring);
   }
-  if (search.strength->reads_attack_maps) BuildAttackMaps(game, 1, search.mover);
   // Each candidate is played on level 2 and taken back there.
   CopyLevel(game, 1, 2);
   AnyControlledCell(game, 1, search.mover, [&](Square from) {

@@ -47,26 +47,16 @@ int MaterialLessThreats(Game& game, int level, Seat seat) {
   return LessThreats(game, m, t);
 }
 
-// Yellow-green's score, on the attack maps of the level made for the seat.
-int ScoreOnAttackMaps(Game& game, int level, Seat seat) {
-  KORVANI_EXPECTS(FitsScratch(level, kScratchDepth.EvalYellowGreen) && IsSeat(seat));
-  KORVANI_EXPECTS(game.OwnerMapCurrent[level] && AttackMapsMatch(game, level, seat));
-  if (LeavesPartnerAttacked(game, level, seat)) return kPartnerInCheckScore;
-  if (SomeSeatMated(game, level)) return kMateScore;
-  // A hanging piece of its own outweighs anything it could win.
-  int sc = 0;
-  const int h = HangingOwn(game, level, seat);
-  if (h != 0) {
-    sc = -h;
-  } else {
-    sc = HangingEnemy(game, level, seat) * kEnemyStakeTimes / kEnemyStakePer;
-  }
-  // With something to win and nothing to lose, a mate threat on the seat before is a bonus.
-  if (sc > 0 && CanMatePreviousSeat(game, level, seat)) sc += kMateThreatBonus;
-  // The noise is drawn last.
-  const int m = Material(game, level, seat);
+// Yellow-green's score past the refusals and mates: the largest own piece hanging, h, outweighs
+// anything it could win; with nothing of its own hanging, four fifths of the most it can win on one
+// piece, enemy(), and with something to win a mate threat on the seat before, mates_previous(), is
+// a bonus; then Material m and the noise, drawn last.
+template <typename Enemy, typename MatesPrevious>
+int HangingScore(Game& game, int h, Enemy&& enemy, MatesPrevious&& mates_previous, int m) {
+  const int sc = h != 0 ? -h : enemy() * kEnemyStakeTimes / kEnemyStakePer;
+  const int bonus = sc > 0 && mates_previous() ? kMateThreatBonus : 0;
   const int r = DrawNoise(game);
-  return sc + m + r;
+  return sc + bonus + m + r;
 }
 
 // Pink and yellow after a candidate that leaves no seat in check: no refusal and no mate can
@@ -78,8 +68,8 @@ void PrepareMaterial(Game& game, int live, Seat seat, LiveScoring& scoring) {
 int MaterialAfter(const Game& game, int live, const LiveScoring& scoring, Move move) {
   return scoring.material + MaterialGain(game.Board[live], move);
 }
-bool PinkUnplayed(Game& game, int live, const LiveScoring& scoring, Seat /*seat*/, Move move,
-                  int& score) {
+bool PinkUnplayed(Game& game, int live, int /*trial*/, const LiveScoring& scoring, Seat /*seat*/,
+                  Move move, int& score) {
   score = MaterialPlusNoise(game, MaterialAfter(game, live, scoring, move));
   return true;
 }
@@ -90,8 +80,8 @@ void PrepareYellow(Game& game, int live, Seat seat, LiveScoring& scoring) {
   PrepareMaterial(game, live, seat, scoring);
   FindDropThreats(game, live, seat, scoring.threats);
 }
-bool YellowUnplayed(Game& game, int live, const LiveScoring& scoring, Seat /*seat*/, Move move,
-                    int& score) {
+bool YellowUnplayed(Game& game, int live, int /*trial*/, const LiveScoring& scoring, Seat /*seat*/,
+                    Move move, int& score) {
   if (!move.IsDrop()) return false;
   const int m = MaterialAfter(game, live, scoring, move);
   const int t = ThreatenedAfterDrop(scoring.threats, move);
@@ -99,12 +89,35 @@ bool YellowUnplayed(Game& game, int live, const LiveScoring& scoring, Seat /*sea
   return true;
 }
 
+// Yellow-green reads what hangs after the move from the live level's reach sets and what the move
+// changes of them; the mate threat, asked only with something to win and nothing to lose, is
+// probed on the trial level with the move played there.
+void PrepareYellowGreen(Game& game, int live, Seat seat, LiveScoring& scoring) {
+  PrepareMaterial(game, live, seat, scoring);
+  FindLiveReach(game, live, seat, scoring.reach);
+}
+bool YellowGreenUnplayed(Game& game, int live, int trial, const LiveScoring& scoring, Seat seat,
+                         Move move, int& score) {
+  const ReachSets sets = ReachSetsAfter(game, live, scoring.reach, move);
+  const HangingAfter hanging(game, live, seat, move, sets);
+  score = HangingScore(
+      game, hanging.Own(), [&] { return hanging.Enemy(); },
+      [&] {
+        const PlayedMove played = PlayInPlace(game, trial, seat, move);
+        const bool mates = CanMatePreviousSeat(game, trial, seat);
+        TakeBack(game, played);
+        return mates;
+      },
+      MaterialAfter(game, live, scoring, move));
+  return true;
+}
+
 // The strengths by player type, pink to blue.
 constexpr Strength kStrengths[kComputerStrengths] = {
-    {"pink", EvalPink, false, PrepareMaterial, PinkUnplayed},
-    {"yellow", EvalYellow, false, PrepareYellow, YellowUnplayed},
-    {"yellow-green", ScoreOnAttackMaps, true, nullptr, nullptr},
-    {"blue", EvalBlue, false, nullptr, nullptr},
+    {"pink", EvalPink, PrepareMaterial, PinkUnplayed},
+    {"yellow", EvalYellow, PrepareYellow, YellowUnplayed},
+    {"yellow-green", EvalYellowGreen, PrepareYellowGreen, YellowGreenUnplayed},
+    {"blue", EvalBlue, nullptr, nullptr},
 };
 
 }  // namespace
@@ -116,12 +129,7 @@ const Strength& StrengthOf(PlayerType type) {
 
 int Evaluate(Game& game, int level, Seat seat) {
   KORVANI_EXPECTS(IsSeat(seat) && IsComputer(game.PlayerType[seat]));
-  const Strength& strength = StrengthOf(game.PlayerType[seat]);
-  if (strength.reads_attack_maps) {
-    RefreshOwnerMap(game, level);
-    BuildAttackMaps(game, level, seat);
-  }
-  return strength.score(game, level, seat);
+  return StrengthOf(game.PlayerType[seat]).score(game, level, seat);
 }
 
 int EvalPink(Game& game, int level, Seat seat) {
@@ -139,10 +147,14 @@ int EvalYellow(Game& game, int level, Seat seat) {
 }
 
 int EvalYellowGreen(Game& game, int level, Seat seat) {
-  // The attack counts of both sides.
-  RefreshOwnerMap(game, level);
-  BuildAttackMaps(game, level, seat);
-  return ScoreOnAttackMaps(game, level, seat);
+  KORVANI_EXPECTS(FitsScratch(level, kScratchDepth.EvalYellowGreen) && IsSeat(seat));
+  if (LeavesPartnerAttacked(game, level, seat)) return kPartnerInCheckScore;
+  if (SomeSeatMated(game, level)) return kMateScore;
+  const ReachSets sets = ReachSetsOf(game, level, seat);
+  return HangingScore(
+      game, HangingOwn(game, level, seat, sets),
+      [&] { return HangingEnemy(game, level, seat, sets); },
+      [&] { return CanMatePreviousSeat(game, level, seat); }, Material(game, level, seat));
 }
 
 int EvalBlue(Game& game, int level, Seat seat) {
@@ -159,11 +171,19 @@ int EvalBlue(Game& game, int level, Seat seat) {
       return kForcedMateScore;
     }
   }
+  // What each side reaches: which of the scorer's King's steps the other seats cover, for the
+  // mate threats on it, and which of its pieces they attack.
+  RefreshOwnerMap(game, level);
+  const ReachSets sets = ReachSetsOf(game, level, seat);
   // A mate threat on the scorer from every other seat, the Partner included.
+  MateTarget target(game, level, Victim(seat), sets.others);
   for (const Seat s : kAllSeats) {
-    if (s != seat && CanMateInOne(game, level, Attacker(s), Victim(seat))) return kMateThreatScore;
+    if (s != seat && CanMateInOne(game, level, Attacker(s), target)) return kMateThreatScore;
   }
-  return MaterialLessThreats(game, level, seat);
+  const int m = Material(game, level, seat);
+  const int t = ThreatenedMaterial(game, level, seat, sets);
+  KORVANI_EXPECTS(t == ThreatenedMaterial(game, level, seat));
+  return LessThreats(game, m, t);
 }
 
 Seat PreviousSeatInPlay(const Game& game) {

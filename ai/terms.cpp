@@ -19,38 +19,16 @@ namespace {
 // 1, a slide up to and including the first occupied square (any occupant, a FallenKing too) where
 // it says 2.
 Bitboard ReachOf(const Game& game, int level, int square) {
-  const ReachTable::Moves& moves = kReach.of[game.Board[level].cell[kSquareSets.cell[square]]];
-  Bitboard reach;
-  const unsigned on_board = kNeighbourMasks.of[square];
-  for (unsigned steps = moves.step_mask & on_board; steps != 0; steps &= steps - 1) {
-    reach |= kSquareSets.bit[square + kSquareMapStep[std::countr_zero(steps)]];
-  }
-  const Bitboard occupied = game.Derived[level].occupied;
-  for (unsigned slides = moves.slide_mask; slides != 0; slides &= slides - 1) {
-    reach |= SlideReach(square, kLineOfDirection[std::countr_zero(slides)], occupied);
-  }
-  return reach;
+  const int code = game.Board[level].cell[kSquareSets.cell[square]];
+  const Bitboard steps = kStepReach.of[code][square];
+  if (!kCodeTraits.of[code].slides) return steps;
+  return steps | SlidesReach(square, game.Derived[level].occupied);
 }
 
-// Adds `delta` (1, or -1 to take a reach out) to `counts` on every square the board piece on
-// square index `square` reaches: one step where its pattern says 1, a slide up to and including the
-// first occupied square where it says 2.
-[[gnu::always_inline]] inline void AddReach(const Game& game, int level, int square,
-                                            SquareMap& counts, int delta = 1) {
-  const ReachTable::Moves& moves = kReach.of[game.Board[level].cell[kSquareSets.cell[square]]];
-  const unsigned on_board = kNeighbourMasks.of[square];
-  for (unsigned steps = moves.step_mask & on_board; steps != 0; steps &= steps - 1) {
-    counts.cell[square + kSquareMapStep[std::countr_zero(steps)]] += delta;
-  }
-  // Any occupant, a FallenKing too, ends a line, and is reached.
-  const Bitboard occupied = game.Derived[level].occupied;
-  for (unsigned slides = moves.slide_mask; slides != 0; slides &= slides - 1) {
-    const int line = kLineOfDirection[std::countr_zero(slides)];
-    for (const int reached : SlideReach(square, line, occupied)) counts.cell[reached] += delta;
-  }
+// Adds 1 to `counts` on every square the board piece on square index `square` reaches.
+void AddReach(const Game& game, int level, int square, SquareMap& counts) {
+  for (const int reached : ReachOf(game, level, square)) counts.cell[reached] += 1;
 }
-
-bool IsOtherSeat(int owner, Seat seat) { return owner != seat && owner >= 1 && owner <= kSeats; }
 
 // The larger of r and what one attacked piece of value v puts at stake: all of it when nobody
 // defends it, half when someone does.
@@ -59,17 +37,14 @@ int LargerStake(int r, int v, bool defended) {
   return r < stake ? stake : r;
 }
 
-// The largest stake over the attacked board pieces of `pieces`: attacked where `attackers` is
-// positive, defended where `defenders` is not zero. The largest does not depend on the order the
+// The largest stake over the pieces of `pieces` that `attackers` reaches, defended where
+// `defenders` reaches, each worth value_of(square). The largest does not depend on the order the
 // pieces are looked at in.
-int LargestStake(const Game& game, int level, const SquareMap& attackers,
-                 const SquareMap& defenders, Bitboard pieces) {
-  const int8_t* board = game.Board[level].cell;
+template <typename ValueOf>
+int LargestStake(Bitboard pieces, Bitboard attackers, Bitboard defenders, ValueOf&& value_of) {
   int r = 0;
-  for (const int square : pieces) {
-    if (attackers.cell[square] <= 0) continue;
-    r = LargerStake(r, kCodeTraits.of[board[kSquareSets.cell[square]]].value,
-                    defenders.cell[square] != 0);
+  for (const int square : pieces& attackers) {
+    r = LargerStake(r, value_of(square), defenders.Has(square));
   }
   return r;
 }
@@ -118,6 +93,94 @@ void FindDropThreats(Game& game, int level, Seat seat, DropThreats& threats) {
   }
 }
 
+ReachSets ReachSetsOf(const Game& game, int level, Seat seat) {
+  KORVANI_EXPECTS(level >= 1 && level < kLevels && IsSeat(seat) && game.OwnerMapCurrent[level]);
+  const DerivedState& derived = game.Derived[level];
+  const int8_t* board = game.Board[level].cell;
+  ReachSets sets;
+  // Steps by the table, then the few slides.
+  for (const int square : derived.occupied.Without(derived.owned[kNoOwner])) {
+    const Bitboard steps = kStepReach.of[board[kSquareSets.cell[square]]][square];
+    if (derived.owned[seat].Has(square)) {
+      sets.own |= steps;
+    } else {
+      sets.others |= steps;
+    }
+  }
+  for (const int square : derived.sliders) {
+    const Bitboard slides = SlidesReach(square, derived.occupied);
+    if (derived.owned[seat].Has(square)) {
+      sets.own |= slides;
+    } else {
+      sets.others |= slides;
+    }
+  }
+  return sets;
+}
+
+void FindLiveReach(const Game& game, int level, Seat seat, LiveReach& live) {
+  KORVANI_EXPECTS(level >= 1 && level < kLevels && IsSeat(seat) && game.OwnerMapCurrent[level]);
+  const DerivedState& derived = game.Derived[level];
+  const int8_t* board = game.Board[level].cell;
+  live.seat = seat;
+  // Steps reached twice or more by one side stay reached when one piece leaves.
+  Bitboard own_twice;
+  Bitboard others_twice;
+  live.own_steps = live.others_steps = {};
+  for (const int square : derived.occupied.Without(derived.owned[kNoOwner])) {
+    const Bitboard steps = kStepReach.of[board[kSquareSets.cell[square]]][square];
+    if (derived.owned[seat].Has(square)) {
+      own_twice |= live.own_steps & steps;
+      live.own_steps |= steps;
+    } else {
+      others_twice |= live.others_steps & steps;
+      live.others_steps |= steps;
+    }
+  }
+  live.own_steps_once = live.own_steps.Without(own_twice);
+  live.others_steps_once = live.others_steps.Without(others_twice);
+  for (const int square : derived.sliders) {
+    live.slide_reach[square] = SlidesReach(square, derived.occupied);
+  }
+}
+
+ReachSets ReachSetsAfter(const Game& game, int level, const LiveReach& live, Move move) {
+  const DerivedState& derived = game.Derived[level];
+  const int8_t* board = game.Board[level].cell;
+  const Seat seat = live.seat;
+  const int to = IndexOf(move.to);
+  const int taken = board[kSquareSets.cell[to]];
+  const int moved = move.IsDrop() ? 0 : int{board[PositionIndex(move.from.x, move.from.y)]};
+  const int arrived = ArrivingCode(moved, seat, move);
+  Bitboard changed = kSquareSets.bit[to];
+  ReachSets sets{live.own_steps, live.others_steps};
+  if (!move.IsDrop()) {
+    const int from = IndexOf(move.from);
+    changed |= kSquareSets.bit[from];
+    sets.own = sets.own.Without(kStepReach.of[moved][from] & live.own_steps_once);
+  }
+  sets.own |= kStepReach.of[arrived][to];
+  if (taken > 0) {
+    sets.others = sets.others.Without(kStepReach.of[taken][to] & live.others_steps_once);
+  }
+  // The slides: those of the pieces that moved or were taken go, the arriving piece's come; a
+  // slide that ran onto a square the move changed (the target it now stops at, or the source it
+  // stopped at and now passes) reaches anew.
+  const Bitboard occupied = derived.occupied.Without(changed) | kSquareSets.bit[to];
+  for (const int square : derived.sliders.Without(changed)) {
+    const Bitboard reach = (live.slide_reach[square] & changed).Any()
+                               ? SlidesReach(square, occupied)
+                               : live.slide_reach[square];
+    if (derived.owned[seat].Has(square)) {
+      sets.own |= reach;
+    } else {
+      sets.others |= reach;
+    }
+  }
+  if (kCodeTraits.of[arrived].slides) sets.own |= SlidesReach(to, occupied);
+  return sets;
+}
+
 void BuildOwnAttack(Game& game, int level, Seat seat) {
   KORVANI_EXPECTS(level >= 1 && level < kLevels && IsSeat(seat) && game.OwnerMapCurrent[level]);
   game.OwnAttackCount[level].CopyFrom(game.OwnAttackCount[0]);
@@ -132,67 +195,6 @@ void BuildAttackMaps(Game& game, int level, Seat seat) {
   BuildEnemyAttack(game, level, seat);
 }
 
-void DeriveAttackMaps(Game& game, int parent, int level, Seat seat, Move move) {
-  KORVANI_EXPECTS(parent >= 1 && level > parent && level < kLevels && IsSeat(seat));
-  KORVANI_EXPECTS(game.OwnerMapCurrent[parent] && game.OwnerMapCurrent[level]);
-  game.OwnAttackCount[level].CopyFrom(game.OwnAttackCount[parent]);
-  game.EnemyAttackCount[level].CopyFrom(game.EnemyAttackCount[parent]);
-  // The pieces that may reach differently: those on the move's source and target (the piece
-  // that left, the piece taken, the piece that arrived), whose reach is taken out and put back
-  // whole; and every slider whose line runs into a square whose occupancy the move changed,
-  // whose reach changes along its lines only. A step reaches the same squares however full the
-  // board is, so no other piece's reach changes. The counts are sums, so the order the pieces
-  // are taken in does not matter.
-  const DerivedState& before = game.Derived[parent];
-  const Bitboard after_occupied = game.Derived[level].occupied;
-  const int to = IndexOf(move.to);
-  Bitboard moved = kSquareSets.bit[to];
-  Bitboard sliders;
-  auto note_sliders_into = [&](int square) {
-    for (int line = 0; line < kLines; ++line) {
-      const int nearest = NearestOnLine(square, line, before.occupied);
-      if (nearest >= 0 && before.sliders.Has(nearest)) sliders |= kSquareSets.bit[nearest];
-    }
-  };
-  if (!move.IsDrop()) {
-    const int from = IndexOf(move.from);
-    moved |= kSquareSets.bit[from];
-    note_sliders_into(from);
-  }
-  if (!before.occupied.Has(to)) note_sliders_into(to);
-  auto side = [&](int owner) -> SquareMap* {
-    if (owner == seat) return &game.OwnAttackCount[level];
-    if (IsOtherSeat(owner, seat)) return &game.EnemyAttackCount[level];
-    return nullptr;
-  };
-  for (const int square : moved) {
-    const int cell = kSquareSets.cell[square];
-    if (SquareMap* map = side(game.OwnerMap[parent].cell[cell])) {
-      AddReach(game, parent, square, *map, -1);
-    }
-    if (SquareMap* map = side(game.OwnerMap[level].cell[cell])) AddReach(game, level, square, *map);
-  }
-  for (const int square : sliders.Without(moved)) {
-    SquareMap* map = side(game.OwnerMap[parent].cell[kSquareSets.cell[square]]);
-    if (map == nullptr) continue;
-    for (int line = 0; line < kLines; ++line) {
-      // Only a line through a square whose occupancy changed reaches differently.
-      if ((kSquareSets.ray[square][line] & moved).Empty()) continue;
-      const Bitboard was = SlideReach(square, line, before.occupied);
-      const Bitboard now = SlideReach(square, line, after_occupied);
-      for (const int lost : was.Without(now)) map->cell[lost] -= 1;
-      for (const int gained : now.Without(was)) map->cell[gained] += 1;
-    }
-  }
-}
-
-bool AttackMapsMatch(const Game& game, int level, Seat seat) {
-  Game fresh = game;
-  BuildAttackMaps(fresh, level, seat);
-  return fresh.OwnAttackCount[level] == game.OwnAttackCount[level] &&
-         fresh.EnemyAttackCount[level] == game.EnemyAttackCount[level];
-}
-
 void BuildEnemyAttack(Game& game, int level, Seat seat) {
   KORVANI_EXPECTS(level >= 1 && level < kLevels && IsSeat(seat) && game.OwnerMapCurrent[level]);
   game.EnemyAttackCount[level].CopyFrom(game.EnemyAttackCount[0]);
@@ -201,18 +203,54 @@ void BuildEnemyAttack(Game& game, int level, Seat seat) {
   for (const int square : others) AddReach(game, level, square, game.EnemyAttackCount[level]);
 }
 
-int HangingOwn(const Game& game, int level, Seat seat) {
-  KORVANI_EXPECTS(level >= 1 && level < kLevels && IsSeat(seat));
-  return LargestStake(game, level, game.EnemyAttackCount[level], game.OwnAttackCount[level],
-                      game.Derived[level].owned[seat]);
+int ThreatenedMaterial(const Game& game, int level, Seat seat, const ReachSets& sets) {
+  KORVANI_EXPECTS(level >= 1 && level < kLevels && IsSeat(seat) && game.OwnerMapCurrent[level]);
+  const int8_t* board = game.Board[level].cell;
+  int total = 0;
+  for (const int square : game.Derived[level].owned[seat] & sets.others) {
+    total += kCodeTraits.of[board[kSquareSets.cell[square]]].value;
+  }
+  return total;
 }
 
-int HangingEnemy(const Game& game, int level, Seat seat) {
+int HangingOwn(const Game& game, int level, Seat seat, const ReachSets& sets) {
+  KORVANI_EXPECTS(level >= 1 && level < kLevels && IsSeat(seat));
+  const int8_t* board = game.Board[level].cell;
+  return LargestStake(game.Derived[level].owned[seat], sets.others, sets.own, [&](int square) {
+    return kCodeTraits.of[board[kSquareSets.cell[square]]].value;
+  });
+}
+
+int HangingEnemy(const Game& game, int level, Seat seat, const ReachSets& sets) {
   KORVANI_EXPECTS(level >= 1 && level < kLevels && IsSeat(seat));
   const DerivedState& derived = game.Derived[level];
+  const int8_t* board = game.Board[level].cell;
   const Bitboard others = derived.occupied.Without(derived.owned[seat] | derived.owned[kNoOwner]);
-  return LargestStake(game, level, game.OwnAttackCount[level], game.EnemyAttackCount[level],
-                      others);
+  return LargestStake(others, sets.own, sets.others, [&](int square) {
+    return kCodeTraits.of[board[kSquareSets.cell[square]]].value;
+  });
+}
+
+HangingAfter::HangingAfter(const Game& game, int level, Seat seat, Move move, const ReachSets& sets)
+    : board_(game.Board[level].cell), sets_(sets), to_(IndexOf(move.to)) {
+  const DerivedState& derived = game.Derived[level];
+  const Bitboard to = kSquareSets.bit[to_];
+  const Bitboard from = move.IsDrop() ? Bitboard{} : kSquareSets.bit[IndexOf(move.from)];
+  own_ = derived.owned[seat].Without(from) | to;
+  others_ = derived.occupied.Without(derived.owned[seat] | derived.owned[kNoOwner] | to);
+  arrived_value_ = kCodeTraits.of[ArrivingCode(game.Board[level], seat, move)].value;
+}
+
+int HangingAfter::Own() const {
+  return LargestStake(own_, sets_.others, sets_.own, [&](int square) {
+    return square == to_ ? arrived_value_ : kCodeTraits.of[board_[kSquareSets.cell[square]]].value;
+  });
+}
+
+int HangingAfter::Enemy() const {
+  return LargestStake(others_, sets_.own, sets_.others, [&](int square) {
+    return kCodeTraits.of[board_[kSquareSets.cell[square]]].value;
+  });
 }
 
 }  // namespace korvani

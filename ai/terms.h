@@ -59,6 +59,39 @@ inline int ThreatenedAfterDrop(const DropThreats& threats, Move drop) {
          (threats.reached.Has(to) ? PieceValue[drop.from.HandKind()] : 0);
 }
 
+// The squares the seat's board pieces reach and those the board pieces of every other owner (1..4,
+// not the seat) reach: where OwnAttackCount and EnemyAttackCount would be above zero. The reach
+// includes squares held by the piece's own side, which is what makes a piece count as defended.
+struct ReachSets {
+  Bitboard own;
+  Bitboard others;
+
+  constexpr bool operator==(const ReachSets&) const = default;
+};
+
+// The reach sets of a level whose derived state is current, for the seat.
+ReachSets ReachSetsOf(const Game& game, int level, Seat seat);
+
+// The reach sets of a level for the seat, worked out so that those after any one move or drop of
+// the seat, not yet played, follow in a few word operations (ReachSetsAfter): a step reaches the
+// same squares however full the board is, so of the steps only the moving piece's and the captured
+// piece's change, and of the slides (the few Rooks and Dragons) only those along a line through
+// the move's source or target.
+struct LiveReach {
+  Seat seat = kNoSeat;
+  // The squares the steps of the seat's pieces, and of the other owners', reach; and of those
+  // the squares that only one of them reaches, which a piece that leaves takes with it.
+  Bitboard own_steps, own_steps_once;
+  Bitboard others_steps, others_steps_once;
+  // The slides of each Rook and Dragon on the level, by its square.
+  Bitboard slide_reach[kBoardSquares];
+};
+void FindLiveReach(const Game& game, int level, Seat seat, LiveReach& live);
+
+// The reach sets after the seat's move or drop, not yet played on `level`, of which `live` was
+// found.
+ReachSets ReachSetsAfter(const Game& game, int level, const LiveReach& live, Move move);
+
 // Rebuild OwnAttackCount[level] from the reach of the seat's board pieces, or
 // EnemyAttackCount[level] from every other owner's (1..4, not the seat). The reach includes
 // squares held by the piece's own side: that is what makes a piece count as defended. Pieces in
@@ -69,23 +102,34 @@ void BuildEnemyAttack(Game& game, int level, Seat seat);
 // Both of the above in one pass over the board.
 void BuildAttackMaps(Game& game, int level, Seat seat);
 
-// Makes the attack maps of `level` for the seat from those of `parent`, built for the same seat,
-// when Board[level] is Board[parent] after `move` and both owner maps are current: only the
-// pieces whose reach the move can change are taken out and put back, so the maps come out as
-// BuildAttackMaps would make them.
-void DeriveAttackMaps(Game& game, int parent, int level, Seat seat, Move move);
-
-// Whether the attack maps of the level are what BuildAttackMaps would make for the seat (for
-// the checks; it copies the Game).
-bool AttackMapsMatch(const Game& game, int level, Seat seat);
+// ThreatenedMaterial read from the level's reach sets for the seat: its pieces that another owner
+// reaches.
+int ThreatenedMaterial(const Game& game, int level, Seat seat, const ReachSets& sets);
 
 // The worst the seat risks on one piece: the full value of an attacked undefended piece or half
-// that of an attacked defended one, whichever is largest; 0 when nothing of it is attacked.
-// OwnerMap, OwnAttackCount and EnemyAttackCount of the level must be built for this seat.
-int HangingOwn(const Game& game, int level, Seat seat);
+// that of an attacked defended one, whichever is largest; 0 when nothing of it is attacked. Which
+// pieces are attacked and defended it reads from the level's reach sets for the seat.
+int HangingOwn(const Game& game, int level, Seat seat, const ReachSets& sets);
 
 // The mirror of HangingOwn: the best the seat can win on one piece of another owner. A piece
-// counts as defended when any owner but the seat reaches it. Same maps as HangingOwn.
-int HangingEnemy(const Game& game, int level, Seat seat);
+// counts as defended when any owner but the seat reaches it.
+int HangingEnemy(const Game& game, int level, Seat seat, const ReachSets& sets);
+
+// HangingOwn and HangingEnemy after the seat's move or drop, not yet played on `level`, read from
+// the reach sets after it (ReachSetsAfter) and the pieces as the move leaves them.
+class HangingAfter {
+ public:
+  HangingAfter(const Game& game, int level, Seat seat, Move move, const ReachSets& sets);
+  int Own() const;
+  int Enemy() const;
+
+ private:
+  const int8_t* board_;
+  ReachSets sets_;
+  Bitboard own_;
+  Bitboard others_;
+  int to_;
+  int arrived_value_;
+};
 
 }  // namespace korvani

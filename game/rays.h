@@ -110,6 +110,25 @@ constexpr ReachTable DeriveReach() {
 
 inline constexpr ReachTable kReach = DeriveReach();
 
+// For each piece code and board square, the squares the code's single steps reach from there (its
+// slides' squares are not among them): the part of a piece's reach that no other piece changes.
+struct StepReachTable {
+  Bitboard of[40][kBoardSquares];
+};
+constexpr StepReachTable DeriveStepReach() {
+  StepReachTable t{};
+  for (int code = 0; code < 40; ++code) {
+    for (int square = 0; square < kBoardSquares; ++square) {
+      const unsigned steps = kReach.of[code].step_mask & kNeighbourMasks.of[square];
+      for (int d = 0; d < kDirections; ++d) {
+        if ((steps >> d) & 1) t.of[code][square] |= kSquareSets.bit[square + kSquareMapStep[d]];
+      }
+    }
+  }
+  return t;
+}
+inline constexpr StepReachTable kStepReach = DeriveStepReach();
+
 // Only Rooks and Dragons slide, every Facing of them in each of the four line directions (1, 3,
 // 4 and 6), so the pieces whose slide may run into a square are the nearest piece along each of
 // its lines, when that piece is a Rook or Dragon.
@@ -122,5 +141,13 @@ constexpr bool SlidesAreAlongLines() {
   return true;
 }
 static_assert(SlidesAreAlongLines());
+
+// The squares the slides of a Rook or Dragon on `square` reach over `occupied`: along each of its
+// four lines up to and including the first occupied square.
+constexpr Bitboard SlidesReach(int square, Bitboard occupied) {
+  Bitboard reach;
+  for (int line = 0; line < kLines; ++line) reach |= SlideReach(square, line, occupied);
+  return reach;
+}
 
 }  // namespace korvani
