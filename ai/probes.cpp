@@ -20,17 +20,17 @@ namespace {
 
 // Where the tries from `from` can give check to the victim's King on square index `king`, whose
 // check information is `info`, for a King not in check before whose owner neither moves nor is
-// mated (MayReachAfter says why): next to the King; for a Rook, promoted or not, or a Dragon,
-// anywhere on its lines; anywhere in the zone for a piece whose leaving opens a line; and onto any
-// of the victim's Kings, a capture that is always played out. A square left out is certain to
-// give no check.
+// mated (MayReachAfter says why): anywhere in the zone for a piece whose leaving opens a line;
+// else where the piece, promoted or not, reaches the King from (CheckSquares); and onto any of the
+// victim's Kings, a capture that is always played out. A square left out is certain to give no
+// check.
 Bitboard CheckingLandings(const Game& game, int level, const CheckInfo& info, Seat victim,
                           Square from, int king) {
   const Bitboard zone = kSquareSets.king_zone[king];
-  if (!from.IsHand() && info.lines.blockers.Has(IndexOf(from))) return zone;
-  const int kind = from.IsHand() ? from.HandKind() : KindOf(game.Board[level].at(from));
-  Bitboard landings = kSquareSets.neighbours[king];
-  if (kind == Rook || kind == Dragon) landings |= kSquareSets.lines[king];
+  if (info.lines.blockers.Has(IndexOf(from))) return zone;
+  const int code = game.Board[level].at(from);
+  Bitboard landings = CheckSquares(info.lines, code, king);
+  if (CanPromote(KindOf(code))) landings |= CheckSquares(info.lines, code + kPromotionStep, king);
   return (landings | game.Derived[level].kings[victim]) & zone;
 }
 
@@ -51,19 +51,31 @@ Bitboard CheckingLandings(const Game& game, int level, const CheckInfo& info, Se
 
 }  // namespace
 
+MateTarget::MateTarget(Game& game, int level, Victim victim, Bitboard others_reach,
+                       const LinesThrough* lines)
+    : level_(level), victim_(victim.seat), steps_(game, level, victim.seat) {
+  KORVANI_EXPECTS(FitsScratch(level, kScratchDepth.CanMateInOne) && IsSeat(victim.seat));
+  RefreshOwnerMap(game, level);
+  king_ = game.Derived[level].king[victim_];
+  // Only a quiet King's check information is asked for; a quiet King has no checkers.
+  quiet_ = king_ >= 0 && game.MatedBy[victim_] == kNoSeat && !InCheck(game, level, victim_);
+  if (!quiet_) return;
+  if (lines != nullptr) {
+    info_.lines = *lines;
+    KORVANI_EXPECTS(info_ == CheckInfoOf(game, level, victim_));
+  } else {
+    info_ = CheckInfoOf(game, level, victim_);
+  }
+  steps_.FindAll(others_reach);
+}
+
 MateTarget::MateTarget(Game& game, int level, Victim victim)
     : level_(level), victim_(victim.seat), steps_(game, level, victim.seat) {
   KORVANI_EXPECTS(FitsScratch(level, kScratchDepth.CanMateInOne) && IsSeat(victim.seat));
   RefreshOwnerMap(game, level);
   king_ = game.Derived[level].king[victim_];
-  // Only a quiet King's check information is asked for.
   quiet_ = king_ >= 0 && game.MatedBy[victim_] == kNoSeat && !InCheck(game, level, victim_);
   if (quiet_) info_ = CheckInfoOf(game, level, victim_);
-}
-
-MateTarget::MateTarget(Game& game, int level, Victim victim, Bitboard others_reach)
-    : MateTarget(game, level, victim) {
-  steps_.FindAll(others_reach);
 }
 
 bool CanMateInOne(Game& game, int level, Attacker attacker_role, Victim victim_role) {
@@ -122,8 +134,11 @@ bool CanMateInOne(Game& game, int level, Attacker attacker_role, MateTarget& tar
       if (AnyTryWithin(game, level, hand, zone, mates)) return true;
       continue;
     }
-    const Bitboard checks = CheckSquares(info.lines, PieceCode(Facing(attacker), kind), king);
-    if (AnyTryWithin(game, level, hand, checks & zone, mates_if_checked)) return true;
+    // Drops that give check, on empty squares, less those after which a free step is left.
+    const int code = PieceCode(Facing(attacker), kind);
+    const Bitboard checks = free_steps.DropsLeavingNoKnownStep(
+        code, (CheckSquares(info.lines, code, king) & zone).Without(derived.occupied));
+    if (checks.Any() && AnyTryWithin(game, level, hand, checks, mates_if_checked)) return true;
   }
   const Bitboard sources = derived.owned[attacker] & CheckSources(derived, king);
   for (const int source : sources) {

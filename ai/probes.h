@@ -38,7 +38,11 @@ bool CanMateInOne(Game& game, int level, Attacker attacker, Victim victim);
 class MateTarget {
  public:
   MateTarget(Game& game, int level, Victim victim);
-  MateTarget(Game& game, int level, Victim victim, Bitboard others_reach);
+  // With the free steps from the squares the other owners reach; for a King the caller knows not
+  // in check there, also with the lines through it when the caller has them (those of its check
+  // information on the level, which a move that lands on none of them and leaves none keeps).
+  MateTarget(Game& game, int level, Victim victim, Bitboard others_reach,
+             const LinesThrough* lines = nullptr);
 
  private:
   friend bool CanMateInOne(Game& game, int level, Attacker attacker, MateTarget& target);

@@ -150,9 +150,10 @@ bool MatesNobody(const Game& game, Search& search, Move move, uint8_t untouched)
 
 // Scores a candidate without playing it where the strength can; returns false, having drawn
 // nothing, where it cannot.
-bool ScoreUnplayed(Game& game, Search& search, Move move, int& v) {
+bool ScoreUnplayed(Game& game, Search& search, Move move, bool nobody_checked, int& v) {
   [[maybe_unused]] const Random before = game.random;
-  if (!search.strength->score_unplayed(game, 1, 2, search.scoring, search.mover, move, v)) {
+  if (!search.strength->score_unplayed(game, 1, 2, search.scoring, search.mover, move,
+                                       nobody_checked, v)) {
     return false;
   }
   KORVANI_EXPECTS(ScoredAsPlayed(game, search, move, v, before));
@@ -183,7 +184,7 @@ bool ScoreUnplayed(Game& game, Search& search, Move move, int& v) {
   }
   int v = 0;
   if (search.strength->score_unplayed != nullptr && MatesNobody(game, search, move, untouched) &&
-      ScoreUnplayed(game, search, move, v)) {
+      ScoreUnplayed(game, search, move, false, v)) {
     return Weigh(game, search, move, v);
   }
   return PlayAndWeigh(game, search, move, untouched);
@@ -197,7 +198,7 @@ bool TryCandidate(Game& game, Search& search, Move move) {
   const uint8_t untouched = UntouchedQuietKings(search.quiet, game.Board[1], move);
   if (untouched != kEverySeatBits) return TryCandidateNearKings(game, search, move, untouched);
   int v = 0;
-  if (search.strength->score_unplayed != nullptr && ScoreUnplayed(game, search, move, v)) {
+  if (search.strength->score_unplayed != nullptr && ScoreUnplayed(game, search, move, true, v)) {
     return Weigh(game, search, move, v);
   }
   return PlayAndWeigh(game, search, move, untouched);

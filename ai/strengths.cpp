@@ -5,6 +5,7 @@
 #include "game/check.h"
 #include "game/movement.h"
 #include "game/owner_map.h"
+#include "game/quiet_kings.h"
 #include "game/refusals.h"
 #include "game/seat.h"
 
@@ -69,7 +70,7 @@ int MaterialAfter(const Game& game, int live, const LiveScoring& scoring, Move m
   return scoring.material + MaterialGain(game.Board[live], move);
 }
 bool PinkUnplayed(Game& game, int live, int /*trial*/, const LiveScoring& scoring, Seat /*seat*/,
-                  Move move, int& score) {
+                  Move move, bool /*nobody_checked*/, int& score) {
   score = MaterialPlusNoise(game, MaterialAfter(game, live, scoring, move));
   return true;
 }
@@ -81,7 +82,7 @@ void PrepareYellow(Game& game, int live, Seat seat, LiveScoring& scoring) {
   FindDropThreats(game, live, seat, scoring.threats);
 }
 bool YellowUnplayed(Game& game, int live, int /*trial*/, const LiveScoring& scoring, Seat /*seat*/,
-                    Move move, int& score) {
+                    Move move, bool /*nobody_checked*/, int& score) {
   if (!move.IsDrop()) return false;
   const int m = MaterialAfter(game, live, scoring, move);
   const int t = ThreatenedAfterDrop(scoring.threats, move);
@@ -97,11 +98,11 @@ void PrepareYellowGreen(Game& game, int live, Seat seat, LiveScoring& scoring) {
   FindLiveReach(game, live, seat, scoring.reach);
 }
 bool YellowGreenUnplayed(Game& game, int live, int trial, const LiveScoring& scoring, Seat seat,
-                         Move move, int& score) {
+                         Move move, bool /*nobody_checked*/, int& score) {
   const ReachSets sets = ReachSetsAfter(game, live, scoring.reach, move);
-  const HangingAfter hanging(game, live, seat, move, sets);
+  const TermsAfter after(game, live, seat, move, sets);
   score = HangingScore(
-      game, hanging.Own(), [&] { return hanging.Enemy(); },
+      game, after.HangingOwn(), [&] { return after.HangingEnemy(); },
       [&] {
         const PlayedMove played = PlayInPlace(game, trial, seat, move);
         const bool mates = CanMatePreviousSeat(game, trial, seat);
@@ -112,12 +113,52 @@ bool YellowGreenUnplayed(Game& game, int live, int trial, const LiveScoring& sco
   return true;
 }
 
+// Blue, after a candidate that leaves every seat out of check, weighs what each side reaches from
+// the live level's and what the move changes of them; its mate probes on the scorer, played on the
+// trial level, share the King's free steps and, where the move keeps them, its lines.
+void PrepareBlue(Game& game, int live, Seat seat, LiveScoring& scoring) {
+  PrepareMaterial(game, live, seat, scoring);
+  FindLiveReach(game, live, seat, scoring.reach);
+  scoring.king_lines_known = game.Derived[live].king[seat] >= 0 && !InCheck(game, live, seat);
+  if (scoring.king_lines_known) scoring.king_lines = CheckInfoOf(game, live, seat).lines;
+}
+bool BlueUnplayed(Game& game, int live, int trial, const LiveScoring& scoring, Seat seat, Move move,
+                  bool nobody_checked, int& score) {
+  if (!nobody_checked) return false;
+  const ReachSets sets = ReachSetsAfter(game, live, scoring.reach, move);
+  const int king = game.Derived[live].king[seat];
+  const Bitboard changed =
+      move.IsDrop() ? kSquareSets.bit[IndexOf(move.to)]
+                    : kSquareSets.bit[IndexOf(move.to)] | kSquareSets.bit[IndexOf(move.from)];
+  const bool lines_kept = scoring.king_lines_known && !MovesAKing(game, live, seat, move.from) &&
+                          (kSquareSets.lines[king] & changed).Empty();
+  const PlayedMove played = PlayInPlace(game, trial, seat, move);
+  NoteUnattacked(game, trial, kEverySeatBits);
+  MateTarget target(game, trial, Victim(seat), sets.others,
+                    lines_kept ? &scoring.king_lines : nullptr);
+  bool threat = false;
+  for (const Seat s : kAllSeats) {
+    if (s != seat && CanMateInOne(game, trial, Attacker(s), target)) {
+      threat = true;
+      break;
+    }
+  }
+  TakeBack(game, played);
+  if (threat) {
+    score = kMateThreatScore;
+    return true;
+  }
+  const TermsAfter after(game, live, seat, move, sets);
+  score = LessThreats(game, MaterialAfter(game, live, scoring, move), after.ThreatenedMaterial());
+  return true;
+}
+
 // The strengths by player type, pink to blue.
 constexpr Strength kStrengths[kComputerStrengths] = {
     {"pink", EvalPink, PrepareMaterial, PinkUnplayed},
     {"yellow", EvalYellow, PrepareYellow, YellowUnplayed},
     {"yellow-green", EvalYellowGreen, PrepareYellowGreen, YellowGreenUnplayed},
-    {"blue", EvalBlue, nullptr, nullptr},
+    {"blue", EvalBlue, PrepareBlue, BlueUnplayed},
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 // table of them by player type.
 
 #include "ai/terms.h"
+#include "game/derived_state.h"
 #include "game/game.h"
 #include "game/player_type.h"
 #include "game/scratch.h"
@@ -36,8 +37,11 @@ struct LiveScoring {
   int material = 0;
   // Yellow: the mover's threatened material, and what a drop makes of it.
   DropThreats threats;
-  // Yellow-green: the squares each side reaches, and what a move changes of them.
+  // Yellow-green and blue: the squares each side reaches, and what a move changes of them.
   LiveReach reach;
+  // Blue: the lines through the mover's King on the live level, when it is not in check there.
+  bool king_lines_known = false;
+  LinesThrough king_lines;
 };
 
 // One computer strength: the name it is known by in the tools and how it scores a level for the
@@ -48,7 +52,8 @@ struct LiveScoring {
 // A strength may also score a candidate of the seat to move that mates nobody and meets no refusal
 // without playing it: `prepare` fills a LiveScoring from the live level, and `score_unplayed` gives
 // the score that `score` would give the level after the move, drawing the noise as `score` does,
-// or returns false, drawing nothing, when that candidate must be played to be scored. Where its
+// or returns false, drawing nothing, when that candidate must be played to be scored;
+// `nobody_checked` says whether the candidate leaves every seat out of check as well. Where its
 // score asks a probe of the position after the move, it plays the move on `trial`, a level that
 // holds the live level, and takes it back. nullptr where the strength scores every candidate
 // played.
@@ -57,7 +62,7 @@ struct Strength {
   int (*score)(Game& game, int level, Seat seat);
   void (*prepare)(Game& game, int live, Seat seat, LiveScoring& scoring);
   bool (*score_unplayed)(Game& game, int live, int trial, const LiveScoring& scoring, Seat seat,
-                         Move move, int& score);
+                         Move move, bool nobody_checked, int& score);
 };
 
 // The strength of a computer player type.

@@ -231,7 +231,7 @@ int HangingEnemy(const Game& game, int level, Seat seat, const ReachSets& sets) 
   });
 }
 
-HangingAfter::HangingAfter(const Game& game, int level, Seat seat, Move move, const ReachSets& sets)
+TermsAfter::TermsAfter(const Game& game, int level, Seat seat, Move move, const ReachSets& sets)
     : board_(game.Board[level].cell), sets_(sets), to_(IndexOf(move.to)) {
   const DerivedState& derived = game.Derived[level];
   const Bitboard to = kSquareSets.bit[to_];
@@ -241,13 +241,22 @@ HangingAfter::HangingAfter(const Game& game, int level, Seat seat, Move move, co
   arrived_value_ = kCodeTraits.of[ArrivingCode(game.Board[level], seat, move)].value;
 }
 
-int HangingAfter::Own() const {
+int TermsAfter::HangingOwn() const {
   return LargestStake(own_, sets_.others, sets_.own, [&](int square) {
     return square == to_ ? arrived_value_ : kCodeTraits.of[board_[kSquareSets.cell[square]]].value;
   });
 }
 
-int HangingAfter::Enemy() const {
+int TermsAfter::ThreatenedMaterial() const {
+  int total = 0;
+  for (const int square : own_& sets_.others) {
+    total +=
+        square == to_ ? arrived_value_ : kCodeTraits.of[board_[kSquareSets.cell[square]]].value;
+  }
+  return total;
+}
+
+int TermsAfter::HangingEnemy() const {
   return LargestStake(others_, sets_.own, sets_.others, [&](int square) {
     return kCodeTraits.of[board_[kSquareSets.cell[square]]].value;
   });

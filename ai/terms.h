@@ -115,13 +115,15 @@ int HangingOwn(const Game& game, int level, Seat seat, const ReachSets& sets);
 // counts as defended when any owner but the seat reaches it.
 int HangingEnemy(const Game& game, int level, Seat seat, const ReachSets& sets);
 
-// HangingOwn and HangingEnemy after the seat's move or drop, not yet played on `level`, read from
-// the reach sets after it (ReachSetsAfter) and the pieces as the move leaves them.
-class HangingAfter {
+// HangingOwn, HangingEnemy and ThreatenedMaterial after the seat's move or drop, not yet played on
+// `level`, read from the reach sets after it (ReachSetsAfter) and the pieces as the move leaves
+// them.
+class TermsAfter {
  public:
-  HangingAfter(const Game& game, int level, Seat seat, Move move, const ReachSets& sets);
-  int Own() const;
-  int Enemy() const;
+  TermsAfter(const Game& game, int level, Seat seat, Move move, const ReachSets& sets);
+  int HangingOwn() const;
+  int HangingEnemy() const;
+  int ThreatenedMaterial() const;
 
  private:
   const int8_t* board_;

@@ -75,6 +75,20 @@ class FreeKingSteps {
     return OneStaysFreeOtherwise(move, arriving, unreached);
   }
 
+  // Of the squares where a drop of `code` would give check, those after which no free step is
+  // certainly left: after a drop on any other, a step known free stays free (as OneStaysFree
+  // says), so it mates nobody.
+  Bitboard DropsLeavingNoKnownStep(int code, Bitboard drops) const {
+    if (king_ < 0 || free_.Empty()) return drops;
+    Bitboard left;
+    for (const int to : drops) {
+      Bitboard may_be_reached = kStepReach.of[code][to];
+      if (kCodeTraits.of[code].slides) may_be_reached |= kSquareSets.lines[to];
+      if (free_.Without(may_be_reached).Empty()) left |= kSquareSets.bit[to];
+    }
+    return left;
+  }
+
  private:
   bool IsFree(int step);
   // OneStaysFree when no free step is known among the steps the move cannot reach (`unreached`).

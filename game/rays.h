@@ -129,6 +129,25 @@ constexpr StepReachTable DeriveStepReach() {
 }
 inline constexpr StepReachTable kStepReach = DeriveStepReach();
 
+// The code of the same kind turned half a turn: Facing f and Facing f + 2 move in opposite
+// directions, so a piece of `code` on n steps onto s exactly when a piece of the turned code on s
+// steps onto n.
+constexpr int TurnedHalfway(int code) {
+  return PieceCode((FacingOf(code) + 2) % 4, KindOf(code));
+}
+constexpr bool TurnedCodesStepBack() {
+  for (int code = 1; code < 40; ++code) {
+    if (KindOf(code) == 0) continue;
+    for (int square = 0; square < kBoardSquares; ++square) {
+      for (const int to : kStepReach.of[code][square]) {
+        if (!kStepReach.of[TurnedHalfway(code)][to].Has(square)) return false;
+      }
+    }
+  }
+  return true;
+}
+static_assert(TurnedCodesStepBack());
+
 // Only Rooks and Dragons slide, every Facing of them in each of the four line directions (1, 3,
 // 4 and 6), so the pieces whose slide may run into a square are the nearest piece along each of
 // its lines, when that piece is a Rook or Dragon.

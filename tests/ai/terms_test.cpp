@@ -204,7 +204,7 @@ Bitboard Reached(const SquareMap& counts) {
 
 // Every move and drop of the seat on random positions, mates and hand-overs among them: the reach
 // sets after the move, worked out from the level before it, equal those made afresh on the level
-// it is played on, and so do the pieces they leave hanging; the sets made afresh are the squares
+// it is played on, and so do the pieces they leave hanging and under attack; the sets made afresh are the squares
 // the attack-count maps count.
 TEST(ReachSets, AfterEveryMoveTheyEqualARebuildAndTheAttackMaps) {
   int checked = 0;
@@ -214,13 +214,14 @@ TEST(ReachSets, AfterEveryMoveTheyEqualARebuildAndTheAttackMaps) {
     AnyControlledCell(g, 1, seat, [&](Square from) {
       return AnyTry(g, 1, from, [&](Move move) {
         const ReachSets derived = ReachSetsAfter(g, 1, live, move);
-        const HangingAfter hanging(g, 1, seat, move, derived);
+        const TermsAfter after(g, 1, seat, move, derived);
         PlayOnNextLevel(g, 1, seat, move);
         const ReachSets fresh = ReachSetsOf(g, 2, seat);
         const std::string where = MoveText(move) + " in " + PositionText(g);
         EXPECT_TRUE(derived == fresh) << where;
-        EXPECT_EQ(hanging.Own(), HangingOwn(g, 2, seat, fresh)) << where;
-        EXPECT_EQ(hanging.Enemy(), HangingEnemy(g, 2, seat, fresh)) << where;
+        EXPECT_EQ(after.HangingOwn(), HangingOwn(g, 2, seat, fresh)) << where;
+        EXPECT_EQ(after.HangingEnemy(), HangingEnemy(g, 2, seat, fresh)) << where;
+        EXPECT_EQ(after.ThreatenedMaterial(), ThreatenedMaterial(g, 2, seat)) << where;
         BuildAttackMaps(g, 2, seat);
         EXPECT_TRUE(fresh.own == Reached(g.OwnAttackCount[2])) << where;
         EXPECT_TRUE(fresh.others == Reached(g.EnemyAttackCount[2])) << where;
