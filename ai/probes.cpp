@@ -127,25 +127,36 @@ bool CanMateInOne(Game& game, int level, Attacker attacker_role, MateTarget& tar
   // the order that costs least: the drops first, onto the squares from which the dropped piece
   // gives check (it can give no other), then the pieces on the board worth trying.
   const DerivedState& derived = game.Derived[level];
+  // The hand row: kind k's count every kPositionRows cells from the Pawns'.
+  const int8_t* hand_counts = &game.Board[level].cell[PositionIndex(Pawn, HandRow(attacker))];
+  const Bitboard empty_zone = zone.Without(derived.occupied);
   for (int kind = Pawn; kind <= Gold; ++kind) {
+    if (hand_counts[(kind - Pawn) * kPositionRows] <= 0) continue;
     const Square hand = Square::Hand(attacker, kind);
-    if (game.Board[level].at(hand) <= 0) continue;
     if (!victim_was_quiet) {
       if (AnyTryWithin(game, level, hand, zone, mates)) return true;
       continue;
     }
     // Drops that give check, on empty squares, less those after which a free step is left.
     const int code = PieceCode(Facing(attacker), kind);
-    const Bitboard checks = free_steps.DropsLeavingNoKnownStep(
-        code, (CheckSquares(info.lines, code, king) & zone).Without(derived.occupied));
+    Bitboard checks = CheckSquares(info.lines, code, king) & empty_zone;
+    if (checks.Empty()) continue;
+    checks = free_steps.DropsLeavingNoKnownStep(code, checks);
     if (checks.Any() && AnyTryWithin(game, level, hand, checks, mates_if_checked)) return true;
   }
   const Bitboard sources = derived.owned[attacker] & CheckSources(derived, king);
+  const int8_t* board = game.Board[level].cell;
   for (const int source : sources) {
     const Square from = SquareOfIndex(source);
     const Bitboard landings =
         victim_was_quiet ? CheckingLandings(game, level, info, victim, from, king) : zone;
-    if (landings.Any() && AnyTryWithin(game, level, from, landings, mates)) return true;
+    // Most pieces reach none of the landings, which their steps and lines show at once.
+    const int code = board[kSquareSets.cell[source]];
+    Bitboard may_reach = kStepReach.of[code][source];
+    if (kCodeTraits.of[code].slides) may_reach |= kSquareSets.lines[source];
+    if ((landings & may_reach).Any() && AnyTryWithin(game, level, from, landings, mates)) {
+      return true;
+    }
   }
   return false;
 }

@@ -88,6 +88,15 @@ bool FreeKingSteps::IsFree(int step) {
   return free_.Has(step);
 }
 
+void FreeKingSteps::MeetFreeSteps() {
+  free_met_ = free_;
+  next_to_all_free_ = on_lines_of_all_free_ = kEveryBoardSquare;
+  for (const int step : free_) {
+    next_to_all_free_ &= kSquareSets.neighbours[step];
+    on_lines_of_all_free_ &= kSquareSets.lines[step];
+  }
+}
+
 bool FreeKingSteps::OneStaysFreeOtherwise(Move move, int arriving, Bitboard unreached) {
   // The steps the move cannot reach, not yet known free or attacked.
   for (const int step : unreached.Without(known_)) {

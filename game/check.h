@@ -77,13 +77,20 @@ class FreeKingSteps {
 
   // Of the squares where a drop of `code` would give check, those after which no free step is
   // certainly left: after a drop on any other, a step known free stays free (as OneStaysFree
-  // says), so it mates nobody.
-  Bitboard DropsLeavingNoKnownStep(int code, Bitboard drops) const {
+  // says), so it mates nobody. A piece that only steps reaches a free step only from next to it,
+  // and a Rook only along the lines through it, so a drop leaves none of the known free steps
+  // only from next to all of them, or from a line through each.
+  Bitboard DropsLeavingNoKnownStep(int code, Bitboard drops) {
     if (king_ < 0 || free_.Empty()) return drops;
+    const bool slides = kCodeTraits.of[code].slides;
+    if (!slides || kReach.of[code].step_mask == 0) {
+      if (!(free_ == free_met_)) MeetFreeSteps();
+      drops &= slides ? on_lines_of_all_free_ : next_to_all_free_;
+    }
     Bitboard left;
     for (const int to : drops) {
       Bitboard may_be_reached = kStepReach.of[code][to];
-      if (kCodeTraits.of[code].slides) may_be_reached |= kSquareSets.lines[to];
+      if (slides) may_be_reached |= kSquareSets.lines[to];
       if (free_.Without(may_be_reached).Empty()) left |= kSquareSets.bit[to];
     }
     return left;
@@ -101,6 +108,12 @@ class FreeKingSteps {
   Bitboard steps_;
   Bitboard known_;
   Bitboard free_;
+  // The squares next to every free step known, and those on a line through every one, as of the
+  // free steps `free_met_`.
+  void MeetFreeSteps();
+  Bitboard free_met_;
+  Bitboard next_to_all_free_;
+  Bitboard on_lines_of_all_free_;
 };
 
 // Whether, after the move of another seat `mover` (not yet played on `level`), the seat's King

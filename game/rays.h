@@ -133,11 +133,13 @@ inline constexpr StepReachTable kStepReach = DeriveStepReach();
 // directions, so a piece of `code` on n steps onto s exactly when a piece of the turned code on s
 // steps onto n.
 constexpr int TurnedHalfway(int code) {
-  return PieceCode((FacingOf(code) + 2) % 4, KindOf(code));
+  // Facings 0..3 are the code's tens: half a turn adds 20, less 40 past the last.
+  return code >= 20 ? code - 20 : code + 20;
 }
 constexpr bool TurnedCodesStepBack() {
   for (int code = 1; code < 40; ++code) {
     if (KindOf(code) == 0) continue;
+    if (TurnedHalfway(code) != PieceCode((FacingOf(code) + 2) % 4, KindOf(code))) return false;
     for (int square = 0; square < kBoardSquares; ++square) {
       for (const int to : kStepReach.of[code][square]) {
         if (!kStepReach.of[TurnedHalfway(code)][to].Has(square)) return false;
