@@ -118,6 +118,30 @@ bool MatesNobody(const Game& game, Search& search, Move move, uint8_t untouched)
   return played == v && left_played.Next() == left_unplayed.Next();
 }
 
+// Whether `v`, the score of the candidate played on level 2 made from the live level's, is the
+// score the strength gives level 2 afresh, drawn from the same generator `before` and leaving it
+// where the other left it: the checking builds' comparison.
+[[maybe_unused]] bool ScoredAfresh(Game& game, const Search& search, int v, const Random& before) {
+  const Random after = game.random;
+  game.random = before;
+  const int afresh = search.strength->score(game, 2, search.mover);
+  Random left_afresh = game.random;
+  Random left_before = after;
+  game.random = after;
+  return afresh == v && left_afresh.Next() == left_before.Next();
+}
+
+// The strength's score of the candidate played on level 2, from what it took of the live level
+// where it can.
+int ScorePlayed(Game& game, const Search& search, Move move) {
+  if (search.strength->score_played == nullptr)
+    return search.strength->score(game, 2, search.mover);
+  [[maybe_unused]] const Random before = game.random;
+  const int v = search.strength->score_played(game, 1, 2, search.scoring, search.mover, move);
+  KORVANI_EXPECTS(ScoredAfresh(game, search, v, before));
+  return v;
+}
+
 // Plays one try on level 2, scores it and records it when it beats the best so far. Returns
 // true when the search must end at once.
 //
@@ -136,7 +160,7 @@ bool MatesNobody(const Game& game, Search& search, Move move, uint8_t untouched)
     return false;
   }
   if (LeavesOwnKingAttacked(game, 2, search.mover)) return false;
-  const int v = search.strength->score(game, 2, search.mover);
+  const int v = ScorePlayed(game, search, move);
   // A Pawn drop may not mate: it is never recorded, the move recorded before it stays, and the
   // next acceptable candidate replaces that one. A score of kMateScore says that some seat is
   // mated, but a strength may return another reserved score before it looks at the mated seat,

@@ -60,6 +60,51 @@ int HangingScore(Game& game, int h, Enemy&& enemy, MatesPrevious&& mates_previou
   return sc + bonus + m + r;
 }
 
+// Yellow-green's score of a level, from the reach sets for the seat that sets_of() gives.
+template <typename SetsOf>
+int YellowGreenScore(Game& game, int level, Seat seat, SetsOf&& sets_of) {
+  KORVANI_EXPECTS(FitsScratch(level, kScratchDepth.EvalYellowGreen) && IsSeat(seat));
+  if (LeavesPartnerAttacked(game, level, seat)) return kPartnerInCheckScore;
+  if (SomeSeatMated(game, level)) return kMateScore;
+  const ReachSets sets = sets_of();
+  return HangingScore(
+      game, HangingOwn(game, level, seat, sets),
+      [&] { return HangingEnemy(game, level, seat, sets); },
+      [&] { return CanMatePreviousSeat(game, level, seat); }, Material(game, level, seat));
+}
+
+// Blue's score of a level, from the reach sets for the seat that sets_of() gives (asked only past
+// the mates) and, when known, the lines through the seat's King there.
+template <typename SetsOf>
+int BlueScore(Game& game, int level, Seat seat, SetsOf&& sets_of, const LinesThrough* king_lines) {
+  KORVANI_EXPECTS(FitsScratch(level, kScratchDepth.EvalBlue) && IsSeat(seat));
+  // The previous seat is taken relative to the seat to move, not to the seat scored.
+  const Seat prev = PreviousSeatInPlay(game);
+  if (LeavesPartnerAttacked(game, level, seat)) return kPartnerInCheckScore;
+  // Seats in order, so a forced mate of a lower-numbered previous seat is found before a
+  // mate of a higher-numbered seat is looked for.
+  for (const Seat s : kAllSeats) {
+    if (s == seat || !InCheck(game, level, s)) continue;
+    if (!CanEscape(game, level, s)) return kMateScore;
+    if (s == prev && CheckForcesMate(game, level, Attacker(seat), Victim(s))) {
+      return kForcedMateScore;
+    }
+  }
+  // What each side reaches: which of the scorer's King's steps the other seats cover, for the
+  // mate threats on it, and which of its pieces they attack.
+  RefreshOwnerMap(game, level);
+  const ReachSets sets = sets_of();
+  // A mate threat on the scorer from every other seat, the Partner included.
+  MateTarget target(game, level, Victim(seat), sets.others, king_lines);
+  for (const Seat s : kAllSeats) {
+    if (s != seat && CanMateInOne(game, level, Attacker(s), target)) return kMateThreatScore;
+  }
+  const int m = Material(game, level, seat);
+  const int t = ThreatenedMaterial(game, level, seat, sets);
+  KORVANI_EXPECTS(t == ThreatenedMaterial(game, level, seat));
+  return LessThreats(game, m, t);
+}
+
 // Pink and yellow after a candidate that leaves no seat in check: no refusal and no mate can
 // come of it, so the score is the material terms and the noise. The mover's Material after the
 // move is the live level's and what the move changes of it.
@@ -113,52 +158,41 @@ bool YellowGreenUnplayed(Game& game, int live, int trial, const LiveScoring& sco
   return true;
 }
 
-// Blue, after a candidate that leaves every seat out of check, weighs what each side reaches from
-// the live level's and what the move changes of them; its mate probes on the scorer, played on the
-// trial level, share the King's free steps and, where the move keeps them, its lines.
+// Blue weighs a played candidate from what each side reaches on the live level and what the move
+// changes of it; its mate probes on the scorer share the King's free steps and, where the move
+// keeps them, its lines.
 void PrepareBlue(Game& game, int live, Seat seat, LiveScoring& scoring) {
   PrepareMaterial(game, live, seat, scoring);
   FindLiveReach(game, live, seat, scoring.reach);
   scoring.king_lines_known = game.Derived[live].king[seat] >= 0 && !InCheck(game, live, seat);
   if (scoring.king_lines_known) scoring.king_lines = CheckInfoOf(game, live, seat).lines;
 }
-bool BlueUnplayed(Game& game, int live, int trial, const LiveScoring& scoring, Seat seat, Move move,
-                  bool nobody_checked, int& score) {
-  if (!nobody_checked) return false;
-  const ReachSets sets = ReachSetsAfter(game, live, scoring.reach, move);
-  const int king = game.Derived[live].king[seat];
-  const Bitboard changed =
-      move.IsDrop() ? kSquareSets.bit[IndexOf(move.to)]
-                    : kSquareSets.bit[IndexOf(move.to)] | kSquareSets.bit[IndexOf(move.from)];
-  const bool lines_kept = scoring.king_lines_known && !MovesAKing(game, live, seat, move.from) &&
-                          (kSquareSets.lines[king] & changed).Empty();
-  const PlayedMove played = PlayInPlace(game, trial, seat, move);
-  NoteUnattacked(game, trial, kEverySeatBits);
-  MateTarget target(game, trial, Victim(seat), sets.others,
-                    lines_kept ? &scoring.king_lines : nullptr);
-  bool threat = false;
-  for (const Seat s : kAllSeats) {
-    if (s != seat && CanMateInOne(game, trial, Attacker(s), target)) {
-      threat = true;
-      break;
-    }
-  }
-  TakeBack(game, played);
-  if (threat) {
-    score = kMateThreatScore;
-    return true;
-  }
-  const TermsAfter after(game, live, seat, move, sets);
-  score = LessThreats(game, MaterialAfter(game, live, scoring, move), after.ThreatenedMaterial());
-  return true;
+// The squares the candidate changes; the lines through the scorer's King are kept when it lands on
+// none of them and leaves none (nor moves the King).
+bool KeepsKingLines(const Game& game, int live, const LiveScoring& scoring, Seat seat, Move move) {
+  if (!scoring.king_lines_known || MovesAKing(game, live, seat, move.from)) return false;
+  const Bitboard lines = kSquareSets.lines[game.Derived[live].king[seat]];
+  return !lines.Has(IndexOf(move.to)) && (move.IsDrop() || !lines.Has(IndexOf(move.from)));
+}
+int BluePlayed(Game& game, int live, int trial, const LiveScoring& scoring, Seat seat, Move move) {
+  return BlueScore(
+      game, trial, seat, [&] { return ReachSetsAfter(game, live, scoring.reach, move); },
+      KeepsKingLines(game, live, scoring, seat, move) ? &scoring.king_lines : nullptr);
+}
+
+// Yellow-green's played candidates read what each side reaches from the live level's too.
+int YellowGreenPlayed(Game& game, int live, int trial, const LiveScoring& scoring, Seat seat,
+                      Move move) {
+  return YellowGreenScore(game, trial, seat,
+                          [&] { return ReachSetsAfter(game, live, scoring.reach, move); });
 }
 
 // The strengths by player type, pink to blue.
 constexpr Strength kStrengths[kComputerStrengths] = {
-    {"pink", EvalPink, PrepareMaterial, PinkUnplayed},
-    {"yellow", EvalYellow, PrepareYellow, YellowUnplayed},
-    {"yellow-green", EvalYellowGreen, PrepareYellowGreen, YellowGreenUnplayed},
-    {"blue", EvalBlue, PrepareBlue, BlueUnplayed},
+    {"pink", EvalPink, PrepareMaterial, PinkUnplayed, nullptr},
+    {"yellow", EvalYellow, PrepareYellow, YellowUnplayed, nullptr},
+    {"yellow-green", EvalYellowGreen, PrepareYellowGreen, YellowGreenUnplayed, YellowGreenPlayed},
+    {"blue", EvalBlue, PrepareBlue, nullptr, BluePlayed},
 };
 
 }  // namespace
@@ -188,43 +222,15 @@ int EvalYellow(Game& game, int level, Seat seat) {
 }
 
 int EvalYellowGreen(Game& game, int level, Seat seat) {
-  KORVANI_EXPECTS(FitsScratch(level, kScratchDepth.EvalYellowGreen) && IsSeat(seat));
-  if (LeavesPartnerAttacked(game, level, seat)) return kPartnerInCheckScore;
-  if (SomeSeatMated(game, level)) return kMateScore;
-  const ReachSets sets = ReachSetsOf(game, level, seat);
-  return HangingScore(
-      game, HangingOwn(game, level, seat, sets),
-      [&] { return HangingEnemy(game, level, seat, sets); },
-      [&] { return CanMatePreviousSeat(game, level, seat); }, Material(game, level, seat));
+  return YellowGreenScore(game, level, seat, [&] {
+    RefreshOwnerMap(game, level);
+    return ReachSetsOf(game, level, seat);
+  });
 }
 
 int EvalBlue(Game& game, int level, Seat seat) {
-  KORVANI_EXPECTS(FitsScratch(level, kScratchDepth.EvalBlue) && IsSeat(seat));
-  // The previous seat is taken relative to the seat to move, not to the seat scored.
-  const Seat prev = PreviousSeatInPlay(game);
-  if (LeavesPartnerAttacked(game, level, seat)) return kPartnerInCheckScore;
-  // Seats in order, so a forced mate of a lower-numbered previous seat is found before a
-  // mate of a higher-numbered seat is looked for.
-  for (const Seat s : kAllSeats) {
-    if (s == seat || !InCheck(game, level, s)) continue;
-    if (!CanEscape(game, level, s)) return kMateScore;
-    if (s == prev && CheckForcesMate(game, level, Attacker(seat), Victim(s))) {
-      return kForcedMateScore;
-    }
-  }
-  // What each side reaches: which of the scorer's King's steps the other seats cover, for the
-  // mate threats on it, and which of its pieces they attack.
-  RefreshOwnerMap(game, level);
-  const ReachSets sets = ReachSetsOf(game, level, seat);
-  // A mate threat on the scorer from every other seat, the Partner included.
-  MateTarget target(game, level, Victim(seat), sets.others);
-  for (const Seat s : kAllSeats) {
-    if (s != seat && CanMateInOne(game, level, Attacker(s), target)) return kMateThreatScore;
-  }
-  const int m = Material(game, level, seat);
-  const int t = ThreatenedMaterial(game, level, seat, sets);
-  KORVANI_EXPECTS(t == ThreatenedMaterial(game, level, seat));
-  return LessThreats(game, m, t);
+  return BlueScore(
+      game, level, seat, [&] { return ReachSetsOf(game, level, seat); }, nullptr);
 }
 
 Seat PreviousSeatInPlay(const Game& game) {

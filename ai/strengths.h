@@ -56,13 +56,17 @@ struct LiveScoring {
 // `nobody_checked` says whether the candidate leaves every seat out of check as well. Where its
 // score asks a probe of the position after the move, it plays the move on `trial`, a level that
 // holds the live level, and takes it back. nullptr where the strength scores every candidate
-// played.
+// played. And `score_played` scores `trial`, on which the candidate has just been played from the
+// live level and passed the refusals, as `score` does, from what `prepare` took of the live level;
+// nullptr where `score` serves.
 struct Strength {
   const char* name;
   int (*score)(Game& game, int level, Seat seat);
   void (*prepare)(Game& game, int live, Seat seat, LiveScoring& scoring);
   bool (*score_unplayed)(Game& game, int live, int trial, const LiveScoring& scoring, Seat seat,
                          Move move, bool nobody_checked, int& score);
+  int (*score_played)(Game& game, int live, int trial, const LiveScoring& scoring, Seat seat,
+                      Move move);
 };
 
 // The strength of a computer player type.
