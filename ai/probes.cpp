@@ -88,27 +88,36 @@ bool CanMateInOne(Game& game, int level, Attacker attacker_role, Victim victim_r
   return CanMateInOne(game, level, attacker_role, target);
 }
 
-bool CanMateInOne(Game& game, int level, Attacker attacker_role, MateTarget& target) {
+MateAnswer ProbeMateInOne(Game& game, int level, Attacker attacker_role, MateTarget& target) {
   const Seat attacker = attacker_role.seat;
   const Seat victim = target.victim_;
   KORVANI_EXPECTS(level == target.level_ && IsSeat(attacker) && game.OwnerMapCurrent[level]);
   // Without an upright King the zone is empty, so no try could land in it.
   const int king = target.king_;
-  if (king < 0) return false;
+  if (king < 0) return MateAnswer::kNoMate;
   // Only moves that land in the victim's king zone are played out; against a King not in check,
   // only those that can give check.
   const Bitboard zone = kSquareSets.king_zone[king];
   const bool victim_was_quiet = target.quiet_ && attacker != victim;
   const CheckInfo& info = target.info_;
-  auto mated_after = [&](Move move) { return MatedAfter(game, level, attacker, victim, move); };
+  // Whether some try was played out, or judged by every step of the King, rather than answered by
+  // a free step that stays free.
+  bool played_out = false;
+  auto mated_after = [&](Move move) {
+    played_out = true;
+    return MatedAfter(game, level, attacker, victim, move);
+  };
   FreeKingSteps& free_steps = target.steps_;
   // A check that leaves the King a step to a square no piece then reaches mates nobody, which is
   // seen without the try: nearly every check is answered so.
   auto mates_if_checked = [&](Move move) {
     const int arriving = ArrivingCode(game.Board[level], attacker, move);
-    const StepAway step = free_steps.OneStaysFree(move, arriving)
-                              ? StepAway::kCan
-                              : KingStepAfter(game, level, victim, attacker, move);
+    if (free_steps.OneStaysFree(move, arriving)) {
+      KORVANI_EXPECTS(!MatedAfter(game, level, attacker, victim, move));
+      return false;
+    }
+    played_out = true;
+    const StepAway step = KingStepAfter(game, level, victim, attacker, move);
     if (step == StepAway::kCan) {
       KORVANI_EXPECTS(!mated_after(move));
       return false;
@@ -134,7 +143,7 @@ bool CanMateInOne(Game& game, int level, Attacker attacker_role, MateTarget& tar
     if (hand_counts[(kind - Pawn) * kPositionRows] <= 0) continue;
     const Square hand = Square::Hand(attacker, kind);
     if (!victim_was_quiet) {
-      if (AnyTryWithin(game, level, hand, zone, mates)) return true;
+      if (AnyTryWithin(game, level, hand, zone, mates)) return MateAnswer::kMate;
       continue;
     }
     // Drops that give check, on empty squares, less those after which a free step is left.
@@ -142,7 +151,9 @@ bool CanMateInOne(Game& game, int level, Attacker attacker_role, MateTarget& tar
     Bitboard checks = CheckSquares(info.lines, code, king) & empty_zone;
     if (checks.Empty()) continue;
     checks = free_steps.DropsLeavingNoKnownStep(code, checks);
-    if (checks.Any() && AnyTryWithin(game, level, hand, checks, mates_if_checked)) return true;
+    if (checks.Any() && AnyTryWithin(game, level, hand, checks, mates_if_checked)) {
+      return MateAnswer::kMate;
+    }
   }
   const Bitboard sources = derived.owned[attacker] & CheckSources(derived, king);
   const int8_t* board = game.Board[level].cell;
@@ -155,10 +166,10 @@ bool CanMateInOne(Game& game, int level, Attacker attacker_role, MateTarget& tar
     Bitboard may_reach = kStepReach.of[code][source];
     if (kCodeTraits.of[code].slides) may_reach |= kSquareSets.lines[source];
     if ((landings & may_reach).Any() && AnyTryWithin(game, level, from, landings, mates)) {
-      return true;
+      return MateAnswer::kMate;
     }
   }
-  return false;
+  return played_out ? MateAnswer::kNoMate : MateAnswer::kEveryCheckLeavesAStep;
 }
 
 bool CheckForcesMate(Game& game, int level, Attacker attacker_role, Victim victim_role) {

@@ -31,6 +31,14 @@ Bitboard CheckSources(const DerivedState& derived, int king);
 // to the attacker's move.
 bool CanMateInOne(Game& game, int level, Attacker attacker, Victim victim);
 
+// How a mate-in-one probe came to its answer: a mate; no mate, every try that checks the King
+// leaving it a free step that stays free; or no mate, found otherwise. The second answer stands
+// after a drop of the victim's own onto a square that is neither one of its King's steps nor on
+// its King's row or column: such a drop gives the attacker no try it did not have (it takes no
+// piece and closes no check square nor line of the King), and it leaves every free step free
+// (the victim's own pieces attack none, and a piece added only cuts the slides through it).
+enum class MateAnswer : int8_t { kMate, kEveryCheckLeavesAStep, kNoMate };
+
 // What the mate-in-one probes of several attackers against one seat's King share while the level
 // stands as it is (each probe takes its tries back): the King, whether it is in check, its check
 // information and its free steps, found as the probes ask or, given the squares that the pieces of
@@ -45,7 +53,7 @@ class MateTarget {
              const LinesThrough* lines = nullptr);
 
  private:
-  friend bool CanMateInOne(Game& game, int level, Attacker attacker, MateTarget& target);
+  friend MateAnswer ProbeMateInOne(Game& game, int level, Attacker attacker, MateTarget& target);
 
   int level_;
   Seat victim_;
@@ -56,7 +64,10 @@ class MateTarget {
 };
 
 // CanMateInOne against the target's seat, on the level the target was made for.
-bool CanMateInOne(Game& game, int level, Attacker attacker, MateTarget& target);
+MateAnswer ProbeMateInOne(Game& game, int level, Attacker attacker, MateTarget& target);
+inline bool CanMateInOne(Game& game, int level, Attacker attacker, MateTarget& target) {
+  return ProbeMateInOne(game, level, attacker, target) == MateAnswer::kMate;
+}
 
 // For a victim in check: whether every reply of the victim landing in its king zone that gets
 // it out of check still lets the attacker mate it in one. Seats moving in between are ignored.

@@ -75,8 +75,13 @@ int YellowGreenScore(Game& game, int level, Seat seat, SetsOf&& sets_of) {
 
 // Blue's score of a level, from the reach sets for the seat that sets_of() gives (asked only past
 // the mates) and, when known, the lines through the seat's King there.
+//
+// `live_threats`, when given, are the live level's answers of the mate probes against the scorer,
+// and the level holds the live level after a drop of the scorer's that each such probe answered
+// by its King's free steps still answers so (MateAnswer).
 template <typename SetsOf>
-int BlueScore(Game& game, int level, Seat seat, SetsOf&& sets_of, const LinesThrough* king_lines) {
+int BlueScore(Game& game, int level, Seat seat, SetsOf&& sets_of, const LinesThrough* king_lines,
+              const MateAnswer* live_threats = nullptr) {
   KORVANI_EXPECTS(FitsScratch(level, kScratchDepth.EvalBlue) && IsSeat(seat));
   // The previous seat is taken relative to the seat to move, not to the seat scored.
   const Seat prev = PreviousSeatInPlay(game);
@@ -97,7 +102,12 @@ int BlueScore(Game& game, int level, Seat seat, SetsOf&& sets_of, const LinesThr
   // A mate threat on the scorer from every other seat, the Partner included.
   MateTarget target(game, level, Victim(seat), sets.others, king_lines);
   for (const Seat s : kAllSeats) {
-    if (s != seat && CanMateInOne(game, level, Attacker(s), target)) return kMateThreatScore;
+    if (s == seat) continue;
+    if (live_threats != nullptr && live_threats[s] == MateAnswer::kEveryCheckLeavesAStep) {
+      KORVANI_EXPECTS(!CanMateInOne(game, level, Attacker(s), target));
+      continue;
+    }
+    if (CanMateInOne(game, level, Attacker(s), target)) return kMateThreatScore;
   }
   const int m = Material(game, level, seat);
   const int t = ThreatenedMaterial(game, level, seat, sets);
@@ -165,7 +175,12 @@ void PrepareBlue(Game& game, int live, Seat seat, LiveScoring& scoring) {
   PrepareMaterial(game, live, seat, scoring);
   FindLiveReach(game, live, seat, scoring.reach);
   scoring.king_lines_known = game.Derived[live].king[seat] >= 0 && !InCheck(game, live, seat);
-  if (scoring.king_lines_known) scoring.king_lines = CheckInfoOf(game, live, seat).lines;
+  if (!scoring.king_lines_known) return;
+  scoring.king_lines = CheckInfoOf(game, live, seat).lines;
+  MateTarget target(game, live, Victim(seat), ReachSetsOf(game, live, seat).others);
+  for (const Seat s : kAllSeats) {
+    if (s != seat) scoring.live_threats[s] = ProbeMateInOne(game, live, Attacker(s), target);
+  }
 }
 // The squares the candidate changes; the lines through the scorer's King are kept when it lands on
 // none of them and leaves none (nor moves the King).
@@ -174,10 +189,20 @@ bool KeepsKingLines(const Game& game, int live, const LiveScoring& scoring, Seat
   const Bitboard lines = kSquareSets.lines[game.Derived[live].king[seat]];
   return !lines.Has(IndexOf(move.to)) && (move.IsDrop() || !lines.Has(IndexOf(move.from)));
 }
+// Whether the candidate is a drop whose square is neither a step of the mover's King nor on its
+// lines, after which a mate probe that the King's free steps answered on the live level answers so
+// still.
+bool KeepsStepAnswers(const Game& game, int live, const LiveScoring& scoring, Seat seat,
+                      Move move) {
+  if (!scoring.king_lines_known || !move.IsDrop() || move.from.HandKind() == King) return false;
+  const int king = game.Derived[live].king[seat];
+  return !(kSquareSets.lines[king] | kSquareSets.neighbours[king]).Has(IndexOf(move.to));
+}
 int BluePlayed(Game& game, int live, int trial, const LiveScoring& scoring, Seat seat, Move move) {
   return BlueScore(
       game, trial, seat, [&] { return ReachSetsAfter(game, live, scoring.reach, move); },
-      KeepsKingLines(game, live, scoring, seat, move) ? &scoring.king_lines : nullptr);
+      KeepsKingLines(game, live, scoring, seat, move) ? &scoring.king_lines : nullptr,
+      KeepsStepAnswers(game, live, scoring, seat, move) ? scoring.live_threats : nullptr);
 }
 
 // Yellow-green's played candidates read what each side reaches from the live level's too.

@@ -2,6 +2,7 @@
 // The four computer strengths: how each scores the position a seat has just moved into, and the
 // table of them by player type.
 
+#include "ai/probes.h"
 #include "ai/terms.h"
 #include "game/derived_state.h"
 #include "game/game.h"
@@ -39,9 +40,11 @@ struct LiveScoring {
   DropThreats threats;
   // Yellow-green and blue: the squares each side reaches, and what a move changes of them.
   LiveReach reach;
-  // Blue: the lines through the mover's King on the live level, when it is not in check there.
+  // Blue: the lines through the mover's King on the live level, when it is not in check there,
+  // and how each other seat's mate probe against that King answered there (by seat).
   bool king_lines_known = false;
   LinesThrough king_lines;
+  MateAnswer live_threats[kSeatIndices] = {};
 };
 
 // One computer strength: the name it is known by in the tools and how it scores a level for the
