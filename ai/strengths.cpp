@@ -60,9 +60,11 @@ int HangingScore(Game& game, int h, Enemy&& enemy, MatesPrevious&& mates_previou
   return sc + bonus + m + r;
 }
 
-// Yellow-green's score of a level, from the reach sets for the seat that sets_of() gives.
+// Yellow-green's score of a level, from the reach sets for the seat that sets_of() gives. With
+// `no_mate_threat` the caller knows that the seat cannot mate the seat before it in one there.
 template <typename SetsOf>
-int YellowGreenScore(Game& game, int level, Seat seat, SetsOf&& sets_of) {
+int YellowGreenScore(Game& game, int level, Seat seat, SetsOf&& sets_of,
+                     bool no_mate_threat = false) {
   KORVANI_EXPECTS(FitsScratch(level, kScratchDepth.EvalYellowGreen) && IsSeat(seat));
   if (LeavesPartnerAttacked(game, level, seat)) return kPartnerInCheckScore;
   if (SomeSeatMated(game, level)) return kMateScore;
@@ -70,7 +72,11 @@ int YellowGreenScore(Game& game, int level, Seat seat, SetsOf&& sets_of) {
   return HangingScore(
       game, HangingOwn(game, level, seat, sets),
       [&] { return HangingEnemy(game, level, seat, sets); },
-      [&] { return CanMatePreviousSeat(game, level, seat); }, Material(game, level, seat));
+      [&] {
+        KORVANI_EXPECTS(!no_mate_threat || !CanMatePreviousSeat(game, level, seat));
+        return !no_mate_threat && CanMatePreviousSeat(game, level, seat);
+      },
+      Material(game, level, seat));
 }
 
 // Blue's score of a level, from the reach sets for the seat that sets_of() gives (asked only past
@@ -151,20 +157,54 @@ bool YellowUnplayed(Game& game, int live, int /*trial*/, const LiveScoring& scor
 void PrepareYellowGreen(Game& game, int live, Seat seat, LiveScoring& scoring) {
   PrepareMaterial(game, live, seat, scoring);
   FindLiveReach(game, live, seat, scoring.reach);
+  FindDropHanging(game, live, seat, scoring.reach, scoring.hanging);
+  const Seat previous = PreviousSeatInPlay(game, seat);
+  const int king = game.Derived[live].king[previous];
+  scoring.previous_king = -1;
+  if (king < 0 || game.MatedBy[previous] != kNoSeat || InCheck(game, live, previous)) return;
+  scoring.previous_king = king;
+  MateTarget target(game, live, Victim(previous));
+  scoring.previous_threat = ProbeMateInOne(game, live, Attacker(seat), target);
+}
+
+// Whether the mover's mate probe against the seat before it answers no after the candidate, as on
+// the live level, where every check it found left that King a free step: the candidate drops a
+// piece that only steps, out of reach of the King's steps (more than two squares away) and off its
+// lines, so it gives the mover no new try, takes none of the King's steps, and only cuts slides.
+bool KeepsNoMateThreat(const LiveScoring& scoring, Move move) {
+  if (scoring.previous_king < 0 || scoring.previous_threat != MateAnswer::kEveryCheckLeavesAStep ||
+      !move.IsDrop()) {
+    return false;
+  }
+  const int kind = move.from.HandKind();
+  if (kind == King || kind == Rook) return false;
+  const int king = scoring.previous_king;
+  return !(kSquareSets.within_two[king] | kSquareSets.lines[king]).Has(IndexOf(move.to));
 }
 bool YellowGreenUnplayed(Game& game, int live, int trial, const LiveScoring& scoring, Seat seat,
                          Move move, bool /*nobody_checked*/, int& score) {
+  auto mates_previous = [&] {
+    const PlayedMove played = PlayInPlace(game, trial, seat, move);
+    const bool kept = KeepsNoMateThreat(scoring, move);
+    KORVANI_EXPECTS(!kept || !CanMatePreviousSeat(game, trial, seat));
+    const bool mates = !kept && CanMatePreviousSeat(game, trial, seat);
+    TakeBack(game, played);
+    return mates;
+  };
+  const int m = MaterialAfter(game, live, scoring, move);
+  // Most candidates are drops.
+  if (move.IsDrop()) {
+    const ReachSets after = ReachSetsAfterDrop(game, live, scoring.reach, scoring.hanging, move);
+    score = HangingScore(
+        game, HangingOwnAfterDrop(game, live, scoring.hanging, move, after),
+        [&] { return HangingEnemyAfterDrop(game, live, scoring.hanging, move, after); },
+        mates_previous, m);
+    return true;
+  }
   const ReachSets sets = ReachSetsAfter(game, live, scoring.reach, move);
   const TermsAfter after(game, live, seat, move, sets);
   score = HangingScore(
-      game, after.HangingOwn(), [&] { return after.HangingEnemy(); },
-      [&] {
-        const PlayedMove played = PlayInPlace(game, trial, seat, move);
-        const bool mates = CanMatePreviousSeat(game, trial, seat);
-        TakeBack(game, played);
-        return mates;
-      },
-      MaterialAfter(game, live, scoring, move));
+      game, after.HangingOwn(), [&] { return after.HangingEnemy(); }, mates_previous, m);
   return true;
 }
 
@@ -208,8 +248,9 @@ int BluePlayed(Game& game, int live, int trial, const LiveScoring& scoring, Seat
 // Yellow-green's played candidates read what each side reaches from the live level's too.
 int YellowGreenPlayed(Game& game, int live, int trial, const LiveScoring& scoring, Seat seat,
                       Move move) {
-  return YellowGreenScore(game, trial, seat,
-                          [&] { return ReachSetsAfter(game, live, scoring.reach, move); });
+  return YellowGreenScore(
+      game, trial, seat, [&] { return ReachSetsAfter(game, live, scoring.reach, move); },
+      KeepsNoMateThreat(scoring, move));
 }
 
 // The strengths by player type, pink to blue.

@@ -40,6 +40,12 @@ struct LiveScoring {
   DropThreats threats;
   // Yellow-green and blue: the squares each side reaches, and what a move changes of them.
   LiveReach reach;
+  // Yellow-green: what hangs on the live level, and what a drop makes of it.
+  DropHanging hanging;
+  // Yellow-green: the King of the seat before the mover, when it is not in check on the live
+  // level, and how the mover's mate probe against it answered there.
+  int previous_king = -1;
+  MateAnswer previous_threat = MateAnswer::kNoMate;
   // Blue: the lines through the mover's King on the live level, when it is not in check there,
   // and how each other seat's mate probe against that King answered there (by seat).
   bool king_lines_known = false;

@@ -139,9 +139,16 @@ void FindLiveReach(const Game& game, int level, Seat seat, LiveReach& live) {
   }
   live.own_steps_once = live.own_steps.Without(own_twice);
   live.others_steps_once = live.others_steps.Without(others_twice);
+  live.own_slides = live.others_slides = {};
   for (const int square : derived.sliders) {
     live.slide_reach[square] = SlidesReach(square, derived.occupied);
+    if (derived.owned[seat].Has(square)) {
+      live.own_slides |= live.slide_reach[square];
+    } else {
+      live.others_slides |= live.slide_reach[square];
+    }
   }
+  live.slides = live.own_slides | live.others_slides;
 }
 
 ReachSets ReachSetsAfter(const Game& game, int level, const LiveReach& live, Move move) {
@@ -167,17 +174,29 @@ ReachSets ReachSetsAfter(const Game& game, int level, const LiveReach& live, Mov
   // slide that ran onto a square the move changed (the target it now stops at, or the source it
   // stopped at and now passes) reaches anew.
   const Bitboard occupied = derived.occupied.Without(changed) | kSquareSets.bit[to];
+  const bool arrives_sliding = kCodeTraits.of[arrived].slides;
+  if ((live.slides & changed).Empty() && (derived.sliders & changed).Empty()) {
+    // Most moves touch no slide: the live level's stand.
+    sets.own |= live.own_slides;
+    sets.others |= live.others_slides;
+    if (arrives_sliding) sets.own |= SlidesReach(to, occupied);
+    return sets;
+  }
   for (const int square : derived.sliders.Without(changed)) {
-    const Bitboard reach = (live.slide_reach[square] & changed).Any()
-                               ? SlidesReach(square, occupied)
-                               : live.slide_reach[square];
+    Bitboard reach = live.slide_reach[square];
+    if ((reach & changed).Any()) {
+      // A drop only cuts the slide that runs over its square, beyond it; anything else is asked
+      // afresh.
+      reach = move.IsDrop() ? reach.Without(kSquareSets.ray[to][LineTowards(square, to)])
+                            : SlidesReach(square, occupied);
+    }
     if (derived.owned[seat].Has(square)) {
       sets.own |= reach;
     } else {
       sets.others |= reach;
     }
   }
-  if (kCodeTraits.of[arrived].slides) sets.own |= SlidesReach(to, occupied);
+  if (arrives_sliding) sets.own |= SlidesReach(to, occupied);
   return sets;
 }
 
@@ -211,6 +230,55 @@ int ThreatenedMaterial(const Game& game, int level, Seat seat, const ReachSets& 
     total += kCodeTraits.of[board[kSquareSets.cell[square]]].value;
   }
   return total;
+}
+
+void FindDropHanging(const Game& game, int level, Seat seat, const LiveReach& live,
+                     DropHanging& hanging) {
+  const DerivedState& derived = game.Derived[level];
+  hanging.sets = {live.own_steps | live.own_slides, live.others_steps | live.others_slides};
+  KORVANI_EXPECTS(hanging.sets == ReachSetsOf(game, level, seat));
+  hanging.slides = live.slides;
+  hanging.own_attacked = derived.owned[seat] & hanging.sets.others;
+  hanging.enemies = derived.occupied.Without(derived.owned[seat] | derived.owned[kNoOwner]);
+  hanging.enemy_stake = HangingEnemy(game, level, seat, hanging.sets);
+}
+
+ReachSets ReachSetsAfterDrop(const Game& game, int level, const LiveReach& live,
+                             const DropHanging& hanging, Move drop) {
+  const int to = IndexOf(drop.to);
+  if (hanging.slides.Has(to)) return ReachSetsAfter(game, level, live, drop);
+  const int code = PieceCode(Facing(live.seat), drop.from.HandKind());
+  Bitboard dropped = kStepReach.of[code][to];
+  if (kCodeTraits.of[code].slides) {
+    dropped |= SlidesReach(to, game.Derived[level].occupied | kSquareSets.bit[to]);
+  }
+  return {hanging.sets.own | dropped, hanging.sets.others};
+}
+
+int HangingOwnAfterDrop(const Game& game, int level, const DropHanging& hanging, Move drop,
+                        const ReachSets& after) {
+  const int to = IndexOf(drop.to);
+  const int8_t* board = game.Board[level].cell;
+  int r = LargestStake(hanging.own_attacked, after.others, after.own, [&](int square) {
+    return kCodeTraits.of[board[kSquareSets.cell[square]]].value;
+  });
+  if (after.others.Has(to)) r = LargerStake(r, PieceValue[drop.from.HandKind()], after.own.Has(to));
+  return r;
+}
+
+int HangingEnemyAfterDrop(const Game& game, int level, const DropHanging& hanging, Move drop,
+                          const ReachSets& after) {
+  const int8_t* board = game.Board[level].cell;
+  auto value = [&](int square) { return kCodeTraits.of[board[kSquareSets.cell[square]]].value; };
+  // With no slide cut, those attacked before keep their stake and the dropped piece may attack
+  // more.
+  if (!hanging.slides.Has(IndexOf(drop.to))) {
+    return LargerStake(
+        hanging.enemy_stake,
+        LargestStake(hanging.enemies.Without(hanging.sets.own), after.own, after.others, value),
+        false);
+  }
+  return LargestStake(hanging.enemies, after.own, after.others, value);
 }
 
 int HangingOwn(const Game& game, int level, Seat seat, const ReachSets& sets) {

@@ -83,8 +83,10 @@ struct LiveReach {
   // the squares that only one of them reaches, which a piece that leaves takes with it.
   Bitboard own_steps, own_steps_once;
   Bitboard others_steps, others_steps_once;
-  // The slides of each Rook and Dragon on the level, by its square.
+  // The slides of each Rook and Dragon on the level, by its square; all the squares they reach,
+  // and those that the seat's slides and the other owners' reach.
   Bitboard slide_reach[kBoardSquares];
+  Bitboard slides, own_slides, others_slides;
 };
 void FindLiveReach(const Game& game, int level, Seat seat, LiveReach& live);
 
@@ -101,6 +103,38 @@ void BuildEnemyAttack(Game& game, int level, Seat seat);
 
 // Both of the above in one pass over the board.
 void BuildAttackMaps(Game& game, int level, Seat seat);
+
+// Yellow-green's hanging pieces on a level, with what a drop of the seat's onto a square that no
+// slide runs over would make of them, worked out once for the many drops a search weighs. Such a
+// drop takes nothing, opens no line and cuts no slide, so the squares each side reaches stay as
+// they were, but for those that the dropped piece reaches, which the seat's gain; and the dropped
+// piece is attacked and defended as its square was reached before.
+struct DropHanging {
+  ReachSets sets;
+  // The squares some slide runs over, where the above does not hold.
+  Bitboard slides;
+  // The seat's pieces that another owner reaches, and the other owners' pieces.
+  Bitboard own_attacked;
+  Bitboard enemies;
+  // HangingEnemy on the level.
+  int enemy_stake = 0;
+};
+void FindDropHanging(const Game& game, int level, Seat seat, const LiveReach& live,
+                     DropHanging& hanging);
+
+// The reach sets after the seat's drop, not yet played on the level of `hanging`: when no slide
+// runs over its square, the level's, the seat's with what the dropped piece reaches; else as
+// ReachSetsAfter makes them.
+ReachSets ReachSetsAfterDrop(const Game& game, int level, const LiveReach& live,
+                             const DropHanging& hanging, Move drop);
+
+// HangingOwn and HangingEnemy after the seat's drop, not yet played on the level of `hanging`,
+// from the reach sets after it (ReachSetsAfterDrop): the pieces of the seat attacked after a drop
+// were attacked before, and the dropped piece is attacked and defended as its square is reached.
+int HangingOwnAfterDrop(const Game& game, int level, const DropHanging& hanging, Move drop,
+                        const ReachSets& after);
+int HangingEnemyAfterDrop(const Game& game, int level, const DropHanging& hanging, Move drop,
+                          const ReachSets& after);
 
 // ThreatenedMaterial read from the level's reach sets for the seat: its pieces that another owner
 // reaches.

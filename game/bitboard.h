@@ -15,9 +15,18 @@
 namespace korvani {
 
 // A board square by its SquareMap index, and back.
-constexpr Square SquareOfIndex(int index) {
-  return Square(index / kBoardSize + 1, index % kBoardSize + 1);
+struct SquareOfIndexTable {
+  Square of[kBoardSquares];
+};
+constexpr SquareOfIndexTable DeriveSquaresOfIndices() {
+  SquareOfIndexTable t{};
+  for (int index = 0; index < kBoardSquares; ++index) {
+    t.of[index] = Square(index / kBoardSize + 1, index % kBoardSize + 1);
+  }
+  return t;
 }
+inline constexpr SquareOfIndexTable kSquaresOfIndices = DeriveSquaresOfIndices();
+constexpr Square SquareOfIndex(int index) { return kSquaresOfIndices.of[index]; }
 constexpr int IndexOf(Square square) { return SquareMapIndex(square.x, square.y); }
 
 struct Bitboard {
@@ -29,9 +38,7 @@ struct Bitboard {
                       : Bitboard{0, uint64_t{1} << (index - 64)};
   }
 
-  constexpr bool Has(int index) const {
-    return index < 64 ? (low >> index) & 1 : (high >> (index - 64)) & 1;
-  }
+  constexpr bool Has(int index) const { return ((index < 64 ? low : high) >> (index & 63)) & 1; }
   constexpr bool Empty() const { return (low | high) == 0; }
   constexpr bool Any() const { return (low | high) != 0; }
   constexpr int Count() const { return std::popcount(low) + std::popcount(high); }
@@ -151,6 +158,14 @@ constexpr Bitboard SlideReach(int index, int line, Bitboard occupied) {
   const Bitboard ray = kSquareSets.ray[index][line];
   const int stop = NearestOnLine(index, line, occupied);
   return stop < 0 ? ray : ray.Without(kSquareSets.ray[stop][line]);
+}
+
+// The line from `from` along which `to` lies, for two squares of one row or column.
+constexpr int LineTowards(int from, int to) {
+  for (int line = 0; line < kLines; ++line) {
+    if (kSquareSets.ray[from][line].Has(to)) return line;
+  }
+  return -1;
 }
 
 // The squares strictly between two squares of one row or column; empty for any other pair.
