@@ -228,6 +228,27 @@ bool TryCandidate(Game& game, Search& search, Move move) {
   return PlayAndWeigh(game, search, move, untouched);
 }
 
+// Tries the drops of the hand kind on `hand` in the order AnyTry makes them: while no seat is in
+// check, one far from every King is scored by the strength's drop score, which weighs it as a
+// candidate that mates nobody and meets no refusal; any other is tried as a candidate.
+bool TryDrops(Game& game, Search& search, Square hand) {
+  const int kind = hand.HandKind();
+  const bool quiet = search.quiet.seats == kEverySeatBits;
+  for (const int to : TargetsOf(game, 1, hand)) {
+    if (quiet && DropFarFromQuietKings(search.quiet, kind, to)) {
+      [[maybe_unused]] const Random before = game.random;
+      const int v =
+          search.strength->score_quiet_drop(game, 1, 2, search.scoring, search.mover, kind, to);
+      const Move move(hand, SquareOfIndex(to));
+      KORVANI_EXPECTS(ScoredAsPlayed(game, search, move, v, before));
+      if (Weigh(game, search, move, v)) return true;
+      continue;
+    }
+    if (TryCandidate(game, search, Move(hand, SquareOfIndex(to)))) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool ComputerMove(Game& game) {
@@ -258,6 +279,9 @@ bool ComputerMove(Game& game) {
   // Each candidate is played on level 2 and taken back there.
   CopyLevel(game, 1, 2);
   AnyControlledCell(game, 1, search.mover, [&](Square from) {
+    if (from.IsHand() && search.strength->score_quiet_drop != nullptr) {
+      return TryDrops(game, search, from);
+    }
     return AnyTry(game, 1, from, [&](Move move) { return TryCandidate(game, search, move); });
   });
   return search.recorded;

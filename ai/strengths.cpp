@@ -135,6 +135,10 @@ bool PinkUnplayed(Game& game, int live, int /*trial*/, const LiveScoring& scorin
   score = MaterialPlusNoise(game, MaterialAfter(game, live, scoring, move));
   return true;
 }
+int PinkQuietDrop(Game& game, int /*live*/, int /*trial*/, const LiveScoring& scoring,
+                  Seat /*seat*/, int /*kind*/, int /*to*/) {
+  return MaterialPlusNoise(game, scoring.material + kDropMaterialGain);
+}
 
 // Yellow scores a drop from the live level's threats; a board move may open a line, so it is
 // played.
@@ -142,12 +146,16 @@ void PrepareYellow(Game& game, int live, Seat seat, LiveScoring& scoring) {
   PrepareMaterial(game, live, seat, scoring);
   FindDropThreats(game, live, seat, scoring.threats);
 }
-bool YellowUnplayed(Game& game, int live, int /*trial*/, const LiveScoring& scoring, Seat /*seat*/,
+int YellowQuietDrop(Game& game, int /*live*/, int /*trial*/, const LiveScoring& scoring,
+                    Seat /*seat*/, int kind, int to) {
+  const int m = scoring.material + kDropMaterialGain;
+  const int t = ThreatenedAfterDrop(scoring.threats, kind, to);
+  return LessThreats(game, m, t);
+}
+bool YellowUnplayed(Game& game, int live, int trial, const LiveScoring& scoring, Seat seat,
                     Move move, bool /*nobody_checked*/, int& score) {
   if (!move.IsDrop()) return false;
-  const int m = MaterialAfter(game, live, scoring, move);
-  const int t = ThreatenedAfterDrop(scoring.threats, move);
-  score = LessThreats(game, m, t);
+  score = YellowQuietDrop(game, live, trial, scoring, seat, move.from.HandKind(), IndexOf(move.to));
   return true;
 }
 
@@ -181,30 +189,41 @@ bool KeepsNoMateThreat(const LiveScoring& scoring, Move move) {
   const int king = scoring.previous_king;
   return !(kSquareSets.within_two[king] | kSquareSets.lines[king]).Has(IndexOf(move.to));
 }
+// Whether the seat can mate the seat before it in one after the move, played on `trial`.
+bool MatesPreviousAfter(Game& game, int trial, const LiveScoring& scoring, Seat seat, Move move) {
+  const PlayedMove played = PlayInPlace(game, trial, seat, move);
+  const bool kept = KeepsNoMateThreat(scoring, move);
+  KORVANI_EXPECTS(!kept || !CanMatePreviousSeat(game, trial, seat));
+  const bool mates = !kept && CanMatePreviousSeat(game, trial, seat);
+  TakeBack(game, played);
+  return mates;
+}
+int YellowGreenQuietDrop(Game& game, int live, int trial, const LiveScoring& scoring, Seat seat,
+                         int kind, int to) {
+  const ReachSets after = ReachSetsAfterDrop(game, live, scoring.reach, scoring.hanging, kind, to);
+  return HangingScore(
+      game, HangingOwnAfterDrop(game, live, scoring.hanging, kind, to, after),
+      [&] { return HangingEnemyAfterDrop(game, live, scoring.hanging, to, after); },
+      [&] {
+        return MatesPreviousAfter(game, trial, scoring, seat,
+                                  Move(Square::Hand(seat, kind), SquareOfIndex(to)));
+      },
+      scoring.material + kDropMaterialGain);
+}
 bool YellowGreenUnplayed(Game& game, int live, int trial, const LiveScoring& scoring, Seat seat,
                          Move move, bool /*nobody_checked*/, int& score) {
-  auto mates_previous = [&] {
-    const PlayedMove played = PlayInPlace(game, trial, seat, move);
-    const bool kept = KeepsNoMateThreat(scoring, move);
-    KORVANI_EXPECTS(!kept || !CanMatePreviousSeat(game, trial, seat));
-    const bool mates = !kept && CanMatePreviousSeat(game, trial, seat);
-    TakeBack(game, played);
-    return mates;
-  };
-  const int m = MaterialAfter(game, live, scoring, move);
   // Most candidates are drops.
   if (move.IsDrop()) {
-    const ReachSets after = ReachSetsAfterDrop(game, live, scoring.reach, scoring.hanging, move);
-    score = HangingScore(
-        game, HangingOwnAfterDrop(game, live, scoring.hanging, move, after),
-        [&] { return HangingEnemyAfterDrop(game, live, scoring.hanging, move, after); },
-        mates_previous, m);
+    score = YellowGreenQuietDrop(game, live, trial, scoring, seat, move.from.HandKind(),
+                                 IndexOf(move.to));
     return true;
   }
   const ReachSets sets = ReachSetsAfter(game, live, scoring.reach, move);
   const TermsAfter after(game, live, seat, move, sets);
   score = HangingScore(
-      game, after.HangingOwn(), [&] { return after.HangingEnemy(); }, mates_previous, m);
+      game, after.HangingOwn(), [&] { return after.HangingEnemy(); },
+      [&] { return MatesPreviousAfter(game, trial, scoring, seat, move); },
+      MaterialAfter(game, live, scoring, move));
   return true;
 }
 
@@ -255,10 +274,11 @@ int YellowGreenPlayed(Game& game, int live, int trial, const LiveScoring& scorin
 
 // The strengths by player type, pink to blue.
 constexpr Strength kStrengths[kComputerStrengths] = {
-    {"pink", EvalPink, PrepareMaterial, PinkUnplayed, nullptr},
-    {"yellow", EvalYellow, PrepareYellow, YellowUnplayed, nullptr},
-    {"yellow-green", EvalYellowGreen, PrepareYellowGreen, YellowGreenUnplayed, YellowGreenPlayed},
-    {"blue", EvalBlue, PrepareBlue, nullptr, BluePlayed},
+    {"pink", EvalPink, PrepareMaterial, PinkUnplayed, nullptr, PinkQuietDrop},
+    {"yellow", EvalYellow, PrepareYellow, YellowUnplayed, nullptr, YellowQuietDrop},
+    {"yellow-green", EvalYellowGreen, PrepareYellowGreen, YellowGreenUnplayed, YellowGreenPlayed,
+     YellowGreenQuietDrop},
+    {"blue", EvalBlue, PrepareBlue, nullptr, BluePlayed, nullptr},
 };
 
 }  // namespace

@@ -65,9 +65,11 @@ struct LiveScoring {
 // `nobody_checked` says whether the candidate leaves every seat out of check as well. Where its
 // score asks a probe of the position after the move, it plays the move on `trial`, a level that
 // holds the live level, and takes it back. nullptr where the strength scores every candidate
-// played. And `score_played` scores `trial`, on which the candidate has just been played from the
-// live level and passed the refusals, as `score` does, from what `prepare` took of the live level;
-// nullptr where `score` serves.
+// played. `score_quiet_drop` is `score_unplayed` for a drop of the kind onto square index `to`
+// that touches no King's squares or lines while no seat is in check, the most common candidate;
+// nullptr where there is none. And `score_played` scores `trial`, on which the candidate has just
+// been played from the live level and passed the refusals, as `score` does, from what `prepare`
+// took of the live level; nullptr where `score` serves.
 struct Strength {
   const char* name;
   int (*score)(Game& game, int level, Seat seat);
@@ -76,6 +78,8 @@ struct Strength {
                          Move move, bool nobody_checked, int& score);
   int (*score_played)(Game& game, int live, int trial, const LiveScoring& scoring, Seat seat,
                       Move move);
+  int (*score_quiet_drop)(Game& game, int live, int trial, const LiveScoring& scoring, Seat seat,
+                          int kind, int to);
 };
 
 // The strength of a computer player type.

@@ -140,13 +140,13 @@ void FindLiveReach(const Game& game, int level, Seat seat, LiveReach& live) {
   live.own_steps_once = live.own_steps.Without(own_twice);
   live.others_steps_once = live.others_steps.Without(others_twice);
   live.own_slides = live.others_slides = {};
+  live.sliders = 0;
   for (const int square : derived.sliders) {
-    live.slide_reach[square] = SlidesReach(square, derived.occupied);
-    if (derived.owned[seat].Has(square)) {
-      live.own_slides |= live.slide_reach[square];
-    } else {
-      live.others_slides |= live.slide_reach[square];
-    }
+    const int i = live.sliders++;
+    live.slider_square[i] = static_cast<int8_t>(square);
+    live.slider_own[i] = derived.owned[seat].Has(square);
+    live.slider_reach[i] = SlidesReach(square, derived.occupied);
+    (live.slider_own[i] ? live.own_slides : live.others_slides) |= live.slider_reach[i];
   }
   live.slides = live.own_slides | live.others_slides;
 }
@@ -182,19 +182,18 @@ ReachSets ReachSetsAfter(const Game& game, int level, const LiveReach& live, Mov
     if (arrives_sliding) sets.own |= SlidesReach(to, occupied);
     return sets;
   }
-  for (const int square : derived.sliders.Without(changed)) {
-    Bitboard reach = live.slide_reach[square];
-    if ((reach & changed).Any()) {
-      // A drop only cuts the slide that runs over its square, beyond it; anything else is asked
-      // afresh.
-      reach = move.IsDrop() ? reach.Without(kSquareSets.ray[to][LineTowards(square, to)])
-                            : SlidesReach(square, occupied);
+  for (int i = 0; i < live.sliders; ++i) {
+    const int square = live.slider_square[i];
+    if (changed.Has(square)) continue;
+    Bitboard reach = live.slider_reach[i];
+    // A slide over the target stops there now (one that stopped on a piece taken there stays as
+    // it was); one that stopped on the source runs on, along that line.
+    if (reach.Has(to)) reach = reach.Without(kSquareSets.ray[to][LineTowards(square, to)]);
+    if (!move.IsDrop() && reach.Has(IndexOf(move.from))) {
+      const int line = LineTowards(square, IndexOf(move.from));
+      reach = reach.Without(kSquareSets.ray[square][line]) | SlideReach(square, line, occupied);
     }
-    if (derived.owned[seat].Has(square)) {
-      sets.own |= reach;
-    } else {
-      sets.others |= reach;
-    }
+    (live.slider_own[i] ? sets.own : sets.others) |= reach;
   }
   if (arrives_sliding) sets.own |= SlidesReach(to, occupied);
   return sets;
@@ -244,10 +243,12 @@ void FindDropHanging(const Game& game, int level, Seat seat, const LiveReach& li
 }
 
 ReachSets ReachSetsAfterDrop(const Game& game, int level, const LiveReach& live,
-                             const DropHanging& hanging, Move drop) {
-  const int to = IndexOf(drop.to);
-  if (hanging.slides.Has(to)) return ReachSetsAfter(game, level, live, drop);
-  const int code = PieceCode(Facing(live.seat), drop.from.HandKind());
+                             const DropHanging& hanging, int kind, int to) {
+  if (hanging.slides.Has(to)) {
+    return ReachSetsAfter(game, level, live,
+                          Move(Square::Hand(live.seat, kind), SquareOfIndex(to)));
+  }
+  const int code = PieceCode(Facing(live.seat), kind);
   Bitboard dropped = kStepReach.of[code][to];
   if (kCodeTraits.of[code].slides) {
     dropped |= SlidesReach(to, game.Derived[level].occupied | kSquareSets.bit[to]);
@@ -255,24 +256,23 @@ ReachSets ReachSetsAfterDrop(const Game& game, int level, const LiveReach& live,
   return {hanging.sets.own | dropped, hanging.sets.others};
 }
 
-int HangingOwnAfterDrop(const Game& game, int level, const DropHanging& hanging, Move drop,
+int HangingOwnAfterDrop(const Game& game, int level, const DropHanging& hanging, int kind, int to,
                         const ReachSets& after) {
-  const int to = IndexOf(drop.to);
   const int8_t* board = game.Board[level].cell;
   int r = LargestStake(hanging.own_attacked, after.others, after.own, [&](int square) {
     return kCodeTraits.of[board[kSquareSets.cell[square]]].value;
   });
-  if (after.others.Has(to)) r = LargerStake(r, PieceValue[drop.from.HandKind()], after.own.Has(to));
+  if (after.others.Has(to)) r = LargerStake(r, PieceValue[kind], after.own.Has(to));
   return r;
 }
 
-int HangingEnemyAfterDrop(const Game& game, int level, const DropHanging& hanging, Move drop,
+int HangingEnemyAfterDrop(const Game& game, int level, const DropHanging& hanging, int to,
                           const ReachSets& after) {
   const int8_t* board = game.Board[level].cell;
   auto value = [&](int square) { return kCodeTraits.of[board[kSquareSets.cell[square]]].value; };
   // With no slide cut, those attacked before keep their stake and the dropped piece may attack
   // more.
-  if (!hanging.slides.Has(IndexOf(drop.to))) {
+  if (!hanging.slides.Has(to)) {
     return LargerStake(
         hanging.enemy_stake,
         LargestStake(hanging.enemies.Without(hanging.sets.own), after.own, after.others, value),

@@ -25,8 +25,9 @@ inline int Material(Game& game, int level, Seat seat) {
 // What the move or drop of a seat in play, not yet played on `board`, adds to the seat's Material:
 // a drop puts a piece from the hand on the board (kHandBonus less), a promotion adds what the
 // promoted piece is worth more, and a capture puts the piece taken in the hand, unpromoted.
+inline constexpr int kDropMaterialGain = -kHandBonus;
 inline int MaterialGain(const Position& board, Move move) {
-  if (move.IsDrop()) return -kHandBonus;
+  if (move.IsDrop()) return kDropMaterialGain;
   const int taken = board.at(move.to);
   const int moved = board.at(move.from);
   return (move.promote == 1 ? PieceValue[KindOf(moved) + kPromotionStep] - PieceValue[KindOf(moved)]
@@ -52,11 +53,11 @@ struct DropThreats {
 };
 void FindDropThreats(Game& game, int level, Seat seat, DropThreats& threats);
 
-// ThreatenedMaterial after the seat's drop, not yet played, on the level of `threats`.
-inline int ThreatenedAfterDrop(const DropThreats& threats, Move drop) {
-  const int to = IndexOf(drop.to);
+// ThreatenedMaterial after the seat's drop of a kind onto square index `to`, not yet played, on
+// the level of `threats`.
+inline int ThreatenedAfterDrop(const DropThreats& threats, int kind, int to) {
   return threats.threatened - threats.covered[to] +
-         (threats.reached.Has(to) ? PieceValue[drop.from.HandKind()] : 0);
+         (threats.reached.Has(to) ? PieceValue[kind] : 0);
 }
 
 // The squares the seat's board pieces reach and those the board pieces of every other owner (1..4,
@@ -83,9 +84,13 @@ struct LiveReach {
   // the squares that only one of them reaches, which a piece that leaves takes with it.
   Bitboard own_steps, own_steps_once;
   Bitboard others_steps, others_steps_once;
-  // The slides of each Rook and Dragon on the level, by its square; all the squares they reach,
-  // and those that the seat's slides and the other owners' reach.
-  Bitboard slide_reach[kBoardSquares];
+  // The Rooks and Dragons on the level, in no order: their squares, whether they are the seat's,
+  // and the squares their slides reach; and all the squares those reach, the seat's and the other
+  // owners'.
+  int sliders = 0;
+  int8_t slider_square[kBoardSquares];
+  bool slider_own[kBoardSquares];
+  Bitboard slider_reach[kBoardSquares];
   Bitboard slides, own_slides, others_slides;
 };
 void FindLiveReach(const Game& game, int level, Seat seat, LiveReach& live);
@@ -122,18 +127,19 @@ struct DropHanging {
 void FindDropHanging(const Game& game, int level, Seat seat, const LiveReach& live,
                      DropHanging& hanging);
 
-// The reach sets after the seat's drop, not yet played on the level of `hanging`: when no slide
+// The reach sets after the seat's drop of a kind onto square index `to`, not yet played on the
+// level of `hanging`: when no slide
 // runs over its square, the level's, the seat's with what the dropped piece reaches; else as
 // ReachSetsAfter makes them.
 ReachSets ReachSetsAfterDrop(const Game& game, int level, const LiveReach& live,
-                             const DropHanging& hanging, Move drop);
+                             const DropHanging& hanging, int kind, int to);
 
 // HangingOwn and HangingEnemy after the seat's drop, not yet played on the level of `hanging`,
 // from the reach sets after it (ReachSetsAfterDrop): the pieces of the seat attacked after a drop
 // were attacked before, and the dropped piece is attacked and defended as its square is reached.
-int HangingOwnAfterDrop(const Game& game, int level, const DropHanging& hanging, Move drop,
+int HangingOwnAfterDrop(const Game& game, int level, const DropHanging& hanging, int kind, int to,
                         const ReachSets& after);
-int HangingEnemyAfterDrop(const Game& game, int level, const DropHanging& hanging, Move drop,
+int HangingEnemyAfterDrop(const Game& game, int level, const DropHanging& hanging, int to,
                           const ReachSets& after);
 
 // ThreatenedMaterial read from the level's reach sets for the seat: its pieces that another owner

@@ -160,13 +160,25 @@ constexpr Bitboard SlideReach(int index, int line, Bitboard occupied) {
   return stop < 0 ? ray : ray.Without(kSquareSets.ray[stop][line]);
 }
 
-// The line from `from` along which `to` lies, for two squares of one row or column.
-constexpr int LineTowards(int from, int to) {
-  for (int line = 0; line < kLines; ++line) {
-    if (kSquareSets.ray[from][line].Has(to)) return line;
+// The line from one square along which another lies, for two squares of one row or column; -1 for
+// any other pair.
+struct LineTowardsTable {
+  int8_t line[kBoardSquares][kBoardSquares];
+};
+constexpr LineTowardsTable DeriveLinesTowards() {
+  LineTowardsTable t{};
+  for (int from = 0; from < kBoardSquares; ++from) {
+    for (int to = 0; to < kBoardSquares; ++to) {
+      t.line[from][to] = -1;
+      for (int line = 0; line < kLines; ++line) {
+        if (kSquareSets.ray[from][line].Has(to)) t.line[from][to] = static_cast<int8_t>(line);
+      }
+    }
   }
-  return -1;
+  return t;
 }
+inline constexpr LineTowardsTable kLinesTowards = DeriveLinesTowards();
+constexpr int LineTowards(int from, int to) { return kLinesTowards.line[from][to]; }
 
 // The squares strictly between two squares of one row or column; empty for any other pair.
 constexpr Bitboard Between(int from, int to) {

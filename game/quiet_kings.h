@@ -44,10 +44,14 @@ QuietKings FindQuietKings(Game& game, int level, Seat mover);
 // another King afterwards, so it is not among them. Asked of level `before` alone, so a caller
 // may know before playing the move that it leaves every seat out of check (kEverySeatBits).
 uint8_t QuietKingsNear(const QuietKings& quiet, const Position& before, Move move);
+// Whether a drop of the kind onto square index `to` is far from every quiet King: it attacks none
+// (a drop only adds a piece, which attacks only where it steps or slides) and moves no King.
+inline bool DropFarFromQuietKings(const QuietKings& quiet, int kind, int to) {
+  return kind != King && !quiet.drop_checks[kind].Has(to);
+}
 inline uint8_t UntouchedQuietKings(const QuietKings& quiet, const Position& before, Move move) {
   // Most candidates are drops of a piece other than a King far from every quiet King.
-  if (move.IsDrop() && move.from.HandKind() != King &&
-      !quiet.drop_checks[move.from.HandKind()].Has(SquareMapIndex(move.to.x, move.to.y))) {
+  if (move.IsDrop() && DropFarFromQuietKings(quiet, move.from.HandKind(), IndexOf(move.to))) {
     return quiet.seats;
   }
   return QuietKingsNear(quiet, before, move);
