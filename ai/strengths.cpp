@@ -176,23 +176,35 @@ void PrepareYellowGreen(Game& game, int live, Seat seat, LiveScoring& scoring) {
 }
 
 // Whether the mover's mate probe against the seat before it answers no after the candidate, as on
-// the live level, where every check it found left that King a free step: the candidate drops a
-// piece that only steps, out of reach of the King's steps (more than two squares away) and off its
-// lines, so it gives the mover no new try, takes none of the King's steps, and only cuts slides.
-bool KeepsNoMateThreat(const LiveScoring& scoring, Move move) {
-  if (scoring.previous_king < 0 || scoring.previous_threat != MateAnswer::kEveryCheckLeavesAStep ||
-      !move.IsDrop()) {
+// the live level, where every check it found left that King a free step (MateAnswer): the
+// candidate leaves no piece that slides or that could give the mover a try near that King (more
+// than two squares from it, off its lines), and brings nothing new to the mover's hand, so it
+// gives the mover no try it did not have, takes none of the King's steps and only cuts slides.
+// A board move must also leave a square no slide stopped on (else a line opens from it).
+bool KeepsNoMateThreat(const Game& game, int live, const LiveScoring& scoring, Seat seat,
+                       Move move) {
+  if (scoring.previous_king < 0 || scoring.previous_threat != MateAnswer::kEveryCheckLeavesAStep) {
     return false;
   }
-  const int kind = move.from.HandKind();
-  if (kind == King || kind == Rook) return false;
-  const int king = scoring.previous_king;
-  return !(kSquareSets.within_two[king] | kSquareSets.lines[king]).Has(IndexOf(move.to));
+  const Bitboard near_king =
+      kSquareSets.within_two[scoring.previous_king] | kSquareSets.lines[scoring.previous_king];
+  if (near_king.Has(IndexOf(move.to))) return false;
+  const Position& board = game.Board[live];
+  if (move.IsDrop()) {
+    const int kind = move.from.HandKind();
+    return kind != King && kind != Rook;
+  }
+  const int from = IndexOf(move.from);
+  if (near_king.Has(from) || scoring.reach.slides.Has(from)) return false;
+  if (kCodeTraits.of[ArrivingCode(board, seat, move)].slides) return false;
+  const int taken = board.at(move.to);
+  return taken == 0 || board.cell[HandCellOfCapture(seat, taken)] > 0;
 }
 // Whether the seat can mate the seat before it in one after the move, played on `trial`.
-bool MatesPreviousAfter(Game& game, int trial, const LiveScoring& scoring, Seat seat, Move move) {
+bool MatesPreviousAfter(Game& game, int live, int trial, const LiveScoring& scoring, Seat seat,
+                        Move move) {
+  const bool kept = KeepsNoMateThreat(game, live, scoring, seat, move);
   const PlayedMove played = PlayInPlace(game, trial, seat, move);
-  const bool kept = KeepsNoMateThreat(scoring, move);
   KORVANI_EXPECTS(!kept || !CanMatePreviousSeat(game, trial, seat));
   const bool mates = !kept && CanMatePreviousSeat(game, trial, seat);
   TakeBack(game, played);
@@ -205,7 +217,7 @@ int YellowGreenQuietDrop(Game& game, int live, int trial, const LiveScoring& sco
       game, HangingOwnAfterDrop(game, live, scoring.hanging, kind, to, after),
       [&] { return HangingEnemyAfterDrop(game, live, scoring.hanging, to, after); },
       [&] {
-        return MatesPreviousAfter(game, trial, scoring, seat,
+        return MatesPreviousAfter(game, live, trial, scoring, seat,
                                   Move(Square::Hand(seat, kind), SquareOfIndex(to)));
       },
       scoring.material + kDropMaterialGain);
@@ -222,7 +234,7 @@ bool YellowGreenUnplayed(Game& game, int live, int trial, const LiveScoring& sco
   const TermsAfter after(game, live, seat, move, sets);
   score = HangingScore(
       game, after.HangingOwn(), [&] { return after.HangingEnemy(); },
-      [&] { return MatesPreviousAfter(game, trial, scoring, seat, move); },
+      [&] { return MatesPreviousAfter(game, live, trial, scoring, seat, move); },
       MaterialAfter(game, live, scoring, move));
   return true;
 }
@@ -269,7 +281,7 @@ int YellowGreenPlayed(Game& game, int live, int trial, const LiveScoring& scorin
                       Move move) {
   return YellowGreenScore(
       game, trial, seat, [&] { return ReachSetsAfter(game, live, scoring.reach, move); },
-      KeepsNoMateThreat(scoring, move));
+      KeepsNoMateThreat(game, live, scoring, seat, move));
 }
 
 // The strengths by player type, pink to blue.
