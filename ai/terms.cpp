@@ -238,7 +238,9 @@ void FindDropHanging(const Game& game, int level, Seat seat, const LiveReach& li
   KORVANI_EXPECTS(hanging.sets == ReachSetsOf(game, level, seat));
   hanging.slides = live.slides;
   hanging.own_attacked = derived.owned[seat] & hanging.sets.others;
+  hanging.own_undefended = hanging.own_attacked.Without(hanging.sets.own);
   hanging.enemies = derived.occupied.Without(derived.owned[seat] | derived.owned[kNoOwner]);
+  hanging.own_stake = HangingOwn(game, level, seat, hanging.sets);
   hanging.enemy_stake = HangingEnemy(game, level, seat, hanging.sets);
 }
 
@@ -259,9 +261,14 @@ ReachSets ReachSetsAfterDrop(const Game& game, int level, const LiveReach& live,
 int HangingOwnAfterDrop(const Game& game, int level, const DropHanging& hanging, int kind, int to,
                         const ReachSets& after) {
   const int8_t* board = game.Board[level].cell;
-  int r = LargestStake(hanging.own_attacked, after.others, after.own, [&](int square) {
-    return kCodeTraits.of[board[kSquareSets.cell[square]]].value;
-  });
+  // With no slide cut, the pieces attacked before stay attacked, and only those the dropped piece
+  // now defends stake less.
+  int r = hanging.own_stake;
+  if (hanging.slides.Has(to) || (after.own & hanging.own_undefended).Any()) {
+    r = LargestStake(hanging.own_attacked, after.others, after.own, [&](int square) {
+      return kCodeTraits.of[board[kSquareSets.cell[square]]].value;
+    });
+  }
   if (after.others.Has(to)) r = LargerStake(r, PieceValue[kind], after.own.Has(to));
   return r;
 }

@@ -118,10 +118,13 @@ struct DropHanging {
   ReachSets sets;
   // The squares some slide runs over, where the above does not hold.
   Bitboard slides;
-  // The seat's pieces that another owner reaches, and the other owners' pieces.
+  // The seat's pieces that another owner reaches, those of them that no piece of the seat's
+  // defends, and the other owners' pieces.
   Bitboard own_attacked;
+  Bitboard own_undefended;
   Bitboard enemies;
-  // HangingEnemy on the level.
+  // HangingOwn and HangingEnemy on the level.
+  int own_stake = 0;
   int enemy_stake = 0;
 };
 void FindDropHanging(const Game& game, int level, Seat seat, const LiveReach& live,

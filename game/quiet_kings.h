@@ -8,6 +8,7 @@
 #include "game/bitboard.h"
 #include "game/derived_state.h"
 #include "game/game.h"
+#include "game/movement.h"
 
 namespace korvani {
 
@@ -50,8 +51,23 @@ inline bool DropFarFromQuietKings(const QuietKings& quiet, int kind, int to) {
   return kind != King && !quiet.drop_checks[kind].Has(to);
 }
 inline uint8_t UntouchedQuietKings(const QuietKings& quiet, const Position& before, Move move) {
+  const int to = IndexOf(move.to);
   // Most candidates are drops of a piece other than a King far from every quiet King.
-  if (move.IsDrop() && DropFarFromQuietKings(quiet, move.from.HandKind(), IndexOf(move.to))) {
+  if (move.IsDrop()) {
+    return DropFarFromQuietKings(quiet, move.from.HandKind(), to)
+               ? quiet.seats
+               : QuietKingsNear(quiet, before, move);
+  }
+  // Most board moves, too, neither move nor take a King, leave no opening, land next to no King
+  // of another seat nor slide onto its lines.
+  const int from = IndexOf(move.from);
+  const int moved = before.cell[kSquareSets.cell[from]];
+  const int taken = before.cell[kSquareSets.cell[to]];
+  if ((kCodeTraits.of[moved].king_of | kCodeTraits.of[taken].king_of) == kNoSeat &&
+      !quiet.openings.Has(from) && !quiet.near_others.Has(to) &&
+      !(kCodeTraits.of[ArrivingCode(moved, quiet.mover, move)].slides &&
+        quiet.lines_of_others.Has(to))) {
+    KORVANI_EXPECTS(QuietKingsNear(quiet, before, move) == quiet.seats);
     return quiet.seats;
   }
   return QuietKingsNear(quiet, before, move);
