@@ -201,14 +201,19 @@ bool KeepsNoMateThreat(const Game& game, int live, const LiveScoring& scoring, S
   return taken == 0 || board.cell[HandCellOfCapture(seat, taken)] > 0;
 }
 // Whether the seat can mate the seat before it in one after the move, played on `trial`.
-bool MatesPreviousAfter(Game& game, int live, int trial, const LiveScoring& scoring, Seat seat,
-                        Move move) {
-  const bool kept = KeepsNoMateThreat(game, live, scoring, seat, move);
+bool MatesPreviousPlayed(Game& game, int trial, Seat seat, Move move) {
   const PlayedMove played = PlayInPlace(game, trial, seat, move);
-  KORVANI_EXPECTS(!kept || !CanMatePreviousSeat(game, trial, seat));
-  const bool mates = !kept && CanMatePreviousSeat(game, trial, seat);
+  const bool mates = CanMatePreviousSeat(game, trial, seat);
   TakeBack(game, played);
   return mates;
+}
+bool MatesPreviousAfter(Game& game, int live, int trial, const LiveScoring& scoring, Seat seat,
+                        Move move) {
+  if (KeepsNoMateThreat(game, live, scoring, seat, move)) {
+    KORVANI_EXPECTS(!MatesPreviousPlayed(game, trial, seat, move));
+    return false;
+  }
+  return MatesPreviousPlayed(game, trial, seat, move);
 }
 int YellowGreenQuietDrop(Game& game, int live, int trial, const LiveScoring& scoring, Seat seat,
                          int kind, int to) {
