@@ -1,6 +1,7 @@
 #include "ai/terms.h"
 
 #include <bit>
+#include <cstring>
 
 #include "game/check.h"
 #include "game/check_info.h"
@@ -149,6 +150,25 @@ void FindLiveReach(const Game& game, int level, Seat seat, LiveReach& live) {
     (live.slider_own[i] ? live.own_slides : live.others_slides) |= live.slider_reach[i];
   }
   live.slides = live.own_slides | live.others_slides;
+  live.listed = live.sliders <= LiveReach::kListedSliders;
+  if (!live.listed) return;
+  std::memset(live.reaching, 0, sizeof live.reaching);
+  std::memset(live.standing, 0, sizeof live.standing);
+  for (int i = 0; i < live.sliders; ++i) {
+    const auto bit = static_cast<uint8_t>(1U << i);
+    live.standing[live.slider_square[i]] = bit;
+    for (const int square : live.slider_reach[i]) {
+      live.reaching[square] = static_cast<uint8_t>(live.reaching[square] | bit);
+    }
+  }
+  for (int but = 0; but < 1 << live.sliders; ++but) {
+    live.own_slides_but[but] = live.others_slides_but[but] = {};
+    for (int i = 0; i < live.sliders; ++i) {
+      if (((but >> i) & 1) != 0) continue;
+      (live.slider_own[i] ? live.own_slides_but[but] : live.others_slides_but[but]) |=
+          live.slider_reach[i];
+    }
+  }
 }
 
 ReachSets ReachSetsAfter(const Game& game, int level, const LiveReach& live, Move move) {
@@ -174,28 +194,34 @@ ReachSets ReachSetsAfter(const Game& game, int level, const LiveReach& live, Mov
   // slide that ran onto a square the move changed (the target it now stops at, or the source it
   // stopped at and now passes) reaches anew.
   const Bitboard occupied = derived.occupied.Without(changed) | kSquareSets.bit[to];
-  const bool arrives_sliding = kCodeTraits.of[arrived].slides;
-  if ((live.slides & changed).Empty() && (derived.sliders & changed).Empty()) {
-    // Most moves touch no slide: the live level's stand.
-    sets.own |= live.own_slides;
-    sets.others |= live.others_slides;
-    if (arrives_sliding) sets.own |= SlidesReach(to, occupied);
-    return sets;
-  }
-  for (int i = 0; i < live.sliders; ++i) {
+  if (kCodeTraits.of[arrived].slides) sets.own |= SlidesReach(to, occupied);
+  // A slide over the target stops there now (one that stopped on a piece taken there stays as it
+  // was); one that stopped on the source runs on, along that line.
+  auto reach_after = [&](int i) {
     const int square = live.slider_square[i];
-    if (changed.Has(square)) continue;
     Bitboard reach = live.slider_reach[i];
-    // A slide over the target stops there now (one that stopped on a piece taken there stays as
-    // it was); one that stopped on the source runs on, along that line.
     if (reach.Has(to)) reach = reach.Without(kSquareSets.ray[to][LineTowards(square, to)]);
     if (!move.IsDrop() && reach.Has(IndexOf(move.from))) {
       const int line = LineTowards(square, IndexOf(move.from));
       reach = reach.Without(kSquareSets.ray[square][line]) | SlideReach(square, line, occupied);
     }
     (live.slider_own[i] ? sets.own : sets.others) |= reach;
+  };
+  if (live.listed) {
+    // The sliders whose slides the move touches, and those it moves or takes; the others' stand.
+    const int from = move.IsDrop() ? to : IndexOf(move.from);
+    const unsigned touched = live.reaching[to] | live.reaching[from];
+    const unsigned gone = live.standing[to] | live.standing[from];
+    sets.own |= live.own_slides_but[touched | gone];
+    sets.others |= live.others_slides_but[touched | gone];
+    for (unsigned redo = touched & ~gone; redo != 0; redo &= redo - 1) {
+      reach_after(std::countr_zero(redo));
+    }
+    return sets;
   }
-  if (arrives_sliding) sets.own |= SlidesReach(to, occupied);
+  for (int i = 0; i < live.sliders; ++i) {
+    if (!changed.Has(live.slider_square[i])) reach_after(i);
+  }
   return sets;
 }
 

@@ -92,6 +92,16 @@ struct LiveReach {
   bool slider_own[kBoardSquares];
   Bitboard slider_reach[kBoardSquares];
   Bitboard slides, own_slides, others_slides;
+  // With no more sliders than the game's four Rooks (any position may hold more, and is then
+  // taken slider by slider): for each square, the sliders (bit i for slider i) whose slides reach
+  // it and the one standing on it; and for each set of sliders, what the slides of the others
+  // reach, the seat's and the other owners'.
+  static constexpr int kListedSliders = 4;
+  bool listed = false;
+  uint8_t reaching[kBoardSquares];
+  uint8_t standing[kBoardSquares];
+  Bitboard own_slides_but[1 << kListedSliders];
+  Bitboard others_slides_but[1 << kListedSliders];
 };
 void FindLiveReach(const Game& game, int level, Seat seat, LiveReach& live);
 
