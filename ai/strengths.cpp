@@ -217,10 +217,11 @@ bool MatesPreviousAfter(Game& game, int live, int trial, const LiveScoring& scor
 }
 int YellowGreenQuietDrop(Game& game, int live, int trial, const LiveScoring& scoring, Seat seat,
                          int kind, int to) {
-  const ReachSets after = ReachSetsAfterDrop(game, live, scoring.reach, scoring.hanging, kind, to);
+  const HangingAfterDrop hanging =
+      HangingOwnAfterDrop(game, live, scoring.reach, scoring.hanging, kind, to);
   return HangingScore(
-      game, HangingOwnAfterDrop(game, live, scoring.hanging, kind, to, after),
-      [&] { return HangingEnemyAfterDrop(game, live, scoring.hanging, to, after); },
+      game, hanging.own,
+      [&] { return HangingEnemyAfterDrop(game, live, scoring.hanging, to, hanging.after); },
       [&] {
         return MatesPreviousAfter(game, live, trial, scoring, seat,
                                   Move(Square::Hand(seat, kind), SquareOfIndex(to)));

@@ -270,33 +270,34 @@ void FindDropHanging(const Game& game, int level, Seat seat, const LiveReach& li
   hanging.enemy_stake = HangingEnemy(game, level, seat, hanging.sets);
 }
 
-ReachSets ReachSetsAfterDrop(const Game& game, int level, const LiveReach& live,
-                             const DropHanging& hanging, int kind, int to) {
-  if (hanging.slides.Has(to)) {
-    return ReachSetsAfter(game, level, live,
-                          Move(Square::Hand(live.seat, kind), SquareOfIndex(to)));
-  }
-  const int code = PieceCode(Facing(live.seat), kind);
-  Bitboard dropped = kStepReach.of[code][to];
-  if (kCodeTraits.of[code].slides) {
-    dropped |= SlidesReach(to, game.Derived[level].occupied | kSquareSets.bit[to]);
-  }
-  return {hanging.sets.own | dropped, hanging.sets.others};
-}
-
-int HangingOwnAfterDrop(const Game& game, int level, const DropHanging& hanging, int kind, int to,
-                        const ReachSets& after) {
+HangingAfterDrop HangingOwnAfterDrop(const Game& game, int level, const LiveReach& live,
+                                     const DropHanging& hanging, int kind, int to) {
   const int8_t* board = game.Board[level].cell;
+  const bool cuts = hanging.slides.Has(to);
+  HangingAfterDrop result;
+  ReachSets& after = result.after;
+  if (cuts) {
+    after =
+        ReachSetsAfter(game, level, live, Move(Square::Hand(live.seat, kind), SquareOfIndex(to)));
+  } else {
+    const int code = PieceCode(Facing(live.seat), kind);
+    Bitboard dropped = kStepReach.of[code][to];
+    if (kCodeTraits.of[code].slides) {
+      dropped |= SlidesReach(to, game.Derived[level].occupied | kSquareSets.bit[to]);
+    }
+    after = {hanging.sets.own | dropped, hanging.sets.others};
+  }
   // With no slide cut, the pieces attacked before stay attacked, and only those the dropped piece
   // now defends stake less.
   int r = hanging.own_stake;
-  if (hanging.slides.Has(to) || (after.own & hanging.own_undefended).Any()) {
+  if (cuts || (after.own & hanging.own_undefended).Any()) {
     r = LargestStake(hanging.own_attacked, after.others, after.own, [&](int square) {
       return kCodeTraits.of[board[kSquareSets.cell[square]]].value;
     });
   }
   if (after.others.Has(to)) r = LargerStake(r, PieceValue[kind], after.own.Has(to));
-  return r;
+  result.own = r;
+  return result;
 }
 
 int HangingEnemyAfterDrop(const Game& game, int level, const DropHanging& hanging, int to,

@@ -140,18 +140,19 @@ struct DropHanging {
 void FindDropHanging(const Game& game, int level, Seat seat, const LiveReach& live,
                      DropHanging& hanging);
 
-// The reach sets after the seat's drop of a kind onto square index `to`, not yet played on the
-// level of `hanging`: when no slide
-// runs over its square, the level's, the seat's with what the dropped piece reaches; else as
-// ReachSetsAfter makes them.
-ReachSets ReachSetsAfterDrop(const Game& game, int level, const LiveReach& live,
-                             const DropHanging& hanging, int kind, int to);
+// What hangs after the seat's drop of a kind onto square index `to`, not yet played on the level
+// of `hanging`: the reach sets after it (when no slide runs over its square, the level's, the
+// seat's with what the dropped piece reaches; else as ReachSetsAfter makes them) and HangingOwn
+// then. The seat's pieces attacked after a drop were attacked before, and the dropped piece is
+// attacked and defended as its square is reached.
+struct HangingAfterDrop {
+  ReachSets after;
+  int own;
+};
+HangingAfterDrop HangingOwnAfterDrop(const Game& game, int level, const LiveReach& live,
+                                     const DropHanging& hanging, int kind, int to);
 
-// HangingOwn and HangingEnemy after the seat's drop, not yet played on the level of `hanging`,
-// from the reach sets after it (ReachSetsAfterDrop): the pieces of the seat attacked after a drop
-// were attacked before, and the dropped piece is attacked and defended as its square is reached.
-int HangingOwnAfterDrop(const Game& game, int level, const DropHanging& hanging, int kind, int to,
-                        const ReachSets& after);
+// HangingEnemy after the same drop.
 int HangingEnemyAfterDrop(const Game& game, int level, const DropHanging& hanging, int to,
                           const ReachSets& after);
 
