@@ -51,8 +51,7 @@ Bitboard CheckingLandings(const Game& game, int level, const CheckInfo& info, Se
 
 }  // namespace
 
-MateTarget::MateTarget(Game& game, int level, Victim victim, Bitboard others_reach,
-                       const LinesThrough* lines)
+MateTarget::MateTarget(Game& game, int level, Victim victim, const LinesThrough* lines)
     : level_(level), victim_(victim.seat), steps_(game, level, victim.seat) {
   KORVANI_EXPECTS(FitsScratch(level, kScratchDepth.CanMateInOne) && IsSeat(victim.seat));
   RefreshOwnerMap(game, level);
@@ -66,16 +65,12 @@ MateTarget::MateTarget(Game& game, int level, Victim victim, Bitboard others_rea
   } else {
     info_ = CheckInfoOf(game, level, victim_);
   }
-  steps_.FindAll(others_reach);
 }
 
-MateTarget::MateTarget(Game& game, int level, Victim victim)
-    : level_(level), victim_(victim.seat), steps_(game, level, victim.seat) {
-  KORVANI_EXPECTS(FitsScratch(level, kScratchDepth.CanMateInOne) && IsSeat(victim.seat));
-  RefreshOwnerMap(game, level);
-  king_ = game.Derived[level].king[victim_];
-  quiet_ = king_ >= 0 && game.MatedBy[victim_] == kNoSeat && !InCheck(game, level, victim_);
-  if (quiet_) info_ = CheckInfoOf(game, level, victim_);
+MateTarget::MateTarget(Game& game, int level, Victim victim, Bitboard others_reach,
+                       const LinesThrough* lines)
+    : MateTarget(game, level, victim, lines) {
+  if (quiet_) steps_.FindAll(others_reach);
 }
 
 bool CanMateInOne(Game& game, int level, Attacker attacker_role, Victim victim_role) {

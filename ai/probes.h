@@ -45,10 +45,11 @@ enum class MateAnswer : int8_t { kMate, kEveryCheckLeavesAStep, kNoMate };
 // every other owner reach (ReachSets::others of the victim's, ai/terms.h), all at once.
 class MateTarget {
  public:
-  MateTarget(Game& game, int level, Victim victim);
-  // With the free steps from the squares the other owners reach; for a King the caller knows not
-  // in check there, also with the lines through it when the caller has them (those of its check
-  // information on the level, which a move that lands on none of them and leaves none keeps).
+  // With the lines through the King when the caller has them (those of its check information on
+  // the level, which a move that lands on none of them and leaves none keeps), used when the King
+  // is not in check.
+  explicit MateTarget(Game& game, int level, Victim victim, const LinesThrough* lines = nullptr);
+  // The same, with the free steps from the squares the other owners reach.
   MateTarget(Game& game, int level, Victim victim, Bitboard others_reach,
              const LinesThrough* lines = nullptr);
 

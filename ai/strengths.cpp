@@ -171,6 +171,7 @@ void PrepareYellowGreen(Game& game, int live, Seat seat, LiveScoring& scoring) {
   scoring.previous_king = -1;
   if (king < 0 || game.MatedBy[previous] != kNoSeat || InCheck(game, live, previous)) return;
   scoring.previous_king = king;
+  scoring.previous_lines = CheckInfoOf(game, live, previous).lines;
   MateTarget target(game, live, Victim(previous));
   scoring.previous_threat = ProbeMateInOne(game, live, Attacker(seat), target);
 }
@@ -201,19 +202,28 @@ bool KeepsNoMateThreat(const Game& game, int live, const LiveScoring& scoring, S
   return taken == 0 || board.cell[HandCellOfCapture(seat, taken)] > 0;
 }
 // Whether the seat can mate the seat before it in one after the move, played on `trial`.
-bool MatesPreviousPlayed(Game& game, int trial, Seat seat, Move move) {
+bool MatesPreviousPlayed(Game& game, int trial, const LiveScoring& scoring, Seat seat, Move move) {
+  // The lines through that King stay as they were unless the move lands on one, leaves one or
+  // takes the King.
+  const int king = scoring.previous_king;
+  const bool lines_kept = king >= 0 && !kSquareSets.lines[king].Has(IndexOf(move.to)) &&
+                          IndexOf(move.to) != king &&
+                          (move.IsDrop() || !kSquareSets.lines[king].Has(IndexOf(move.from)));
   const PlayedMove played = PlayInPlace(game, trial, seat, move);
-  const bool mates = CanMatePreviousSeat(game, trial, seat);
+  MateTarget target(game, trial, Victim(PreviousSeatInPlay(game, seat)),
+                    lines_kept ? &scoring.previous_lines : nullptr);
+  const bool mates = CanMateInOne(game, trial, Attacker(seat), target);
+  KORVANI_EXPECTS(mates == CanMatePreviousSeat(game, trial, seat));
   TakeBack(game, played);
   return mates;
 }
 bool MatesPreviousAfter(Game& game, int live, int trial, const LiveScoring& scoring, Seat seat,
                         Move move) {
   if (KeepsNoMateThreat(game, live, scoring, seat, move)) {
-    KORVANI_EXPECTS(!MatesPreviousPlayed(game, trial, seat, move));
+    KORVANI_EXPECTS(!MatesPreviousPlayed(game, trial, scoring, seat, move));
     return false;
   }
-  return MatesPreviousPlayed(game, trial, seat, move);
+  return MatesPreviousPlayed(game, trial, scoring, seat, move);
 }
 int YellowGreenQuietDrop(Game& game, int live, int trial, const LiveScoring& scoring, Seat seat,
                          int kind, int to) {

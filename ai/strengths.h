@@ -46,6 +46,7 @@ struct LiveScoring {
   // level, and how the mover's mate probe against it answered there.
   int previous_king = -1;
   MateAnswer previous_threat = MateAnswer::kNoMate;
+  LinesThrough previous_lines;
   // Blue: the lines through the mover's King on the live level, when it is not in check there,
   // and how each other seat's mate probe against that King answered there (by seat).
   bool king_lines_known = false;

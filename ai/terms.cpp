@@ -161,13 +161,16 @@ void FindLiveReach(const Game& game, int level, Seat seat, LiveReach& live) {
       live.reaching[square] = static_cast<uint8_t>(live.reaching[square] | bit);
     }
   }
-  for (int but = 0; but < 1 << live.sliders; ++but) {
-    live.own_slides_but[but] = live.others_slides_but[but] = {};
-    for (int i = 0; i < live.sliders; ++i) {
-      if (((but >> i) & 1) != 0) continue;
-      (live.slider_own[i] ? live.own_slides_but[but] : live.others_slides_but[but]) |=
-          live.slider_reach[i];
-    }
+  // Each set's union is the union of the set with one more slider left out, and that slider's.
+  const int all = (1 << live.sliders) - 1;
+  live.own_slides_but[all] = live.others_slides_but[all] = {};
+  for (int but = all - 1; but >= 0; --but) {
+    const int i = std::countr_zero(static_cast<unsigned>(~but));
+    const int fewer = but | (1 << i);
+    live.own_slides_but[but] = live.own_slides_but[fewer];
+    live.others_slides_but[but] = live.others_slides_but[fewer];
+    (live.slider_own[i] ? live.own_slides_but[but] : live.others_slides_but[but]) |=
+        live.slider_reach[i];
   }
 }
 

@@ -73,11 +73,25 @@ void FreeKingSteps::FindAll(Bitboard others_reach) {
 
 bool FreeKingSteps::IsFree(int step) {
   if (!known_.Has(step)) {
-    NearbyPosition stepped;
-    stepped.emptied = kSquareSets.bit[king_];
-    stepped.Put(step, KingCode(seat_), seat_);
     known_ |= kSquareSets.bit[step];
-    if (!AttackedIn(game_, level_, stepped, seat_, step)) free_ |= kSquareSets.bit[step];
+    const DerivedState& derived = game_.Derived[level_];
+    bool attacked = false;
+    if (!derived.occupied.Has(step)) {
+      // An empty step is attacked as its square is, the King's own pieces attacking nothing, or
+      // along the line from it through the King's square, which lifting the King opens.
+      attacked = Attacked(game_, level_, seat_, step);
+      const int line = LineTowards(step, king_);
+      if (!attacked && line >= 0) {
+        const int beyond = NearestOnLine(king_, line, derived.occupied);
+        attacked = beyond >= 0 && derived.sliders.Without(derived.owned[seat_]).Has(beyond);
+      }
+    } else {
+      NearbyPosition stepped;
+      stepped.emptied = kSquareSets.bit[king_];
+      stepped.Put(step, KingCode(seat_), seat_);
+      attacked = AttackedIn(game_, level_, stepped, seat_, step);
+    }
+    if (!attacked) free_ |= kSquareSets.bit[step];
   }
   KORVANI_EXPECTS(free_.Has(step) == [&] {
     NearbyPosition stepped;
