@@ -279,17 +279,30 @@ HangingAfterDrop HangingOwnAfterDrop(const Game& game, int level, const LiveReac
   const bool cuts = hanging.slides.Has(to);
   HangingAfterDrop result;
   ReachSets& after = result.after;
-  if (cuts) {
+  const int code = PieceCode(Facing(live.seat), kind);
+  Bitboard dropped = kStepReach.of[code][to];
+  if (kCodeTraits.of[code].slides) {
+    dropped |= SlidesReach(to, game.Derived[level].occupied | kSquareSets.bit[to]);
+  }
+  if (!cuts) {
+    after = {hanging.sets.own | dropped, hanging.sets.others};
+  } else if (live.listed) {
+    // The slides over the square stop there; the others stand.
+    const unsigned cut = live.reaching[to];
+    after = {live.own_steps | dropped | live.own_slides_but[cut],
+             live.others_steps | live.others_slides_but[cut]};
+    for (unsigned each = cut; each != 0; each &= each - 1) {
+      const int i = std::countr_zero(each);
+      const Bitboard reach =
+          live.slider_reach[i].Without(kSquareSets.ray[to][LineTowards(live.slider_square[i], to)]);
+      (live.slider_own[i] ? after.own : after.others) |= reach;
+    }
+  } else {
     after =
         ReachSetsAfter(game, level, live, Move(Square::Hand(live.seat, kind), SquareOfIndex(to)));
-  } else {
-    const int code = PieceCode(Facing(live.seat), kind);
-    Bitboard dropped = kStepReach.of[code][to];
-    if (kCodeTraits.of[code].slides) {
-      dropped |= SlidesReach(to, game.Derived[level].occupied | kSquareSets.bit[to]);
-    }
-    after = {hanging.sets.own | dropped, hanging.sets.others};
   }
+  KORVANI_EXPECTS(after == ReachSetsAfter(game, level, live,
+                                          Move(Square::Hand(live.seat, kind), SquareOfIndex(to))));
   // With no slide cut, the pieces attacked before stay attacked, and only those the dropped piece
   // now defends stake less.
   int r = hanging.own_stake;
