@@ -83,16 +83,23 @@ bool Weigh(Game& game, Search& search, Move move, int v) {
 
 // Whether the candidate, not yet played, mates nobody and meets no refusal: every seat's King was
 // quiet on the live level, and each one the move may attack (not one of `untouched`) is another
-// seat's than the mover's and, in doubles, its Partner's, and keeps a step to a square that no
-// piece reaches after the move, so it is either out of check or escapes.
+// seat's than the Partner's in doubles and keeps a step to a square that no piece reaches after
+// the move, so it is either out of check or escapes, or it is the mover's own King stepping to
+// such a square.
 bool MatesNobody(const Game& game, Search& search, Move move, uint8_t untouched) {
   if (search.quiet.seats != kEverySeatBits) return false;
   const int arriving = ArrivingCode(game.Board[1], search.mover, move);
   for (const Seat seat : kAllSeats) {
     if (((untouched >> seat) & 1) != 0) continue;
-    if (seat == search.mover || (game.GameMode == kDoubles && seat == Partner(search.mover))) {
-      return false;
+    if (seat == search.mover) {
+      // The mover's one King stepping to a free step stays out of check.
+      if (move.IsDrop() || game.Board[1].at(move.from) != KingCode(seat) ||
+          !search.steps[seat - 1].IsFreeStep(IndexOf(move.to))) {
+        return false;
+      }
+      continue;
     }
+    if (game.GameMode == kDoubles && seat == Partner(search.mover)) return false;
     // A move that takes one of the seat's Kings leaves its steps unknown.
     if (game.Derived[1].kings[seat].Has(IndexOf(move.to))) return false;
     if (!search.steps[seat - 1].OneStaysFree(move, arriving)) return false;

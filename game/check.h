@@ -75,6 +75,9 @@ class FreeKingSteps {
     return OneStaysFreeOtherwise(move, arriving, unreached);
   }
 
+  // Whether the King can step to square index `step` of the level as it stands: a free step.
+  bool IsFreeStep(int step) { return king_ >= 0 && steps_.Has(step) && IsFree(step); }
+
   // Of the squares where a drop of `code` would give check, those after which no free step is
   // certainly left: after a drop on any other, a step known free stays free (as OneStaysFree
   // says), so it mates nobody. A piece that only steps reaches a free step only from next to it,
