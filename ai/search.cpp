@@ -1,5 +1,7 @@
 #include "ai/search.h"
 
+#include <limits>
+
 #include "ai/strengths.h"
 #include "ai/terms.h"
 #include "ai/tries.h"
@@ -235,23 +237,63 @@ bool TryCandidate(Game& game, Search& search, Move move) {
   return PlayAndWeigh(game, search, move, untouched);
 }
 
-// Tries the drops of the hand kind on `hand` in the order AnyTry makes them: while no seat is in
-// check, one far from every King is scored by the strength's drop score, which weighs it as a
-// candidate that mates nobody and meets no refusal; any other is tried as a candidate.
+// Whether `v` and `first`, what the strength's drop scores made of a run of quiet drops from the
+// generator `before`, are the largest score of the drops played one by one and the first square
+// to score it, drawn from the same generator and leaving it where the run left it: the checking
+// builds' comparison. No refusal can come of such a drop.
+[[maybe_unused]] bool RunScoredAsPlayed(Game& game, const Search& search, Square hand, Bitboard run,
+                                        int v, int first, const Random& before) {
+  const Random after = game.random;
+  game.random = before;
+  int best = std::numeric_limits<int>::min();
+  int best_square = -1;
+  for (const int to : run) {
+    const Move move(hand, SquareOfIndex(to));
+    const CandidateOnLevelTwo candidate(game, search.mover, move);
+    KORVANI_EXPECTS(!LeavesPartnerAttacked(game, 2, search.mover) &&
+                    !LeavesOwnKingAttacked(game, 2, search.mover) &&
+                    !IsPawnDropMate(game, 2, move));
+    const int played = search.strength->score(game, 2, search.mover);
+    if (played > best) {
+      best = played;
+      best_square = to;
+    }
+  }
+  Random left_played = game.random;
+  Random left_run = after;
+  game.random = after;
+  return best == v && best_square == first && left_played.Next() == left_run.Next();
+}
+
+// Tries the drops of the hand kind on `hand` in the order AnyTry makes them. While no seat is in
+// check, the drops far from every King mate nobody and meet no refusal: each run of them between
+// the others is weighed at once by the strength's drop scores, which keep their order and draws
+// (the first best of a run replaces the move recorded exactly when one by one it would have);
+// every other drop is tried as a candidate.
 bool TryDrops(Game& game, Search& search, Square hand) {
   const int kind = hand.HandKind();
-  const bool quiet = search.quiet.seats == kEverySeatBits;
-  for (const int to : TargetsOf(game, 1, hand)) {
-    if (quiet && DropFarFromQuietKings(search.quiet, kind, to)) {
-      [[maybe_unused]] const Random before = game.random;
-      const int v =
-          search.strength->score_quiet_drop(game, 1, 2, search.scoring, search.mover, kind, to);
-      const Move move(hand, SquareOfIndex(to));
-      KORVANI_EXPECTS(ScoredAsPlayed(game, search, move, v, before));
-      if (Weigh(game, search, move, v)) return true;
+  const Bitboard targets = TargetsOf(game, 1, hand);
+  Bitboard quiet;
+  if (search.quiet.seats == kEverySeatBits && kind != King) {
+    quiet = targets.Without(search.quiet.drop_checks[kind]);
+  }
+  Bitboard rest = targets;
+  while (rest.Any()) {
+    const int next = rest.Lowest();
+    if (!quiet.Has(next)) {
+      if (TryCandidate(game, search, Move(hand, SquareOfIndex(next)))) return true;
+      rest = rest.Without(kSquareSets.bit[next]);
       continue;
     }
-    if (TryCandidate(game, search, Move(hand, SquareOfIndex(to)))) return true;
+    const Bitboard others = rest.Without(quiet);
+    const Bitboard run = others.Empty() ? rest : rest & BelowIndex(others.Lowest());
+    [[maybe_unused]] const Random before = game.random;
+    int first = -1;
+    const int v = search.strength->score_quiet_drops(game, 1, 2, search.scoring, search.mover, kind,
+                                                     run, first);
+    KORVANI_EXPECTS(RunScoredAsPlayed(game, search, hand, run, v, first, before));
+    if (Weigh(game, search, Move(hand, SquareOfIndex(first)), v)) return true;
+    rest = rest.Without(run);
   }
   return false;
 }
@@ -286,7 +328,7 @@ bool ComputerMove(Game& game) {
   // Each candidate is played on level 2 and taken back there.
   CopyLevel(game, 1, 2);
   AnyControlledCell(game, 1, search.mover, [&](Square from) {
-    if (from.IsHand() && search.strength->score_quiet_drop != nullptr) {
+    if (from.IsHand() && search.strength->score_quiet_drops != nullptr) {
       return TryDrops(game, search, from);
     }
     return AnyTry(game, 1, from, [&](Move move) { return TryCandidate(game, search, move); });

@@ -1,5 +1,7 @@
 #include "ai/strengths.h"
 
+#include <limits>
+
 #include "ai/probes.h"
 #include "ai/terms.h"
 #include "game/check.h"
@@ -300,12 +302,28 @@ int YellowGreenPlayed(Game& game, int live, int trial, const LiveScoring& scorin
       KeepsNoMateThreat(game, live, scoring, seat, move));
 }
 
+// A run of quiet drops weighed by one of the scores above, in order: the largest score, and in
+// `first` the square that first scored it.
+template <int (*Score)(Game&, int, int, const LiveScoring&, Seat, int, int)>
+int EachQuietDrop(Game& game, int live, int trial, const LiveScoring& scoring, Seat seat, int kind,
+                  Bitboard run, int& first) {
+  int best = std::numeric_limits<int>::min();
+  for (const int to : run) {
+    const int v = Score(game, live, trial, scoring, seat, kind, to);
+    if (v > best) {
+      best = v;
+      first = to;
+    }
+  }
+  return best;
+}
+
 // The strengths by player type, pink to blue.
 constexpr Strength kStrengths[kComputerStrengths] = {
-    {"pink", EvalPink, PrepareMaterial, PinkUnplayed, nullptr, PinkQuietDrop},
-    {"yellow", EvalYellow, PrepareYellow, YellowUnplayed, nullptr, YellowQuietDrop},
+    {"pink", EvalPink, PrepareMaterial, PinkUnplayed, nullptr, EachQuietDrop<PinkQuietDrop>},
+    {"yellow", EvalYellow, PrepareYellow, YellowUnplayed, nullptr, EachQuietDrop<YellowQuietDrop>},
     {"yellow-green", EvalYellowGreen, PrepareYellowGreen, YellowGreenUnplayed, YellowGreenPlayed,
-     YellowGreenQuietDrop},
+     EachQuietDrop<YellowGreenQuietDrop>},
     {"blue", EvalBlue, PrepareBlue, nullptr, BluePlayed, nullptr},
 };
 

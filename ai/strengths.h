@@ -66,9 +66,11 @@ struct LiveScoring {
 // `nobody_checked` says whether the candidate leaves every seat out of check as well. Where its
 // score asks a probe of the position after the move, it plays the move on `trial`, a level that
 // holds the live level, and takes it back. nullptr where the strength scores every candidate
-// played. `score_quiet_drop` is `score_unplayed` for a drop of the kind onto square index `to`
-// that touches no King's squares or lines while no seat is in check, the most common candidate;
-// nullptr where there is none. And `score_played` scores `trial`, on which the candidate has just
+// played. `score_quiet_drops` weighs a run of the most common candidates at once: drops of the kind
+// that touch no King's squares or lines while no seat is in check, onto the squares of `run` taken
+// in increasing order, each scored as `score_unplayed` would and drawing its noise in turn; it
+// returns the largest score and puts in `first` the square that first scored it (nullptr where
+// there is none). And `score_played` scores `trial`, on which the candidate has just
 // been played from the live level and passed the refusals, as `score` does, from what `prepare`
 // took of the live level; nullptr where `score` serves.
 struct Strength {
@@ -79,8 +81,8 @@ struct Strength {
                          Move move, bool nobody_checked, int& score);
   int (*score_played)(Game& game, int live, int trial, const LiveScoring& scoring, Seat seat,
                       Move move);
-  int (*score_quiet_drop)(Game& game, int live, int trial, const LiveScoring& scoring, Seat seat,
-                          int kind, int to);
+  int (*score_quiet_drops)(Game& game, int live, int trial, const LiveScoring& scoring, Seat seat,
+                           int kind, Bitboard run, int& first);
 };
 
 // The strength of a computer player type.

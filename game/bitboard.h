@@ -86,6 +86,12 @@ struct Bitboard {
 inline constexpr Bitboard kEveryBoardSquare = {~uint64_t{0},
                                                (uint64_t{1} << (kBoardSquares - 64)) - 1};
 
+// The squares of index below `index`.
+constexpr Bitboard BelowIndex(int index) {
+  return index < 64 ? Bitboard{(uint64_t{1} << index) - 1, 0}
+                    : Bitboard{~uint64_t{0}, (uint64_t{1} << (index - 64)) - 1};
+}
+
 // The four lines through a square, as directions of the ray tables (game/rays.h): up, left,
 // right, down, that is y - 1, x - 1, x + 1, y + 1. Along the first two the square index falls, so
 // the nearest square of a set along them is its highest; along the last two its lowest.
