@@ -273,8 +273,8 @@ void FindDropHanging(const Game& game, int level, Seat seat, const LiveReach& li
   hanging.enemy_stake = HangingEnemy(game, level, seat, hanging.sets);
 }
 
-HangingAfterDrop HangingOwnAfterDrop(const Game& game, int level, const LiveReach& live,
-                                     const DropHanging& hanging, int kind, int to) {
+HangingAfterDrop HangingOwnAfterAnyDrop(const Game& game, int level, const LiveReach& live,
+                                        const DropHanging& hanging, int kind, int to) {
   const int8_t* board = game.Board[level].cell;
   const bool cuts = hanging.slides.Has(to);
   HangingAfterDrop result;

@@ -10,6 +10,7 @@
 #include "game/owner_map.h"
 #include "game/piece.h"
 #include "game/piece_value.h"
+#include "game/rays.h"
 
 namespace korvani {
 
@@ -149,8 +150,26 @@ struct HangingAfterDrop {
   ReachSets after;
   int own;
 };
-HangingAfterDrop HangingOwnAfterDrop(const Game& game, int level, const LiveReach& live,
-                                     const DropHanging& hanging, int kind, int to);
+HangingAfterDrop HangingOwnAfterAnyDrop(const Game& game, int level, const LiveReach& live,
+                                        const DropHanging& hanging, int kind, int to);
+// Inline for the most common drop: one that steps only, onto a square no slide runs over, and
+// defends none of the seat's undefended pieces under attack, which leaves the largest own stake as
+// it was but for the dropped piece's own.
+inline HangingAfterDrop HangingOwnAfterDrop(const Game& game, int level, const LiveReach& live,
+                                            const DropHanging& hanging, int kind, int to) {
+  const int code = PieceCode(Facing(live.seat), kind);
+  const Bitboard dropped = kStepReach.of[code][to];
+  if (hanging.slides.Has(to) || kCodeTraits.of[code].slides ||
+      (dropped & hanging.own_undefended).Any()) {
+    return HangingOwnAfterAnyDrop(game, level, live, hanging, kind, to);
+  }
+  HangingAfterDrop result{{hanging.sets.own | dropped, hanging.sets.others}, hanging.own_stake};
+  if (hanging.sets.others.Has(to)) {
+    const int stake = hanging.sets.own.Has(to) ? PieceValue[kind] / 2 : PieceValue[kind];
+    if (result.own < stake) result.own = stake;
+  }
+  return result;
+}
 
 // HangingEnemy after the same drop.
 int HangingEnemyAfterDrop(const Game& game, int level, const DropHanging& hanging, int to,
