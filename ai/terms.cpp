@@ -284,6 +284,8 @@ HangingAfterDrop HangingOwnAfterAnyDrop(const Game& game, int level, const LiveR
   if (kCodeTraits.of[code].slides) {
     dropped |= SlidesReach(to, game.Derived[level].occupied | kSquareSets.bit[to]);
   }
+  // The squares beyond the drop that slides over it no longer reach.
+  Bitboard cut_off;
   if (!cuts) {
     after = {hanging.sets.own | dropped, hanging.sets.others};
   } else if (live.listed) {
@@ -293,9 +295,9 @@ HangingAfterDrop HangingOwnAfterAnyDrop(const Game& game, int level, const LiveR
              live.others_steps | live.others_slides_but[cut]};
     for (unsigned each = cut; each != 0; each &= each - 1) {
       const int i = std::countr_zero(each);
-      const Bitboard reach =
-          live.slider_reach[i].Without(kSquareSets.ray[to][LineTowards(live.slider_square[i], to)]);
-      (live.slider_own[i] ? after.own : after.others) |= reach;
+      const Bitboard beyond = kSquareSets.ray[to][LineTowards(live.slider_square[i], to)];
+      cut_off |= live.slider_reach[i] & beyond;
+      (live.slider_own[i] ? after.own : after.others) |= live.slider_reach[i].Without(beyond);
     }
   } else {
     after =
@@ -303,10 +305,12 @@ HangingAfterDrop HangingOwnAfterAnyDrop(const Game& game, int level, const LiveR
   }
   KORVANI_EXPECTS(after == ReachSetsAfter(game, level, live,
                                           Move(Square::Hand(live.seat, kind), SquareOfIndex(to))));
-  // With no slide cut, the pieces attacked before stay attacked, and only those the dropped piece
-  // now defends stake less.
+  // The pieces attacked before stay attacked, and only those the dropped piece now defends stake
+  // less, unless a slide cut by the drop reached one of them: a cut that passes them by changes
+  // neither who attacks them nor who defends them.
   int r = hanging.own_stake;
-  if (cuts || (after.own & hanging.own_undefended).Any()) {
+  if ((cuts && (!live.listed || (cut_off & hanging.own_attacked).Any())) ||
+      (after.own & hanging.own_undefended).Any()) {
     r = LargestStake(hanging.own_attacked, after.others, after.own, [&](int square) {
       return kCodeTraits.of[board[kSquareSets.cell[square]]].value;
     });
