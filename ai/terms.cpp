@@ -31,25 +31,6 @@ void AddReach(const Game& game, int level, int square, SquareMap& counts) {
   for (const int reached : ReachOf(game, level, square)) counts.cell[reached] += 1;
 }
 
-// The larger of r and what one attacked piece of value v puts at stake: all of it when nobody
-// defends it, half when someone does.
-int LargerStake(int r, int v, bool defended) {
-  const int stake = defended ? v / 2 : v;
-  return r < stake ? stake : r;
-}
-
-// The largest stake over the pieces of `pieces` that `attackers` reaches, defended where
-// `defenders` reaches, each worth value_of(square). The largest does not depend on the order the
-// pieces are looked at in.
-template <typename ValueOf>
-int LargestStake(Bitboard pieces, Bitboard attackers, Bitboard defenders, ValueOf&& value_of) {
-  int r = 0;
-  for (const int square : pieces& attackers) {
-    r = LargerStake(r, value_of(square), defenders.Has(square));
-  }
-  return r;
-}
-
 }  // namespace
 
 int ThreatenedMaterial(Game& game, int level, Seat seat) {
@@ -350,37 +331,6 @@ int HangingEnemy(const Game& game, int level, Seat seat, const ReachSets& sets) 
   const Bitboard others = derived.occupied.Without(derived.owned[seat] | derived.owned[kNoOwner]);
   return LargestStake(others, sets.own, sets.others, [&](int square) {
     return kCodeTraits.of[board[kSquareSets.cell[square]]].value;
-  });
-}
-
-TermsAfter::TermsAfter(const Game& game, int level, Seat seat, Move move, const ReachSets& sets)
-    : board_(game.Board[level].cell), sets_(sets), to_(IndexOf(move.to)) {
-  const DerivedState& derived = game.Derived[level];
-  const Bitboard to = kSquareSets.bit[to_];
-  const Bitboard from = move.IsDrop() ? Bitboard{} : kSquareSets.bit[IndexOf(move.from)];
-  own_ = derived.owned[seat].Without(from) | to;
-  others_ = derived.occupied.Without(derived.owned[seat] | derived.owned[kNoOwner] | to);
-  arrived_value_ = kCodeTraits.of[ArrivingCode(game.Board[level], seat, move)].value;
-}
-
-int TermsAfter::HangingOwn() const {
-  return LargestStake(own_, sets_.others, sets_.own, [&](int square) {
-    return square == to_ ? arrived_value_ : kCodeTraits.of[board_[kSquareSets.cell[square]]].value;
-  });
-}
-
-int TermsAfter::ThreatenedMaterial() const {
-  int total = 0;
-  for (const int square : own_& sets_.others) {
-    total +=
-        square == to_ ? arrived_value_ : kCodeTraits.of[board_[kSquareSets.cell[square]]].value;
-  }
-  return total;
-}
-
-int TermsAfter::HangingEnemy() const {
-  return LargestStake(others_, sets_.own, sets_.others, [&](int square) {
-    return kCodeTraits.of[board_[kSquareSets.cell[square]]].value;
   });
 }
 

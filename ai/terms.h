@@ -7,6 +7,7 @@
 
 #include "game/bitboard.h"
 #include "game/game.h"
+#include "game/movement.h"
 #include "game/owner_map.h"
 #include "game/piece.h"
 #include "game/piece_value.h"
@@ -70,6 +71,25 @@ struct ReachSets {
 
   constexpr bool operator==(const ReachSets&) const = default;
 };
+
+// The larger of r and what one attacked piece of value v puts at stake: all of it when nobody
+// defends it, half when someone does.
+constexpr int LargerStake(int r, int v, bool defended) {
+  const int stake = defended ? v / 2 : v;
+  return r < stake ? stake : r;
+}
+
+// The largest stake over the pieces of `pieces` that `attackers` reaches, defended where
+// `defenders` reaches, each worth value_of(square). The largest does not depend on the order the
+// pieces are looked at in.
+template <typename ValueOf>
+int LargestStake(Bitboard pieces, Bitboard attackers, Bitboard defenders, ValueOf&& value_of) {
+  int r = 0;
+  for (const int square : pieces& attackers) {
+    r = LargerStake(r, value_of(square), defenders.Has(square));
+  }
+  return r;
+}
 
 // The reach sets of a level whose derived state is current, for the seat.
 ReachSets ReachSetsOf(const Game& game, int level, Seat seat);
@@ -188,17 +208,32 @@ int HangingOwn(const Game& game, int level, Seat seat, const ReachSets& sets);
 // counts as defended when any owner but the seat reaches it.
 int HangingEnemy(const Game& game, int level, Seat seat, const ReachSets& sets);
 
-// HangingOwn, HangingEnemy and ThreatenedMaterial after the seat's move or drop, not yet played on
-// `level`, read from the reach sets after it (ReachSetsAfter) and the pieces as the move leaves
-// them.
+// HangingOwn and HangingEnemy after the seat's move or drop, not yet played on `level`, read from
+// the reach sets after it (ReachSetsAfter) and the pieces as the move leaves them.
 class TermsAfter {
  public:
-  TermsAfter(const Game& game, int level, Seat seat, Move move, const ReachSets& sets);
-  int HangingOwn() const;
-  int HangingEnemy() const;
-  int ThreatenedMaterial() const;
+  TermsAfter(const Game& game, int level, Seat seat, Move move, const ReachSets& sets)
+      : board_(game.Board[level].cell), sets_(sets), to_(IndexOf(move.to)) {
+    const DerivedState& derived = game.Derived[level];
+    const Bitboard to = kSquareSets.bit[to_];
+    const Bitboard from = move.IsDrop() ? Bitboard{} : kSquareSets.bit[IndexOf(move.from)];
+    own_ = derived.owned[seat].Without(from) | to;
+    others_ = derived.occupied.Without(derived.owned[seat] | derived.owned[kNoOwner] | to);
+    arrived_value_ = kCodeTraits.of[ArrivingCode(game.Board[level], seat, move)].value;
+  }
+  int HangingOwn() const {
+    return LargestStake(own_, sets_.others, sets_.own, [&](int square) {
+      return square == to_ ? arrived_value_ : ValueOn(square);
+    });
+  }
+  int HangingEnemy() const {
+    return LargestStake(others_, sets_.own, sets_.others,
+                        [&](int square) { return ValueOn(square); });
+  }
 
  private:
+  int ValueOn(int square) const { return kCodeTraits.of[board_[kSquareSets.cell[square]]].value; }
+
   const int8_t* board_;
   ReachSets sets_;
   Bitboard own_;

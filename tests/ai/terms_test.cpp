@@ -221,7 +221,7 @@ TEST(ReachSets, AfterEveryMoveTheyEqualARebuildAndTheAttackMaps) {
         EXPECT_TRUE(derived == fresh) << where;
         EXPECT_EQ(after.HangingOwn(), HangingOwn(g, 2, seat, fresh)) << where;
         EXPECT_EQ(after.HangingEnemy(), HangingEnemy(g, 2, seat, fresh)) << where;
-        EXPECT_EQ(after.ThreatenedMaterial(), ThreatenedMaterial(g, 2, seat)) << where;
+        EXPECT_EQ(ThreatenedMaterial(g, 2, seat, fresh), ThreatenedMaterial(g, 2, seat)) << where;
         BuildAttackMaps(g, 2, seat);
         EXPECT_TRUE(fresh.own == Reached(g.OwnAttackCount[2])) << where;
         EXPECT_TRUE(fresh.others == Reached(g.EnemyAttackCount[2])) << where;
