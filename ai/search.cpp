@@ -28,8 +28,7 @@ struct Search {
   Seat mover;
   int best;
   bool recorded;
-  // The mover's strength. One that reads the attack maps has those of each candidate derived
-  // from the live level's, made once, rather than rebuilt per candidate.
+  // The mover's strength.
   const Strength* strength;
   // The Kings not attacked on the live level, whose checks most candidates cannot change.
   QuietKings quiet;

@@ -133,7 +133,8 @@ ReachSets ReachSetsAfter(const Game& game, int level, const LiveReach& live, Mov
 // Rebuild OwnAttackCount[level] from the reach of the seat's board pieces, or
 // EnemyAttackCount[level] from every other owner's (1..4, not the seat). The reach includes
 // squares held by the piece's own side: that is what makes a piece count as defended. Pieces in
-// hand reach nothing. OwnerMap[level] must be current.
+// hand reach nothing. OwnerMap[level] must be current. The strengths read the reach sets
+// instead, which are these maps' squares above zero; the suites hold the two to each other.
 void BuildOwnAttack(Game& game, int level, Seat seat);
 void BuildEnemyAttack(Game& game, int level, Seat seat);
 
