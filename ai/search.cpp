@@ -142,8 +142,9 @@ bool MatesNobody(const Game& game, Search& search, Move move, uint8_t untouched)
 // The strength's score of the candidate played on level 2, from what it took of the live level
 // where it can.
 int ScorePlayed(Game& game, const Search& search, Move move) {
-  if (search.strength->score_played == nullptr)
+  if (search.strength->score_played == nullptr) {
     return search.strength->score(game, 2, search.mover);
+  }
   [[maybe_unused]] const Random before = game.random;
   const int v = search.strength->score_played(game, 1, 2, search.scoring, search.mover, move);
   KORVANI_EXPECTS(ScoredAfresh(game, search, v, before));
@@ -182,10 +183,9 @@ int ScorePlayed(Game& game, const Search& search, Move move) {
 
 // Scores a candidate without playing it where the strength can; returns false, having drawn
 // nothing, where it cannot.
-bool ScoreUnplayed(Game& game, Search& search, Move move, bool nobody_checked, int& v) {
+bool ScoreUnplayed(Game& game, Search& search, Move move, int& v) {
   [[maybe_unused]] const Random before = game.random;
-  if (!search.strength->score_unplayed(game, 1, 2, search.scoring, search.mover, move,
-                                       nobody_checked, v)) {
+  if (!search.strength->score_unplayed(game, 1, 2, search.scoring, search.mover, move, v)) {
     return false;
   }
   KORVANI_EXPECTS(ScoredAsPlayed(game, search, move, v, before));
@@ -216,7 +216,7 @@ bool ScoreUnplayed(Game& game, Search& search, Move move, bool nobody_checked, i
   }
   int v = 0;
   if (search.strength->score_unplayed != nullptr && MatesNobody(game, search, move, untouched) &&
-      ScoreUnplayed(game, search, move, false, v)) {
+      ScoreUnplayed(game, search, move, v)) {
     return Weigh(game, search, move, v);
   }
   return PlayAndWeigh(game, search, move, untouched);
@@ -230,7 +230,7 @@ bool TryCandidate(Game& game, Search& search, Move move) {
   const uint8_t untouched = UntouchedQuietKings(search.quiet, game.Board[1], move);
   if (untouched != kEverySeatBits) return TryCandidateNearKings(game, search, move, untouched);
   int v = 0;
-  if (search.strength->score_unplayed != nullptr && ScoreUnplayed(game, search, move, true, v)) {
+  if (search.strength->score_unplayed != nullptr && ScoreUnplayed(game, search, move, v)) {
     return Weigh(game, search, move, v);
   }
   return PlayAndWeigh(game, search, move, untouched);

@@ -123,9 +123,9 @@ int BlueScore(Game& game, int level, Seat seat, SetsOf&& sets_of, const LinesThr
   return LessThreats(game, m, t);
 }
 
-// Pink and yellow after a candidate that leaves no seat in check: no refusal and no mate can
-// come of it, so the score is the material terms and the noise. The mover's Material after the
-// move is the live level's and what the move changes of it.
+// Pink and yellow after a candidate that mates nobody and meets no refusal: the score is the
+// material terms and the noise. The mover's Material after the move is the live level's and what
+// the move changes of it.
 void PrepareMaterial(Game& game, int live, Seat seat, LiveScoring& scoring) {
   scoring.material = Material(game, live, seat);
 }
@@ -133,7 +133,7 @@ int MaterialAfter(const Game& game, int live, const LiveScoring& scoring, Move m
   return scoring.material + MaterialGain(game.Board[live], move);
 }
 bool PinkUnplayed(Game& game, int live, int /*trial*/, const LiveScoring& scoring, Seat /*seat*/,
-                  Move move, bool /*nobody_checked*/, int& score) {
+                  Move move, int& score) {
   score = MaterialPlusNoise(game, MaterialAfter(game, live, scoring, move));
   return true;
 }
@@ -155,7 +155,7 @@ int YellowQuietDrop(Game& game, int /*live*/, int /*trial*/, const LiveScoring& 
   return LessThreats(game, m, t);
 }
 bool YellowUnplayed(Game& game, int live, int trial, const LiveScoring& scoring, Seat seat,
-                    Move move, bool /*nobody_checked*/, int& score) {
+                    Move move, int& score) {
   if (!move.IsDrop()) return false;
   score = YellowQuietDrop(game, live, trial, scoring, seat, move.from.HandKind(), IndexOf(move.to));
   return true;
@@ -203,6 +203,7 @@ bool KeepsNoMateThreat(const Game& game, int live, const LiveScoring& scoring, S
   const int taken = board.at(move.to);
   return taken == 0 || board.cell[HandCellOfCapture(seat, taken)] > 0;
 }
+
 // Whether the seat can mate the seat before it in one after the move, played on `trial`.
 bool MatesPreviousPlayed(Game& game, int trial, const LiveScoring& scoring, Seat seat, Move move) {
   // The lines through that King stay as they were unless the move lands on one, leaves one or
@@ -219,6 +220,8 @@ bool MatesPreviousPlayed(Game& game, int trial, const LiveScoring& scoring, Seat
   TakeBack(game, played);
   return mates;
 }
+
+// The same, kept from the live level where the move cannot change the answer.
 bool MatesPreviousAfter(Game& game, int live, int trial, const LiveScoring& scoring, Seat seat,
                         Move move) {
   if (KeepsNoMateThreat(game, live, scoring, seat, move)) {
@@ -227,6 +230,8 @@ bool MatesPreviousAfter(Game& game, int live, int trial, const LiveScoring& scor
   }
   return MatesPreviousPlayed(game, trial, scoring, seat, move);
 }
+
+// Yellow-green's score of a drop that mates nobody and meets no refusal.
 int YellowGreenQuietDrop(Game& game, int live, int trial, const LiveScoring& scoring, Seat seat,
                          int kind, int to) {
   const HangingAfterDrop hanging =
@@ -240,8 +245,10 @@ int YellowGreenQuietDrop(Game& game, int live, int trial, const LiveScoring& sco
       },
       scoring.material + kDropMaterialGain);
 }
+
+// Yellow-green's score of any candidate that mates nobody and meets no refusal.
 bool YellowGreenUnplayed(Game& game, int live, int trial, const LiveScoring& scoring, Seat seat,
-                         Move move, bool /*nobody_checked*/, int& score) {
+                         Move move, int& score) {
   // Most candidates are drops.
   if (move.IsDrop()) {
     score = YellowGreenQuietDrop(game, live, trial, scoring, seat, move.from.HandKind(),
@@ -271,13 +278,15 @@ void PrepareBlue(Game& game, int live, Seat seat, LiveScoring& scoring) {
     if (s != seat) scoring.live_threats[s] = ProbeMateInOne(game, live, Attacker(s), target);
   }
 }
-// The squares the candidate changes; the lines through the scorer's King are kept when it lands on
-// none of them and leaves none (nor moves the King).
+
+// Whether the candidate keeps the lines through the mover's King as they were on the live level:
+// it moves no King and neither lands on nor leaves one of the King's lines.
 bool KeepsKingLines(const Game& game, int live, const LiveScoring& scoring, Seat seat, Move move) {
   if (!scoring.king_lines_known || MovesAKing(game, live, seat, move.from)) return false;
   const Bitboard lines = kSquareSets.lines[game.Derived[live].king[seat]];
   return !lines.Has(IndexOf(move.to)) && (move.IsDrop() || !lines.Has(IndexOf(move.from)));
 }
+
 // Whether the candidate is a drop whose square is neither a step of the mover's King nor on its
 // lines, after which a mate probe that the King's free steps answered on the live level answers so
 // still.
@@ -287,6 +296,7 @@ bool KeepsStepAnswers(const Game& game, int live, const LiveScoring& scoring, Se
   const int king = game.Derived[live].king[seat];
   return !(kSquareSets.lines[king] | kSquareSets.neighbours[king]).Has(IndexOf(move.to));
 }
+
 int BluePlayed(Game& game, int live, int trial, const LiveScoring& scoring, Seat seat, Move move) {
   return BlueScore(
       game, trial, seat, [&] { return ReachSetsAfter(game, live, scoring.reach, move); },

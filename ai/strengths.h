@@ -62,8 +62,7 @@ struct LiveScoring {
 // A strength may also score a candidate of the seat to move that mates nobody and meets no refusal
 // without playing it: `prepare` fills a LiveScoring from the live level, and `score_unplayed` gives
 // the score that `score` would give the level after the move, drawing the noise as `score` does,
-// or returns false, drawing nothing, when that candidate must be played to be scored;
-// `nobody_checked` says whether the candidate leaves every seat out of check as well. Where its
+// or returns false, drawing nothing, when that candidate must be played to be scored. Where its
 // score asks a probe of the position after the move, it plays the move on `trial`, a level that
 // holds the live level, and takes it back. nullptr where the strength scores every candidate
 // played. `score_quiet_drops` weighs a run of the most common candidates at once: drops of the kind
@@ -78,7 +77,7 @@ struct Strength {
   int (*score)(Game& game, int level, Seat seat);
   void (*prepare)(Game& game, int live, Seat seat, LiveScoring& scoring);
   bool (*score_unplayed)(Game& game, int live, int trial, const LiveScoring& scoring, Seat seat,
-                         Move move, bool nobody_checked, int& score);
+                         Move move, int& score);
   int (*score_played)(Game& game, int live, int trial, const LiveScoring& scoring, Seat seat,
                       Move move);
   int (*score_quiet_drops)(Game& game, int live, int trial, const LiveScoring& scoring, Seat seat,
