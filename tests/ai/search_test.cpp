@@ -7,18 +7,19 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 #include "ai/strengths.h"
 #include "game/check.h"
 #include "game/movement.h"
 #include "game/notation.h"
-#include "game/owner_map.h"
 #include "game/piece.h"
 #include "game/refusals.h"
 #include "tests/ai/noise.h"
 #include "tests/support/fixture.h"
 #include "tests/support/random_positions.h"
+#include "tests/support/reference_rules.h"
 
 namespace korvani {
 namespace {
@@ -195,47 +196,33 @@ bool PlainComputerMove(Game& g) {
   g.random.Randomize();
   const Seat mover = g.SeatToMove();
   g.Mover = mover;
+  // The tries as the plain rules list them, in the search's order: source x, y, target x, y,
+  // plain before promoting.
+  std::vector<Move> tries = testing::reference::Tries(testing::reference::FromGame(g));
+  std::stable_sort(tries.begin(), tries.end(), [](const Move& a, const Move& b) {
+    return std::tie(a.from.x, a.from.y, a.to.x, a.to.y, a.promote) <
+           std::tie(b.from.x, b.from.y, b.to.x, b.to.y, b.promote);
+  });
   int best = 0;
   bool recorded = false;
-  BuildOwnerMap(g, 1);
-  for (int x = 1; x <= 9; ++x) {
-    for (int y = 1; y <= 13; ++y) {
-      if (g.OwnerMap[1].at(x, y) != mover) continue;
-      const Square from(x, y);
-      GenerateTargets(g, 1, from);
-      const SquareMap targets = g.MoveTargets[1];
-      for (int tx = 1; tx <= 9; ++tx) {
-        for (int ty = 1; ty <= 9; ++ty) {
-          if (targets.at(tx, ty) != 1) continue;
-          const Square to(tx, ty);
-          const int option = from.IsHand() ? kCannotPromote : PromotionOption(g, 1, from, to);
-          for (int promote = 0; promote <= 1; ++promote) {
-            if ((promote == 0 && option == kMustPromote) ||
-                (promote == 1 && option == kCannotPromote)) {
-              continue;
-            }
-            const Move move(from, to, promote);
-            PlayOnNextLevel(g, 1, mover, move);
-            if (LeavesPartnerAttacked(g, 2, mover)) {
-              best = -1;
-              continue;
-            }
-            if (LeavesOwnKingAttacked(g, 2, mover)) continue;
-            const int v = Evaluate(g, 2, mover);
-            if (IsPawnDropMate(g, 2, move)) {
-              best = -1;
-              continue;
-            }
-            if (v > best) {
-              best = v;
-              RecordBestMove(g, move);
-              recorded = true;
-            }
-            if (best >= kForcedMateScore) return recorded;
-          }
-        }
-      }
+  for (const Move& move : tries) {
+    PlayOnNextLevel(g, 1, mover, move);
+    if (LeavesPartnerAttacked(g, 2, mover)) {
+      best = -1;
+      continue;
     }
+    if (LeavesOwnKingAttacked(g, 2, mover)) continue;
+    const int v = Evaluate(g, 2, mover);
+    if (IsPawnDropMate(g, 2, move)) {
+      best = -1;
+      continue;
+    }
+    if (v > best) {
+      best = v;
+      RecordBestMove(g, move);
+      recorded = true;
+    }
+    if (best >= kForcedMateScore) return recorded;
   }
   return recorded;
 }
