@@ -20,17 +20,17 @@ namespace {
 
 // Where the tries from `from` can give check to the victim's King on square index `king`, whose
 // check information is `info`, for a King not in check before whose owner neither moves nor is
-// mated (MayReachAfter says why): next to the King; for a Rook, promoted or not, or a Dragon,
-// anywhere on its lines; anywhere in the zone for a piece whose leaving opens a line; and onto any
-// of the victim's Kings, a capture that is always played out. A square left out is certain to
-// give no check.
+// mated (MayReachAfter says why): anywhere in the zone for a piece whose leaving opens a line;
+// else where the piece, promoted or not, reaches the King from (CheckSquares); and onto any of the
+// victim's Kings, a capture that is always played out. A square left out is certain to give no
+// check.
 Bitboard CheckingLandings(const Game& game, int level, const CheckInfo& info, Seat victim,
                           Square from, int king) {
   const Bitboard zone = kSquareSets.king_zone[king];
-  if (!from.IsHand() && info.lines.blockers.Has(IndexOf(from))) return zone;
-  const int kind = from.IsHand() ? from.HandKind() : KindOf(game.Board[level].at(from));
-  Bitboard landings = kSquareSets.neighbours[king];
-  if (kind == Rook || kind == Dragon) landings |= kSquareSets.lines[king];
+  if (info.lines.blockers.Has(IndexOf(from))) return zone;
+  const int code = game.Board[level].at(from);
+  Bitboard landings = CheckSquares(info.lines, code, king);
+  if (CanPromote(KindOf(code))) landings |= CheckSquares(info.lines, code + kPromotionStep, king);
   return (landings | game.Derived[level].kings[victim]) & zone;
 }
 
@@ -51,31 +51,68 @@ Bitboard CheckingLandings(const Game& game, int level, const CheckInfo& info, Se
 
 }  // namespace
 
+MateTarget::MateTarget(Game& game, int level, Victim victim, const LinesThrough* lines)
+    : level_(level), victim_(victim.seat), steps_(game, level, victim.seat) {
+  KORVANI_EXPECTS(FitsScratch(level, kScratchDepth.CanMateInOne) && IsSeat(victim.seat));
+  RefreshOwnerMap(game, level);
+  king_ = game.Derived[level].king[victim_];
+  // Only a quiet King's check information is asked for; a quiet King has no checkers.
+  quiet_ = king_ >= 0 && game.MatedBy[victim_] == kNoSeat && !InCheck(game, level, victim_);
+  if (!quiet_) return;
+  if (lines != nullptr) {
+    info_.lines = *lines;
+    KORVANI_EXPECTS(info_ == CheckInfoOf(game, level, victim_));
+  } else {
+    info_ = CheckInfoOf(game, level, victim_);
+  }
+}
+
+MateTarget::MateTarget(Game& game, int level, Victim victim, Bitboard others_reach,
+                       const LinesThrough* lines)
+    : MateTarget(game, level, victim, lines) {
+  if (quiet_) steps_.FindAll(others_reach);
+}
+
 bool CanMateInOne(Game& game, int level, Attacker attacker_role, Victim victim_role) {
-  const Seat attacker = attacker_role.seat;
-  const Seat victim = victim_role.seat;
-  KORVANI_EXPECTS(FitsScratch(level, kScratchDepth.CanMateInOne) && IsSeat(attacker) &&
-                  IsSeat(victim));
+  KORVANI_EXPECTS(FitsScratch(level, kScratchDepth.CanMateInOne) && IsSeat(attacker_role.seat) &&
+                  IsSeat(victim_role.seat));
   RefreshOwnerMap(game, level);
   // Without an upright King the zone is empty, so no try could land in it.
-  const int king = game.Derived[level].king[victim];
-  if (king < 0) return false;
+  if (game.Derived[level].king[victim_role.seat] < 0) return false;
+  MateTarget target(game, level, victim_role);
+  return CanMateInOne(game, level, attacker_role, target);
+}
+
+MateAnswer ProbeMateInOne(Game& game, int level, Attacker attacker_role, MateTarget& target) {
+  const Seat attacker = attacker_role.seat;
+  const Seat victim = target.victim_;
+  KORVANI_EXPECTS(level == target.level_ && IsSeat(attacker) && game.OwnerMapCurrent[level]);
+  // Without an upright King the zone is empty, so no try could land in it.
+  const int king = target.king_;
+  if (king < 0) return MateAnswer::kNoMate;
   // Only moves that land in the victim's king zone are played out; against a King not in check,
   // only those that can give check.
   const Bitboard zone = kSquareSets.king_zone[king];
-  const bool victim_was_quiet =
-      game.MatedBy[victim] == kNoSeat && attacker != victim && !InCheck(game, level, victim);
-  // Kept aside, as the tries are played on this level; only a quiet King's is asked for.
-  const CheckInfo info = victim_was_quiet ? CheckInfoOf(game, level, victim) : CheckInfo{};
-  auto mated_after = [&](Move move) { return MatedAfter(game, level, attacker, victim, move); };
-  FreeKingSteps free_steps(game, level, victim);
+  const bool victim_was_quiet = target.quiet_ && attacker != victim;
+  const CheckInfo& info = target.info_;
+  // Whether some try was played out, or judged by every step of the King, rather than answered by
+  // a free step that stays free.
+  bool played_out = false;
+  auto mated_after = [&](Move move) {
+    played_out = true;
+    return MatedAfter(game, level, attacker, victim, move);
+  };
+  FreeKingSteps& free_steps = target.steps_;
   // A check that leaves the King a step to a square no piece then reaches mates nobody, which is
   // seen without the try: nearly every check is answered so.
   auto mates_if_checked = [&](Move move) {
     const int arriving = ArrivingCode(game.Board[level], attacker, move);
-    const StepAway step = free_steps.OneStaysFree(move, arriving)
-                              ? StepAway::kCan
-                              : KingStepAfter(game, level, victim, attacker, move);
+    if (free_steps.OneStaysFree(move, arriving)) {
+      KORVANI_EXPECTS(!MatedAfter(game, level, attacker, victim, move));
+      return false;
+    }
+    played_out = true;
+    const StepAway step = KingStepAfter(game, level, victim, attacker, move);
     if (step == StepAway::kCan) {
       KORVANI_EXPECTS(!mated_after(move));
       return false;
@@ -94,24 +131,40 @@ bool CanMateInOne(Game& game, int level, Attacker attacker_role, Victim victim_r
   // the order that costs least: the drops first, onto the squares from which the dropped piece
   // gives check (it can give no other), then the pieces on the board worth trying.
   const DerivedState& derived = game.Derived[level];
+  // The hand row: kind k's count every kPositionRows cells from the Pawns'.
+  const int8_t* hand_counts = &game.Board[level].cell[PositionIndex(Pawn, HandRow(attacker))];
+  const Bitboard empty_zone = zone.Without(derived.occupied);
   for (int kind = Pawn; kind <= Gold; ++kind) {
+    if (hand_counts[(kind - Pawn) * kPositionRows] <= 0) continue;
     const Square hand = Square::Hand(attacker, kind);
-    if (game.Board[level].at(hand) <= 0) continue;
     if (!victim_was_quiet) {
-      if (AnyTryWithin(game, level, hand, zone, mates)) return true;
+      if (AnyTryWithin(game, level, hand, zone, mates)) return MateAnswer::kMate;
       continue;
     }
-    const Bitboard checks = CheckSquares(info.lines, PieceCode(Facing(attacker), kind), king);
-    if (AnyTryWithin(game, level, hand, checks & zone, mates_if_checked)) return true;
+    // Drops that give check, on empty squares, less those after which a free step is left.
+    const int code = PieceCode(Facing(attacker), kind);
+    Bitboard checks = CheckSquares(info.lines, code, king) & empty_zone;
+    if (checks.Empty()) continue;
+    checks = free_steps.DropsLeavingNoKnownStep(code, checks);
+    if (checks.Any() && AnyTryWithin(game, level, hand, checks, mates_if_checked)) {
+      return MateAnswer::kMate;
+    }
   }
   const Bitboard sources = derived.owned[attacker] & CheckSources(derived, king);
+  const int8_t* board = game.Board[level].cell;
   for (const int source : sources) {
     const Square from = SquareOfIndex(source);
     const Bitboard landings =
         victim_was_quiet ? CheckingLandings(game, level, info, victim, from, king) : zone;
-    if (landings.Any() && AnyTryWithin(game, level, from, landings, mates)) return true;
+    // Most pieces reach none of the landings, which their steps and lines show at once.
+    const int code = board[kSquareSets.cell[source]];
+    Bitboard may_reach = kStepReach.of[code][source];
+    if (kCodeTraits.of[code].slides) may_reach |= kSquareSets.lines[source];
+    if ((landings & may_reach).Any() && AnyTryWithin(game, level, from, landings, mates)) {
+      return MateAnswer::kMate;
+    }
   }
-  return false;
+  return played_out ? MateAnswer::kNoMate : MateAnswer::kEveryCheckLeavesAStep;
 }
 
 bool CheckForcesMate(Game& game, int level, Attacker attacker_role, Victim victim_role) {

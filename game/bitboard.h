@@ -15,9 +15,18 @@
 namespace korvani {
 
 // A board square by its SquareMap index, and back.
-constexpr Square SquareOfIndex(int index) {
-  return Square(index / kBoardSize + 1, index % kBoardSize + 1);
+struct SquareOfIndexTable {
+  Square of[kBoardSquares];
+};
+constexpr SquareOfIndexTable DeriveSquaresOfIndices() {
+  SquareOfIndexTable t{};
+  for (int index = 0; index < kBoardSquares; ++index) {
+    t.of[index] = Square(index / kBoardSize + 1, index % kBoardSize + 1);
+  }
+  return t;
 }
+inline constexpr SquareOfIndexTable kSquaresOfIndices = DeriveSquaresOfIndices();
+constexpr Square SquareOfIndex(int index) { return kSquaresOfIndices.of[index]; }
 constexpr int IndexOf(Square square) { return SquareMapIndex(square.x, square.y); }
 
 struct Bitboard {
@@ -29,9 +38,7 @@ struct Bitboard {
                       : Bitboard{0, uint64_t{1} << (index - 64)};
   }
 
-  constexpr bool Has(int index) const {
-    return index < 64 ? (low >> index) & 1 : (high >> (index - 64)) & 1;
-  }
+  constexpr bool Has(int index) const { return ((index < 64 ? low : high) >> (index & 63)) & 1; }
   constexpr bool Empty() const { return (low | high) == 0; }
   constexpr bool Any() const { return (low | high) != 0; }
   constexpr int Count() const { return std::popcount(low) + std::popcount(high); }
@@ -78,6 +85,12 @@ struct Bitboard {
 
 inline constexpr Bitboard kEveryBoardSquare = {~uint64_t{0},
                                                (uint64_t{1} << (kBoardSquares - 64)) - 1};
+
+// The squares of index below `index`.
+constexpr Bitboard BelowIndex(int index) {
+  return index < 64 ? Bitboard{(uint64_t{1} << index) - 1, 0}
+                    : Bitboard{~uint64_t{0}, (uint64_t{1} << (index - 64)) - 1};
+}
 
 // The four lines through a square, as directions of the ray tables (game/rays.h): up, left,
 // right, down, that is y - 1, x - 1, x + 1, y + 1. Along the first two the square index falls, so
@@ -152,6 +165,26 @@ constexpr Bitboard SlideReach(int index, int line, Bitboard occupied) {
   const int stop = NearestOnLine(index, line, occupied);
   return stop < 0 ? ray : ray.Without(kSquareSets.ray[stop][line]);
 }
+
+// The line from one square along which another lies, for two squares of one row or column; -1 for
+// any other pair.
+struct LineTowardsTable {
+  int8_t line[kBoardSquares][kBoardSquares];
+};
+constexpr LineTowardsTable DeriveLinesTowards() {
+  LineTowardsTable t{};
+  for (int from = 0; from < kBoardSquares; ++from) {
+    for (int to = 0; to < kBoardSquares; ++to) {
+      t.line[from][to] = -1;
+      for (int line = 0; line < kLines; ++line) {
+        if (kSquareSets.ray[from][line].Has(to)) t.line[from][to] = static_cast<int8_t>(line);
+      }
+    }
+  }
+  return t;
+}
+inline constexpr LineTowardsTable kLinesTowards = DeriveLinesTowards();
+constexpr int LineTowards(int from, int to) { return kLinesTowards.line[from][to]; }
 
 // The squares strictly between two squares of one row or column; empty for any other pair.
 constexpr Bitboard Between(int from, int to) {

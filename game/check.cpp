@@ -65,43 +65,81 @@ FreeKingSteps::FreeKingSteps(const Game& game, int level, Seat seat)
   steps_ = kSquareSets.neighbours[king].Without(derived.owned[seat] | derived.owned[kNoOwner]);
 }
 
+void FreeKingSteps::FindAll(Bitboard others_reach) {
+  if (king_ < 0 || others_reach.Has(king_)) return;
+  known_ = steps_;
+  free_ = steps_.Without(others_reach);
+}
+
 bool FreeKingSteps::IsFree(int step) {
   if (!known_.Has(step)) {
+    known_ |= kSquareSets.bit[step];
+    const DerivedState& derived = game_.Derived[level_];
+    bool attacked = false;
+    if (!derived.occupied.Has(step)) {
+      // An empty step is attacked as its square is, the King's own pieces attacking nothing, or
+      // along the line from it through the King's square, which lifting the King opens.
+      attacked = Attacked(game_, level_, seat_, step);
+      const int line = LineTowards(step, king_);
+      if (!attacked && line >= 0) {
+        const int beyond = NearestOnLine(king_, line, derived.occupied);
+        attacked = beyond >= 0 && derived.sliders.Without(derived.owned[seat_]).Has(beyond);
+      }
+    } else {
+      NearbyPosition stepped;
+      stepped.emptied = kSquareSets.bit[king_];
+      stepped.Put(step, KingCode(seat_), seat_);
+      attacked = AttackedIn(game_, level_, stepped, seat_, step);
+    }
+    if (!attacked) free_ |= kSquareSets.bit[step];
+  }
+  KORVANI_EXPECTS(free_.Has(step) == [&] {
     NearbyPosition stepped;
     stepped.emptied = kSquareSets.bit[king_];
     stepped.Put(step, KingCode(seat_), seat_);
-    known_ |= kSquareSets.bit[step];
-    if (!AttackedIn(game_, level_, stepped, seat_, step)) free_ |= kSquareSets.bit[step];
-  }
+    return !AttackedIn(game_, level_, stepped, seat_, step);
+  }());
   return free_.Has(step);
 }
 
-const LinesThrough& FreeKingSteps::LinesOfStep(int step) {
-  StepLines& made = step_lines_[kStepDirections.of[step - king_ - kSquareMapStep[0]]];
-  if (!lines_made_.Has(step)) {
-    const DerivedState& derived = game_.Derived[level_];
-    made.lines = LinesOf(derived, seat_, step, derived.occupied.Without(kSquareSets.bit[king_]));
-    lines_made_ |= kSquareSets.bit[step];
+void FreeKingSteps::MeetFreeSteps() {
+  free_met_ = free_;
+  next_to_all_free_ = on_lines_of_all_free_ = kEveryBoardSquare;
+  for (const int step : free_) {
+    next_to_all_free_ &= kSquareSets.neighbours[step];
+    on_lines_of_all_free_ &= kSquareSets.lines[step];
   }
-  return made.lines;
 }
 
-bool FreeKingSteps::OneStaysFree(Move move, int arriving) {
+bool FreeKingSteps::OneStaysFreeOtherwise(Move move, int arriving, Bitboard unreached) {
+  // The steps the move cannot reach, not yet known free or attacked.
+  for (const int step : unreached.Without(known_)) {
+    if (IsFree(step)) return true;
+  }
+  const DerivedState& derived = game_.Derived[level_];
   const int to = IndexOf(move.to);
-  KORVANI_EXPECTS(king_ < 0 || to != king_);
-  // Steps already found attacked are passed over; the others are asked whether the move can
-  // reach them, and only then, once, whether they are free.
-  for (const int step : steps_.Without(known_.Without(free_))) {
-    auto lines = [&]() -> const LinesThrough& { return LinesOfStep(step); };
-    // The piece arriving on the step itself would be taken there by the King: only the line it
-    // leaves may reach the step.
-    bool may_be_reached = false;
-    if (step != to) {
-      may_be_reached = MayReachAfter(step, move, arriving, lines);
-    } else if (!move.IsDrop() && kSquareSets.lines[step].Has(IndexOf(move.from))) {
-      may_be_reached = lines().blockers.Has(IndexOf(move.from));
+  KORVANI_EXPECTS(to != king_);
+  // The others not known to be attacked, asked precisely: the squares after the move, the King
+  // lifted off its own.
+  const Bitboard target = kSquareSets.bit[to];
+  Bitboard occupied = derived.occupied.Without(kSquareSets.bit[king_]) | target;
+  if (!move.IsDrop()) occupied = occupied.Without(kSquareSets.bit[IndexOf(move.from)]);
+  Bitboard reached = kStepReach.of[arriving][to];
+  if (kCodeTraits.of[arriving].slides) reached |= SlidesReach(to, occupied);
+  Bitboard open = steps_.Without(unreached | known_.Without(free_) | reached);
+  if (!move.IsDrop() && (open & kSquareSets.lines[IndexOf(move.from)]).Any()) {
+    // A Rook or Dragon of another owner that was stopped by the leaving piece now slides on
+    // through its square; the arriving piece's own slides are counted above.
+    const int from = IndexOf(move.from);
+    const Bitboard line_attackers = derived.sliders.Without(derived.owned[seat_] | target);
+    for (int line = 0; line < kLines; ++line) {
+      const int nearest = NearestOnLine(from, line, occupied);
+      if (nearest < 0 || !line_attackers.Has(nearest)) continue;
+      open = open.Without(SlideReach(from, kLines - 1 - line, occupied) | kSquareSets.bit[from]);
     }
-    if (!may_be_reached && IsFree(step)) return true;
+  }
+  for (const int step : open) {
+    if (IsFree(step)) return true;
   }
   return false;
 }

@@ -20,6 +20,7 @@
 #include "game/check_info.h"
 #include "game/game.h"
 #include "game/owner_map.h"
+#include "game/rays.h"
 #include "game/scratch.h"
 
 namespace korvani {
@@ -45,21 +46,63 @@ inline bool InCheck(Game& game, int level, Seat seat) {
 
 // The squares next to a seat's King that it could step to on a level, none of its own pieces or
 // a FallenKing there and no piece of another owner reaching them with the King moved there; each
-// found when first asked about. Only for a seat with one King, under its own control: for any
-// other seat it knows no free step.
+// found when first asked about, or all at once from the squares the other owners' pieces reach.
+// Only for a seat with one King, under its own control: for any other seat it knows no free step.
 class FreeKingSteps {
  public:
   FreeKingSteps(const Game& game, int level, Seat seat);
 
+  // Finds every free step at once from the squares that the pieces of every owner but the seat
+  // reach on the level (ReachSets::others of the seat's, ai/terms.h): for a King not in check,
+  // lifting it off its square lengthens no slide of theirs, so its free steps are the steps they
+  // do not reach. For a King in check, the steps are still found as they are asked about.
+  void FindAll(Bitboard others_reach);
+
   // Whether one of the free steps stays free after a move of another owner's piece that does not
   // take the King (not yet played, leaving `arriving` on its target): the King can then still
-  // step there, so the move mates nobody. False is no claim.
-  bool OneStaysFree(Move move, int arriving);
+  // step there, so the move mates nobody. False is no claim. A free step stays free unless the
+  // arriving piece reaches it, or a Rook or Dragon of another owner reaches it through the square
+  // the piece leaves: nothing else reaches differently after one move. Most often a free step
+  // lies off every line those could take, which is seen in a few word operations.
+  bool OneStaysFree(Move move, int arriving) {
+    if (king_ < 0) return false;
+    const int to = IndexOf(move.to);
+    Bitboard may_be_reached = kStepReach.of[arriving][to];
+    if (kCodeTraits.of[arriving].slides) may_be_reached |= kSquareSets.lines[to];
+    if (!move.IsDrop()) may_be_reached |= kSquareSets.lines[IndexOf(move.from)];
+    const Bitboard unreached = steps_.Without(may_be_reached);
+    if ((unreached & free_).Any()) return true;
+    return OneStaysFreeOtherwise(move, arriving, unreached);
+  }
+
+  // Whether the King can step to square index `step` of the level as it stands: a free step.
+  bool IsFreeStep(int step) { return king_ >= 0 && steps_.Has(step) && IsFree(step); }
+
+  // Of the squares where a drop of `code` would give check, those after which no free step is
+  // certainly left: after a drop on any other, a step known free stays free (as OneStaysFree
+  // says), so it mates nobody. A piece that only steps reaches a free step only from next to it,
+  // and a Rook only along the lines through it, so a drop leaves none of the known free steps
+  // only from next to all of them, or from a line through each.
+  Bitboard DropsLeavingNoKnownStep(int code, Bitboard drops) {
+    if (king_ < 0 || free_.Empty()) return drops;
+    const bool slides = kCodeTraits.of[code].slides;
+    if (!slides || kReach.of[code].step_mask == 0) {
+      if (!(free_ == free_met_)) MeetFreeSteps();
+      drops &= slides ? on_lines_of_all_free_ : next_to_all_free_;
+    }
+    Bitboard left;
+    for (const int to : drops) {
+      Bitboard may_be_reached = kStepReach.of[code][to];
+      if (slides) may_be_reached |= kSquareSets.lines[to];
+      if (free_.Without(may_be_reached).Empty()) left |= kSquareSets.bit[to];
+    }
+    return left;
+  }
 
  private:
   bool IsFree(int step);
-  // The lines through a step with the King lifted off its square, made when first asked.
-  const LinesThrough& LinesOfStep(int step);
+  // OneStaysFree when no free step is known among the steps the move cannot reach (`unreached`).
+  bool OneStaysFreeOtherwise(Move move, int arriving, Bitboard unreached);
 
   const Game& game_;
   int level_;
@@ -68,13 +111,12 @@ class FreeKingSteps {
   Bitboard steps_;
   Bitboard known_;
   Bitboard free_;
-  // Left unset until made: most probes ask about a step or two only.
-  union StepLines {
-    StepLines() {}
-    LinesThrough lines;
-  };
-  Bitboard lines_made_;
-  StepLines step_lines_[kDirections];
+  // The squares next to every free step known, and those on a line through every one, as of the
+  // free steps `free_met_`.
+  void MeetFreeSteps();
+  Bitboard free_met_;
+  Bitboard next_to_all_free_;
+  Bitboard on_lines_of_all_free_;
 };
 
 // Whether, after the move of another seat `mover` (not yet played on `level`), the seat's King
@@ -103,11 +145,10 @@ bool CanEscape(Game& game, int level, Seat seat);
 // Whether the level is known, from what InCheck and the search have noted, to have no seat in
 // check; false when that is not known.
 inline bool KnownNoneInCheck(const Game& game, int level) {
-  constexpr uint8_t kEverySeat = 0b11110;
   const DerivedState& derived = game.Derived[level];
   const bool known = game.OwnerMapCurrent[level] &&
-                     (derived.checks_known & kEverySeat) == kEverySeat &&
-                     (derived.checks & kEverySeat) == 0;
+                     (derived.checks_known & kEverySeatBits) == kEverySeatBits &&
+                     (derived.checks & kEverySeatBits) == 0;
   KORVANI_EXPECTS(
       !known || (!KingAttacked(game, level, kBottomSeat) && !KingAttacked(game, level, kLeftSeat) &&
                  !KingAttacked(game, level, kTopSeat) && !KingAttacked(game, level, kRightSeat)));

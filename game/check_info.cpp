@@ -57,15 +57,6 @@ CheckInfo MakeCheckInfo(const Game& game, int level, Seat seat) {
   return info;
 }
 
-Bitboard CheckSquares(const LinesThrough& lines, int code, int square) {
-  Bitboard squares;
-  for (unsigned from = kReach.of[code].back_mask & kNeighbourMasks.of[square]; from != 0;
-       from &= from - 1) {
-    squares |= kSquareSets.bit[square + kSquareMapStep[std::countr_zero(from)]];
-  }
-  if (kCodeTraits.of[code].slides) squares |= lines.reach;
-  return squares;
-}
 
 // A move that leaves the King where it stands answers a check only by taking the one piece that
 // gives it or by stepping in between along its line: the pieces that attack keep attacking

@@ -49,7 +49,12 @@ inline const CheckInfo& CheckInfoOf(Game& game, int level, Seat seat) {
 // The squares from which a piece of `code` reaches square index `square`, whose lines are
 // `lines`: next to it with a step or slide of its pattern towards it, and for a Rook or Dragon the
 // lines' reach. The empty ones are where a drop of the code gives check to a King there.
-Bitboard CheckSquares(const LinesThrough& lines, int code, int square);
+inline Bitboard CheckSquares(const LinesThrough& lines, int code, int square) {
+  // The neighbours a step of the code reaches the square from are those a step of the turned code
+  // reaches from the square; a Rook's or Dragon's first square along a line is in the lines' reach.
+  const Bitboard steps = kStepReach.of[TurnedHalfway(code)][square];
+  return kCodeTraits.of[code].slides ? steps | lines.reach : steps;
+}
 
 // For square index `square`, which no piece of another owner than the seat reaches: whether a
 // piece of another owner may reach it after a move not yet played that is made by none of the

@@ -36,10 +36,12 @@
 // a fresh build (OwnerMapMatchesBoard compares all of the above but the checks and the check
 // information), InCheck compares a check it reads from the level with the attack test,
 // CheckInfoOf the check information it reads with a fresh one, and each shortcut that answers
-// from the kept state without playing a move (the escape and mate probes, the quiet Kings' notes)
-// is compared with playing it. The suites hold the same to random play move by move: the owner-map
-// and derived-state suites after every PlayInPlace, TakeBack and PlayOnNextLevel, the attack,
-// check-information and quiet-King suites for every shortcut.
+// from the kept state without playing a move (the escape and mate probes, the quiet Kings' notes,
+// a King's free steps, the computer players' scores of candidates they do not play and the probe
+// answers they carry over from the live level, ai/search.h) is compared with playing it. The
+// suites hold the same to random play move by move: the owner-map and derived-state suites after
+// every PlayInPlace, TakeBack and PlayOnNextLevel, the attack, check-information, quiet-King and
+// reach-set suites for every shortcut.
 //
 // Memory: one fixed DerivedState (488 bytes on x86-64, 240 of them the check information) per
 // level; a Game is 10672 bytes there, 6192 before the sets were kept.

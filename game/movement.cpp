@@ -16,21 +16,18 @@ Bitboard BoardTargets(const Game& game, int level, int from_x, int from_y, Bitbo
   const DerivedState& derived = game.Derived[level];
   const int code = game.Board[level].at(from_x, from_y);
   KORVANI_EXPECTS(code != 0 && IsBoardCode(code));
-  const ReachTable::Moves& moves = kReach.of[code];
   const int square = SquareMapIndex(from_x, from_y);
   // Nothing lands on its owner's own pieces or on a FallenKing.
   const int own = game.OwnerMap[level].cell[PositionIndex(from_x, from_y)];
   const Bitboard closed = derived.owned[own] | derived.owned[kNoOwner];
-  Bitboard reach;
-  const unsigned on_board = kNeighbourMasks.of[square];
-  for (unsigned steps = moves.step_mask & on_board; steps != 0; steps &= steps - 1) {
-    reach |= kSquareSets.bit[square + kSquareMapStep[std::countr_zero(steps)]];
-  }
-  // A slide runs to the first occupied square, which it may capture.
-  for (unsigned slides = moves.slide_mask; slides != 0; slides &= slides - 1) {
-    const int line = kLineOfDirection[std::countr_zero(slides)];
-    if ((kSquareSets.ray[square][line] & within).Empty()) continue;
-    reach |= SlideReach(square, line, derived.occupied);
+  Bitboard reach = kStepReach.of[code][square];
+  // A slide runs to the first occupied square, which it may capture; Rooks and Dragons slide along
+  // all four lines.
+  if (kCodeTraits.of[code].slides) {
+    for (int line = 0; line < kLines; ++line) {
+      if ((kSquareSets.ray[square][line] & within).Empty()) continue;
+      reach |= SlideReach(square, line, derived.occupied);
+    }
   }
   return reach.Without(closed) & within;
 }

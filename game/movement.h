@@ -107,6 +107,58 @@ inline void ApplyChange(DerivedState& derived, const DerivedChange& change, int 
   flip_king(change.king_taken, change.to);
 }
 
+// What the move or drop of the seat, not yet played on a level whose derived state is current,
+// would change in that state: worked out from the level's cells alone, so a caller may weigh a
+// move without playing it. `moved` and `taken` are the codes on the move's source (for a drop,
+// the count in hand) and target.
+inline DerivedChange ChangeOf(const Game& game, int level, Seat seat, Move move, int moved,
+                              int taken) {
+  const int8_t* owners = game.OwnerMap[level].cell;
+  const int arrived = ArrivingCode(moved, seat, move);
+  DerivedChange change;
+  const CodeTraits& arriving = kCodeTraits.of[arrived];
+  change.to = kSquareSets.bit[SquareMapIndex(move.to.x, move.to.y)];
+  change.sliders = arriving.slides ? change.to : Bitboard{};
+  change.king_arrived = arriving.king_of;
+  if (move.IsDrop()) {
+    const int kind = move.from.HandKind();
+    change.from = {};
+    change.owner = static_cast<int8_t>(OwnerOfSeat(game, seat));
+    change.owner_gain = arriving.value;
+    change.hand_seat = move.from.HandSeat();
+    change.hand_gain = static_cast<int16_t>(-HandPieceValue(kind));
+    change.king_left = kNoSeat;
+  } else {
+    const CodeTraits& leaving = kCodeTraits.of[moved];
+    change.from = kSquareSets.bit[SquareMapIndex(move.from.x, move.from.y)];
+    if (leaving.slides) change.sliders ^= change.from;
+    change.owner = owners[PositionIndex(move.from.x, move.from.y)];
+    change.owner_gain = static_cast<int16_t>(arriving.value - leaving.value);
+    change.hand_seat = kNoSeat;
+    change.hand_gain = 0;
+    change.king_left = leaving.king_of;
+  }
+  if (taken > 0) {
+    // The captured piece leaves the board and enters the seat's hand unpromoted.
+    const CodeTraits& captured = kCodeTraits.of[taken];
+    change.taken_owner = owners[PositionIndex(move.to.x, move.to.y)];
+    change.taken_loss = captured.value;
+    if (captured.slides) change.sliders ^= change.to;
+    change.hand_seat = seat;
+    change.hand_gain = static_cast<int16_t>(HandPieceValue(captured.hand_kind));
+    change.king_taken = captured.king_of;
+  } else {
+    change.taken_owner = 0;
+    change.taken_loss = 0;
+    change.king_taken = kNoSeat;
+  }
+  return change;
+}
+inline DerivedChange ChangeOf(const Game& game, int level, Seat seat, Move move) {
+  const Position& board = game.Board[level];
+  return ChangeOf(game, level, seat, move, board.at(move.from), board.at(move.to));
+}
+
 // The one way a move or drop is played. On a level whose derived state is current, performs the
 // move of the seat (the capture to the seat's hand, unpromoted) and patches the derived state
 // with what the move changes, so it stays current; returns the undo record, with which TakeBack
@@ -126,7 +178,6 @@ inline PlayedMove PlayInPlace(Game& game, int level, Seat seat, Move move) {
   const int taken = board[to];
   KORVANI_EXPECTS(taken >= 0 && KindOf(taken) != FallenKing && moved > 0);
   KORVANI_EXPECTS(!drop || (move.from.HandKind() >= Pawn && move.from.HandKind() <= Gold));
-  const int arrived = ArrivingCode(moved, seat, move);
   PlayedMove played;
   played.level = static_cast<int8_t>(level);
   played.from = static_cast<int8_t>(from);
@@ -138,52 +189,17 @@ inline PlayedMove PlayInPlace(Game& game, int level, Seat seat, Move move) {
   played.to_owner = owners[to];
   played.checks_known = derived.checks_known;
   played.checks = derived.checks;
-
-  // What the move changes in the derived state.
-  DerivedChange& change = played.change;
-  const CodeTraits& arriving = kCodeTraits.of[arrived];
-  change.to = kSquareSets.bit[SquareMapIndex(move.to.x, move.to.y)];
-  change.sliders = arriving.slides ? change.to : Bitboard{};
-  change.king_arrived = arriving.king_of;
-  if (drop) {
-    const int kind = move.from.HandKind();
-    change.from = {};
-    change.owner = static_cast<int8_t>(OwnerOfSeat(game, seat));
-    change.owner_gain = arriving.value;
-    change.hand_seat = move.from.HandSeat();
-    change.hand_gain = static_cast<int16_t>(-HandPieceValue(kind));
-    change.king_left = kNoSeat;
-  } else {
-    const CodeTraits& leaving = kCodeTraits.of[moved];
-    change.from = kSquareSets.bit[SquareMapIndex(move.from.x, move.from.y)];
-    if (leaving.slides) change.sliders ^= change.from;
-    change.owner = owners[from];
-    change.owner_gain = static_cast<int16_t>(arriving.value - leaving.value);
-    change.hand_seat = kNoSeat;
-    change.hand_gain = 0;
-    change.king_left = leaving.king_of;
-  }
+  played.change = ChangeOf(game, level, seat, move, moved, taken);
+  const DerivedChange& change = played.change;
   if (taken > 0) {
-    // The captured piece leaves the board and enters the seat's hand unpromoted.
-    const CodeTraits& captured = kCodeTraits.of[taken];
-    change.taken_owner = owners[to];
-    change.taken_loss = captured.value;
-    if (captured.slides) change.sliders ^= change.to;
-    change.hand_seat = seat;
-    change.hand_gain = static_cast<int16_t>(HandPieceValue(captured.hand_kind));
-    change.king_taken = captured.king_of;
     played.hand = static_cast<int8_t>(HandCellOfCapture(seat, taken));
     played.hand_count = board[played.hand];
     played.hand_owner = owners[played.hand];
-  } else {
-    change.taken_owner = 0;
-    change.taken_loss = 0;
-    change.king_taken = kNoSeat;
   }
 
   if (played.hand >= 0) board[played.hand] = static_cast<int8_t>(board[played.hand] + 1);
   board[from] = drop ? static_cast<int8_t>(moved - 1) : int8_t{0};
-  board[to] = static_cast<int8_t>(arrived);
+  board[to] = static_cast<int8_t>(ArrivingCode(moved, seat, move));
   // The owners of the cells the move changed, as BuildOwnerMap would make them: a piece keeps
   // its owner when it moves or promotes, a drop takes its Facing's (never a FallenKing's), and
   // the captured kind now has a count in the seat's hand row.

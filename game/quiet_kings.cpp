@@ -28,6 +28,8 @@ QuietKings FindQuietKings(Game& game, int level, Seat mover) {
       continue;
     }
     const LinesThrough& lines = CheckInfoOf(game, level, seat).lines;
+    quiet.king[seat] = static_cast<int8_t>(king);
+    quiet.lines[seat] = lines;
     quiet.openings |= lines.blockers;
     if (seat == mover) continue;  // the mover's own pieces never attack its King
     quiet.near_others |= kSquareSets.neighbours[king];
@@ -41,8 +43,8 @@ QuietKings FindQuietKings(Game& game, int level, Seat mover) {
   return quiet;
 }
 
-void NoteQuietKingsNear(Game& game, const QuietKings& quiet, int before, int after, Move move) {
-  const int8_t* board = game.Board[before].cell;
+uint8_t QuietKingsNear(const QuietKings& quiet, const Position& before, Move move) {
+  const int8_t* board = before.cell;
   const int to = SquareMapIndex(move.to.x, move.to.y);
   // A seat whose King the move moves, drops or takes may find another King afterwards: it is
   // not noted. For every other seat a King moved or dropped is a piece like any other.
@@ -71,17 +73,14 @@ void NoteQuietKingsNear(Game& game, const QuietKings& quiet, int before, int aft
   for (const Seat seat : kAllSeats) {
     if ((untouched & asked) == asked) break;
     if (((asked >> seat) & 1) == 0 || ((untouched >> seat) & 1) != 0) continue;
-    const int king = game.Derived[before].king[seat];
-    const LinesThrough& lines = CheckInfoOf(game, before, seat).lines;
+    const int king = quiet.king[seat];
+    const LinesThrough& lines = quiet.lines[seat];
     const bool may_be_attacked = seat == quiet.mover
                                      ? !move.IsDrop() && lines.blockers.Has(IndexOf(move.from))
                                      : MayReachAfter(lines, king, move, arriving);
     if (!may_be_attacked) untouched = static_cast<uint8_t>(untouched | (1U << seat));
   }
-  KORVANI_EXPECTS(QuietNotesHold(game, after, untouched));
-  DerivedState& derived = game.Derived[after];
-  derived.checks_known = static_cast<uint8_t>(derived.checks_known | untouched);
-  derived.checks = static_cast<uint8_t>(derived.checks & ~untouched);
+  return untouched;
 }
 
 }  // namespace korvani

@@ -6,7 +6,9 @@
 #include <cstdint>
 
 #include "game/bitboard.h"
+#include "game/derived_state.h"
 #include "game/game.h"
+#include "game/movement.h"
 
 namespace korvani {
 
@@ -25,6 +27,10 @@ struct QuietKings {
   Bitboard openings;
   Bitboard near_others;
   Bitboard lines_of_others;
+  // [1..4] the square of each quiet King and the lines through it (its check information's), for
+  // the moves that come near one.
+  int8_t king[kSeats + 1] = {-1, -1, -1, -1, -1};
+  LinesThrough lines[kSeats + 1];
 };
 
 // Whether no King of the seats in `quiet` is attacked on the level: the checking builds'
@@ -34,22 +40,52 @@ bool QuietNotesHold(const Game& game, int level, uint8_t quiet);
 // The quiet Kings of `level`, whose derived state must be current, for moves of `mover`.
 QuietKings FindQuietKings(Game& game, int level, Seat mover);
 
-// Notes on level `after`, which holds level `before` after the mover's `move`, that each quiet
-// King the move cannot have attacked is still not attacked, so InCheck answers from the note.
-// A seat whose King the move moves, drops or takes may find another King afterwards, so it is
-// not noted. With the checks built in, every note is compared with the attack test.
-void NoteQuietKingsNear(Game& game, const QuietKings& quiet, int before, int after, Move move);
-inline void NoteQuietKings(Game& game, const QuietKings& quiet, int before, int after, Move move) {
+// The quiet Kings of level `before` that the mover's `move`, not yet played there, cannot attack:
+// after it they are still not attacked. A seat whose King the move moves, drops or takes may find
+// another King afterwards, so it is not among them. Asked of level `before` alone, so a caller
+// may know before playing the move that it leaves every seat out of check (kEverySeatBits).
+uint8_t QuietKingsNear(const QuietKings& quiet, const Position& before, Move move);
+// Whether a drop of the kind onto square index `to` is far from every quiet King: it attacks none
+// (a drop only adds a piece, which attacks only where it steps or slides) and moves no King.
+inline bool DropFarFromQuietKings(const QuietKings& quiet, int kind, int to) {
+  return kind != King && !quiet.drop_checks[kind].Has(to);
+}
+inline uint8_t UntouchedQuietKings(const QuietKings& quiet, const Position& before, Move move) {
+  const int to = IndexOf(move.to);
   // Most candidates are drops of a piece other than a King far from every quiet King.
-  if (move.IsDrop() && move.from.HandKind() != King &&
-      !quiet.drop_checks[move.from.HandKind()].Has(SquareMapIndex(move.to.x, move.to.y))) {
-    KORVANI_EXPECTS(QuietNotesHold(game, after, quiet.seats));
-    DerivedState& derived = game.Derived[after];
-    derived.checks_known = static_cast<uint8_t>(derived.checks_known | quiet.seats);
-    derived.checks = static_cast<uint8_t>(derived.checks & ~quiet.seats);
-    return;
+  if (move.IsDrop()) {
+    return DropFarFromQuietKings(quiet, move.from.HandKind(), to)
+               ? quiet.seats
+               : QuietKingsNear(quiet, before, move);
   }
-  NoteQuietKingsNear(game, quiet, before, after, move);
+  // Most board moves, too, neither move nor take a King, leave no opening, land next to no King
+  // of another seat nor slide onto its lines.
+  const int from = IndexOf(move.from);
+  const int moved = before.cell[kSquareSets.cell[from]];
+  const int taken = before.cell[kSquareSets.cell[to]];
+  if ((kCodeTraits.of[moved].king_of | kCodeTraits.of[taken].king_of) == kNoSeat &&
+      !quiet.openings.Has(from) && !quiet.near_others.Has(to) &&
+      !(kCodeTraits.of[ArrivingCode(moved, quiet.mover, move)].slides &&
+        quiet.lines_of_others.Has(to))) {
+    KORVANI_EXPECTS(QuietKingsNear(quiet, before, move) == quiet.seats);
+    return quiet.seats;
+  }
+  return QuietKingsNear(quiet, before, move);
+}
+
+// Notes on level `after` that the seats of `untouched` are not in check there, so InCheck
+// answers from the note. With the checks built in, every note is compared with the attack test.
+inline void NoteUnattacked(Game& game, int after, uint8_t untouched) {
+  KORVANI_EXPECTS(QuietNotesHold(game, after, untouched));
+  DerivedState& derived = game.Derived[after];
+  derived.checks_known = static_cast<uint8_t>(derived.checks_known | untouched);
+  derived.checks = static_cast<uint8_t>(derived.checks & ~untouched);
+}
+
+// Notes on level `after`, which holds level `before` after the mover's `move`, that each quiet
+// King the move cannot have attacked is still not attacked (UntouchedQuietKings).
+inline void NoteQuietKings(Game& game, const QuietKings& quiet, int before, int after, Move move) {
+  NoteUnattacked(game, after, UntouchedQuietKings(quiet, game.Board[before], move));
 }
 
 }  // namespace korvani

@@ -2,8 +2,6 @@
 
 #include <random>
 
-#include "game/contract.h"
-
 namespace korvani {
 
 uint64_t SystemEntropy() {
@@ -25,19 +23,6 @@ void Random::Seed(uint64_t seed) {
 void Random::Randomize() {
   if (seeded_) return;
   state_ = source_.draw();
-}
-
-uint64_t Random::Next() {
-  state_ += 0x9E3779B97F4A7C15ULL;
-  uint64_t z = state_;
-  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-  z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-  return z ^ (z >> 31);
-}
-
-int Random::operator()(int n) {
-  KORVANI_EXPECTS(n > 0);
-  return static_cast<int>(Next() % static_cast<uint64_t>(n));
 }
 
 }  // namespace korvani

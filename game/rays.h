@@ -110,6 +110,46 @@ constexpr ReachTable DeriveReach() {
 
 inline constexpr ReachTable kReach = DeriveReach();
 
+// For each piece code and board square, the squares the code's single steps reach from there (its
+// slides' squares are not among them): the part of a piece's reach that no other piece changes.
+struct StepReachTable {
+  Bitboard of[40][kBoardSquares];
+};
+constexpr StepReachTable DeriveStepReach() {
+  StepReachTable t{};
+  for (int code = 0; code < 40; ++code) {
+    for (int square = 0; square < kBoardSquares; ++square) {
+      const unsigned steps = kReach.of[code].step_mask & kNeighbourMasks.of[square];
+      for (int d = 0; d < kDirections; ++d) {
+        if ((steps >> d) & 1) t.of[code][square] |= kSquareSets.bit[square + kSquareMapStep[d]];
+      }
+    }
+  }
+  return t;
+}
+inline constexpr StepReachTable kStepReach = DeriveStepReach();
+
+// The code of the same kind turned half a turn: Facing f and Facing f + 2 move in opposite
+// directions, so a piece of `code` on n steps onto s exactly when a piece of the turned code on s
+// steps onto n.
+constexpr int TurnedHalfway(int code) {
+  // Facings 0..3 are the code's tens: half a turn adds 20, less 40 past the last.
+  return code >= 20 ? code - 20 : code + 20;
+}
+constexpr bool TurnedCodesStepBack() {
+  for (int code = 1; code < 40; ++code) {
+    if (KindOf(code) == 0) continue;
+    if (TurnedHalfway(code) != PieceCode((FacingOf(code) + 2) % 4, KindOf(code))) return false;
+    for (int square = 0; square < kBoardSquares; ++square) {
+      for (const int to : kStepReach.of[code][square]) {
+        if (!kStepReach.of[TurnedHalfway(code)][to].Has(square)) return false;
+      }
+    }
+  }
+  return true;
+}
+static_assert(TurnedCodesStepBack());
+
 // Only Rooks and Dragons slide, every Facing of them in each of the four line directions (1, 3,
 // 4 and 6), so the pieces whose slide may run into a square are the nearest piece along each of
 // its lines, when that piece is a Rook or Dragon.
@@ -122,5 +162,13 @@ constexpr bool SlidesAreAlongLines() {
   return true;
 }
 static_assert(SlidesAreAlongLines());
+
+// The squares the slides of a Rook or Dragon on `square` reach over `occupied`: along each of its
+// four lines up to and including the first occupied square.
+constexpr Bitboard SlidesReach(int square, Bitboard occupied) {
+  Bitboard reach;
+  for (int line = 0; line < kLines; ++line) reach |= SlideReach(square, line, occupied);
+  return reach;
+}
 
 }  // namespace korvani

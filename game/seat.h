@@ -25,6 +25,9 @@ inline constexpr int kSeatIndices = kRightSeat + 1;
 // The seats in turn order, for walking all four.
 inline constexpr Seat kAllSeats[kSeats] = {kBottomSeat, kLeftSeat, kTopSeat, kRightSeat};
 
+// A set of seats as bit s for seat s; every seat's bit set.
+inline constexpr uint8_t kEverySeatBits = 0b11110;
+
 constexpr bool IsSeat(int seat) { return seat >= 1 && seat <= kSeats; }
 
 // The orientation a seat's pieces take: Seat - 1.

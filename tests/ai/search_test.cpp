@@ -6,14 +6,20 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
+#include <tuple>
 #include <vector>
 
 #include "ai/strengths.h"
 #include "game/check.h"
 #include "game/movement.h"
+#include "game/notation.h"
 #include "game/piece.h"
+#include "game/refusals.h"
 #include "tests/ai/noise.h"
 #include "tests/support/fixture.h"
+#include "tests/support/random_positions.h"
+#include "tests/support/reference_rules.h"
 
 namespace korvani {
 namespace {
@@ -179,6 +185,76 @@ TEST(ComputerMove, InDoublesAMoveThatChecksThePartnerIsRefusedAndResetsTheBest) 
   SilverBesideSeatThree(f);
   ASSERT_TRUE(ComputerMove(f.game()));
   EXPECT_EQ(f.game().ChosenMove, (Move(Square(5, 5), Square(5, 4), 0)));
+}
+
+// The search as the rules state it: every candidate, in the rules' scan order, played on a copy of
+// the live level and scored there by the strength; the refusals and the Pawn-drop rule in the
+// search's order. The search's shortcuts (candidates scored without playing them, runs of drops
+// weighed at once, probe answers carried over from the live level) must choose as this does, and
+// draw as it does.
+bool PlainComputerMove(Game& g) {
+  g.random.Randomize();
+  const Seat mover = g.SeatToMove();
+  g.Mover = mover;
+  // The tries as the plain rules list them, in the search's order: source x, y, target x, y,
+  // plain before promoting.
+  std::vector<Move> tries = testing::reference::Tries(testing::reference::FromGame(g));
+  std::stable_sort(tries.begin(), tries.end(), [](const Move& a, const Move& b) {
+    return std::tie(a.from.x, a.from.y, a.to.x, a.to.y, a.promote) <
+           std::tie(b.from.x, b.from.y, b.to.x, b.to.y, b.promote);
+  });
+  int best = 0;
+  bool recorded = false;
+  for (const Move& move : tries) {
+    PlayOnNextLevel(g, 1, mover, move);
+    if (LeavesPartnerAttacked(g, 2, mover)) {
+      best = -1;
+      continue;
+    }
+    if (LeavesOwnKingAttacked(g, 2, mover)) continue;
+    const int v = Evaluate(g, 2, mover);
+    if (IsPawnDropMate(g, 2, move)) {
+      best = -1;
+      continue;
+    }
+    if (v > best) {
+      best = v;
+      RecordBestMove(g, move);
+      recorded = true;
+    }
+    if (best >= kForcedMateScore) return recorded;
+  }
+  return recorded;
+}
+
+// On every position of random play, mates, hand-overs, second Kings and Kings in hand among them,
+// in both modes: each strength's search chooses the move, reports it and draws its noise as the
+// plain search does.
+TEST(ComputerMove, ChoosesAndDrawsAsEveryCandidatePlayedAndScored) {
+  int compared = 0;
+  int visits = 0;
+  testing::ForRandomPositions(41, 30, 80, [&](Game& g, Seat seat) {
+    // Blue, the slowest to search plainly, on every third position only.
+    const int strength = kStrengths[visits % 4];
+    const bool doubles = visits++ % 3 == 0;
+    if (strength == kBluePlayer && visits % 3 != 0) return;
+    auto fast = std::make_unique<Game>(g);
+    fast->GameState = TurnState(seat);
+    fast->GameMode = doubles ? kDoubles : kSingles;
+    for (const Seat s : kAllSeats) fast->PlayerType[s] = static_cast<PlayerType>(strength);
+    fast->random.Seed(static_cast<uint64_t>(visits));
+    auto plain = std::make_unique<Game>(*fast);
+    const bool fast_recorded = ComputerMove(*fast);
+    ASSERT_EQ(fast_recorded, PlainComputerMove(*plain))
+        << "strength " << strength << " in " << PositionText(*plain);
+    if (fast_recorded) {
+      ASSERT_EQ(fast->ChosenMove, plain->ChosenMove)
+          << "strength " << strength << " in " << PositionText(*plain);
+    }
+    ASSERT_EQ(fast->random.Next(), plain->random.Next()) << "strength " << strength;
+    ++compared;
+  });
+  EXPECT_GT(compared, 1000);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "ai/tries.h"
@@ -186,28 +187,44 @@ TEST(Hanging, OwnAndEnemyValues) {
     for (const auto& p : c.pieces) f.Put(p[0], p[1], p[2]);
     Game& g = f.game();
     BuildOwnerMap(g, 1);
-    BuildOwnAttack(g, 1, Seat{1});
-    BuildEnemyAttack(g, 1, Seat{1});
-    EXPECT_EQ(HangingOwn(g, 1, Seat{1}), c.own) << c.name;
-    EXPECT_EQ(HangingEnemy(g, 1, Seat{1}), c.enemy) << c.name;
+    const ReachSets sets = ReachSetsOf(g, 1, Seat{1});
+    EXPECT_EQ(HangingOwn(g, 1, Seat{1}, sets), c.own) << c.name;
+    EXPECT_EQ(HangingEnemy(g, 1, Seat{1}, sets), c.enemy) << c.name;
   }
 }
 
-// Every move and drop of the seat on random positions, mates and hand-overs among them: the
-// maps derived from the parent level's equal the maps built afresh, for the mover and for the
-// other seats' view of the same move.
-TEST(DeriveAttackMaps, EqualsARebuildAfterEveryMove) {
+// The squares above zero of an attack-count map.
+Bitboard Reached(const SquareMap& counts) {
+  Bitboard reached;
+  for (int square = 0; square < kBoardSquares; ++square) {
+    if (counts.cell[square] > 0) reached |= kSquareSets.bit[square];
+  }
+  return reached;
+}
+
+// Every move and drop of the seat on random positions, mates and hand-overs among them: the reach
+// sets after the move, worked out from the level before it, equal those made afresh on the level
+// it is played on, and so do the pieces they leave hanging and under attack; the sets made afresh are the squares
+// the attack-count maps count.
+TEST(ReachSets, AfterEveryMoveTheyEqualARebuildAndTheAttackMaps) {
   int checked = 0;
-  int visits = 0;
   testing::ForRandomPositions(31, 10, 70, [&](Game& g, Seat seat) {
-    // Now the mover's own view, now the next seat's.
-    const Seat scorer = visits++ % 3 == 0 ? NextSeat(seat) : seat;
-    BuildAttackMaps(g, 1, scorer);
+    LiveReach live;
+    FindLiveReach(g, 1, seat, live);
     AnyControlledCell(g, 1, seat, [&](Square from) {
       return AnyTry(g, 1, from, [&](Move move) {
+        const ReachSets derived = ReachSetsAfter(g, 1, live, move);
+        const TermsAfter after(g, 1, seat, move, derived);
         PlayOnNextLevel(g, 1, seat, move);
-        DeriveAttackMaps(g, 1, 2, scorer, move);
-        EXPECT_TRUE(AttackMapsMatch(g, 2, scorer)) << MoveText(move) << " in " << PositionText(g);
+        const ReachSets fresh = ReachSetsOf(g, 2, seat);
+        const std::string where = MoveText(move) + " in " + PositionText(g);
+        EXPECT_TRUE(derived == fresh) << where;
+        EXPECT_EQ(after.HangingOwn(), HangingOwn(g, 2, seat, fresh)) << where;
+        EXPECT_EQ(after.HangingEnemy(), HangingEnemy(g, 2, seat, fresh)) << where;
+        EXPECT_EQ(ThreatenedMaterial(g, 2, seat, fresh), ThreatenedMaterial(g, 2, seat)) << where;
+        BuildAttackMaps(g, 2, seat);
+        EXPECT_TRUE(fresh.own == Reached(g.OwnAttackCount[2])) << where;
+        EXPECT_TRUE(fresh.others == Reached(g.EnemyAttackCount[2])) << where;
         ++checked;
         return false;
       });
