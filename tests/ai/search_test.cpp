@@ -227,6 +227,25 @@ bool PlainComputerMove(Game& g) {
   return recorded;
 }
 
+// Runs `strength`'s search and the plain search on copies of `g` (seat to move, mode and noise
+// seed as given) and checks that they choose, report and draw alike.
+void ExpectSearchAsPlain(const Game& g, Seat seat, int strength, bool doubles, uint64_t seed) {
+  auto fast = std::make_unique<Game>(g);
+  fast->GameState = TurnState(seat);
+  fast->GameMode = doubles ? kDoubles : kSingles;
+  for (const Seat s : kAllSeats) fast->PlayerType[s] = static_cast<PlayerType>(strength);
+  fast->random.Seed(seed);
+  auto plain = std::make_unique<Game>(*fast);
+  const bool fast_recorded = ComputerMove(*fast);
+  ASSERT_EQ(fast_recorded, PlainComputerMove(*plain))
+      << "strength " << strength << " in " << PositionText(*plain);
+  if (fast_recorded) {
+    ASSERT_EQ(fast->ChosenMove, plain->ChosenMove)
+        << "strength " << strength << " in " << PositionText(*plain);
+  }
+  ASSERT_EQ(fast->random.Next(), plain->random.Next()) << "strength " << strength;
+}
+
 // On every position of random play, mates, hand-overs, second Kings and Kings in hand among them,
 // in both modes: each strength's search chooses the move, reports it and draws its noise as the
 // plain search does.
@@ -238,23 +257,30 @@ TEST(ComputerMove, ChoosesAndDrawsAsEveryCandidatePlayedAndScored) {
     const int strength = kStrengths[visits % 4];
     const bool doubles = visits++ % 3 == 0;
     if (strength == kBluePlayer && visits % 3 != 0) return;
-    auto fast = std::make_unique<Game>(g);
-    fast->GameState = TurnState(seat);
-    fast->GameMode = doubles ? kDoubles : kSingles;
-    for (const Seat s : kAllSeats) fast->PlayerType[s] = static_cast<PlayerType>(strength);
-    fast->random.Seed(static_cast<uint64_t>(visits));
-    auto plain = std::make_unique<Game>(*fast);
-    const bool fast_recorded = ComputerMove(*fast);
-    ASSERT_EQ(fast_recorded, PlainComputerMove(*plain))
-        << "strength " << strength << " in " << PositionText(*plain);
-    if (fast_recorded) {
-      ASSERT_EQ(fast->ChosenMove, plain->ChosenMove)
-          << "strength " << strength << " in " << PositionText(*plain);
-    }
-    ASSERT_EQ(fast->random.Next(), plain->random.Next()) << "strength " << strength;
+    ExpectSearchAsPlain(g, seat, strength, doubles, static_cast<uint64_t>(visits));
     ++compared;
   });
   EXPECT_GT(compared, 1000);
+}
+
+// Yellow-green keeps the live level's "no mate in one" against the seat before it only for a
+// move that opens no slide: here moving the piece a slide stopped on opens a line that lets the
+// mover mate that seat in one.
+TEST(ComputerMove, YellowGreenAsksItsMateThreatAgainAfterAMoveThatOpensASlide) {
+  const char* const positions[] = {
+      "..S3G3K3G3S3../....R3P3.../S2..P3...G4S4/G2P2..P3..P4./K2R2P2.P4..R4K4/G2P2.....P4G4/"
+      "....P1...S4/..S2P1R1P1G1../....K1.S1.. 2 -/SG/-/- - singles",
+      "...G3K3G3S3../...P3R3P3.../.S3..P3...S4/.P2....P4.G4/K2R2P2...P4R4K4/.P2....P4.G4/"
+      "S2G2..P1..S1S4/...P1R1P1.../..S1G1K1.G1.. 3 -/-/SG/- - doubles",
+  };
+  for (const char* position : positions) {
+    Fixture f;
+    f.FromText(position);
+    const Game& g = f.game();
+    for (uint64_t seed = 1; seed <= 8; ++seed) {
+      ExpectSearchAsPlain(g, g.SeatToMove(), kYellowGreenPlayer, g.GameMode == kDoubles, seed);
+    }
+  }
 }
 
 }  // namespace
